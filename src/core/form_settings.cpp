@@ -1,0 +1,20 @@
+// Defaults of the main form's configurable fields.
+#include "core/form_settings.h"
+
+namespace zuvikan {
+
+const char16_t kDefaultTargetWindowClass[] = u"KOEI_NOBUNAGA_12_WINDOW";
+const char16_t kDefaultTargetExe[] = u"Nobu12PK.exe";
+
+FormSettings::FormSettings()
+    : FTargetExe(kDefaultTargetExe), FTargetWindowClass(kDefaultTargetWindowClass) {
+  // Slots 1-5: Ctrl+Alt+NumPad1..5; slot 6: Pause alone.
+  for (int slot = 1; slot <= 5; ++slot) {
+    HotKey(slot).Modifiers = MOD_ALT_FLAG | MOD_CONTROL_FLAG;
+    HotKey(slot).VirtualKey = 0x61 + static_cast<uint32_t>(slot) - 1;
+  }
+  HotKey(6).Modifiers = 0;
+  HotKey(6).VirtualKey = 0x13;
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,37 @@
+// The main form's configurable fields with their defaults.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/hot_keys.h"
+
+namespace zuvikan {
+
+extern const char16_t kDefaultTargetWindowClass[];  // "KOEI_NOBUNAGA_12_WINDOW"
+extern const char16_t kDefaultTargetExe[];          // "Nobu12PK.exe"
+
+// Where readings come from: the input method, the built-in reader, or the input method
+// when it can be created and the built-in reader otherwise.
+enum class ReadingSource { kAuto, kIme, kBuiltin };
+
+struct FormSettings {
+  FormSettings();
+  // Slots 1 to 6; slot number = hot key identifier.
+  TMyHotKey& HotKey(int slot) { return FHotKeys[static_cast<size_t>(slot - 1)]; }
+  const TMyHotKey& HotKey(int slot) const { return FHotKeys[static_cast<size_t>(slot - 1)]; }
+
+  std::array<TMyHotKey, 6> FHotKeys;
+  bool FDefaultHira = true;
+  bool FDefaultRandom = false;
+  std::u16string FSwitchKeyName = u"break";
+  std::u16string FTargetExe;
+  std::u16string FTargetWindowClass;
+  std::u16string FTargetWindowText;
+  // Preset names for edText1's menu, in file order.
+  std::vector<std::u16string> PresetNames;
+  ReadingSource FReadingSource = ReadingSource::kAuto;
+};
+
+}  // namespace zuvikan

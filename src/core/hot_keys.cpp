@@ -1,0 +1,105 @@
+// Hot key names and hot key text.
+#include "core/hot_keys.h"
+
+#include "core/errors.h"
+
+namespace zuvikan {
+
+std::unique_ptr<THotKeyList> HotKeyNames;
+
+void THotKeyList::AddKey(const std::string& name, uint16_t modifiers, uint16_t virtual_key) {
+  auto entry = std::make_unique<TMyHotKey>();
+  entry->Modifiers = modifiers;
+  entry->VirtualKey = virtual_key;
+  index_.emplace(name, FNames.size());
+  FNames.emplace_back(name, std::move(entry));
+}
+
+void THotKeyList::AddModifier(const std::string& name, uint16_t modifiers) {
+  AddKey(name, modifiers, 0);
+}
+
+void THotKeyList::AddVirtualKey(const std::string& name, uint16_t virtual_key) {
+  AddKey(name, 0, virtual_key);
+}
+
+const TMyHotKey* THotKeyList::FindKey(const std::string& name) const {
+  // Of duplicate names, the first added wins.
+  const TMyHotKey* found = nullptr;
+  size_t found_index = 0;
+  auto range = index_.equal_range(name);
+  for (auto it = range.first; it != range.second; ++it) {
+    if (found == nullptr || it->second < found_index) {
+      found_index = it->second;
+      found = FNames[it->second].second.get();
+    }
+  }
+  return found;
+}
+
+void BuildHotKeyNames() {
+  HotKeyNames = std::make_unique<THotKeyList>();
+  THotKeyList& names = *HotKeyNames;
+  names.AddModifier("ctrl", MOD_CONTROL_FLAG);
+  names.AddModifier("alt", MOD_ALT_FLAG);
+  names.AddModifier("win", MOD_WIN_FLAG);
+  names.AddModifier("shift", MOD_SHIFT_FLAG);
+  names.AddVirtualKey("scroll_lock", 0x91);
+  names.AddVirtualKey("break", 0x13);
+  for (int n = 1; n <= 12; ++n) names.AddVirtualKey("f" + std::to_string(n), 111 + n);
+  for (char c = 'a'; c <= 'z'; ++c) names.AddVirtualKey(std::string(1, c), c - 'a' + 'A');
+  for (char c = '0'; c <= '9'; ++c) names.AddVirtualKey(std::string(1, c), c);
+  for (int n = 0; n <= 9; ++n) names.AddVirtualKey("num" + std::to_string(n), 96 + n);
+}
+
+void FreeHotKeyNames() { HotKeyNames.reset(); }
+
+void NextToken(std::string& text, std::string& token, char separator) {
+  size_t at = text.find(separator);
+  if (at == std::string::npos) {
+    token = text;
+    text.clear();
+  } else {
+    token = text.substr(0, at);
+    text = text.substr(at + 1);
+  }
+}
+
+bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtual_key) {
+  std::string lower = token;
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  const TMyHotKey* entry = HotKeyNames ? HotKeyNames->FindKey(lower) : nullptr;
+  if (entry == nullptr) return false;
+  modifiers = static_cast<uint16_t>(modifiers | (entry->Modifiers & 0xFFFF));
+  virtual_key = static_cast<uint16_t>(entry->VirtualKey & 0xFFFF);
+  return true;
+}
+
+std::string TrimControl(const std::string& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+  return text.substr(begin, end - begin);
+}
+
+void ParseHotKey(TMyHotKey& slot, const std::string& text) {
+  uint16_t modifiers = 0;
+  uint16_t chosen_key = 0;
+  const std::string trimmed = TrimControl(text);
+  std::string rest = trimmed;
+  std::string token;
+  while (!rest.empty()) {
+    NextToken(rest, token, '+');
+    uint16_t key = 0;
+    if (!LookupToken(token, modifiers, key)) {
+      throw AppError::Ansi("The hot key is not recognized: " + trimmed);
+    }
+    if (key != 0) chosen_key = key;  // the last key named wins
+  }
+  slot.Modifiers = modifiers;
+  slot.VirtualKey = chosen_key;
+}
+
+}  // namespace zuvikan

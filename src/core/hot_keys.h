@@ -1,0 +1,62 @@
+// Hot key slots, the table of names a hot key text may use, and parsing a hot key text.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace zuvikan {
+
+constexpr uint32_t MOD_ALT_FLAG = 1;
+constexpr uint32_t MOD_CONTROL_FLAG = 2;
+constexpr uint32_t MOD_SHIFT_FLAG = 4;
+constexpr uint32_t MOD_WIN_FLAG = 8;
+
+// One hot key slot; VirtualKey 0 means the slot is off and is never registered.
+class TMyHotKey {
+ public:
+  uint32_t Modifiers = 0;
+  uint32_t VirtualKey = 0;
+};
+
+// Names in insertion order with a hash index; names compare byte for byte.
+class THotKeyList {
+ public:
+  THotKeyList() = default;
+  virtual ~THotKeyList() = default;
+  void AddKey(const std::string& name, uint16_t modifiers, uint16_t virtual_key);
+  void AddModifier(const std::string& name, uint16_t modifiers);
+  void AddVirtualKey(const std::string& name, uint16_t virtual_key);
+  // The first entry stored under exactly that name (the list keeps ownership), or null.
+  const TMyHotKey* FindKey(const std::string& name) const;
+  size_t Count() const { return FNames.size(); }
+  const std::string& NameAt(size_t index) const { return FNames[index].first; }
+  const TMyHotKey& EntryAt(size_t index) const { return *FNames[index].second; }
+
+ private:
+  std::vector<std::pair<std::string, std::unique_ptr<TMyHotKey>>> FNames;
+  std::unordered_multimap<std::string, size_t> index_;
+};
+
+// The program's single name table, built at start-up and freed at the end.
+extern std::unique_ptr<THotKeyList> HotKeyNames;
+void BuildHotKeyNames();
+void FreeHotKeyNames();
+
+// Cuts `text` at the first `separator`: the part before it becomes the token, the part after
+// it the new text; without a separator the whole text is the token.
+void NextToken(std::string& text, std::string& token, char separator);
+// True when the lower-cased token is a name of the table; ORs its modifiers into `modifiers`
+// and gives its key. Untouched outputs when false.
+bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtual_key);
+// Sets the slot from a text like "ctrl+alt+num1", or raises "The hot key is not recognized: "
+// with the trimmed text; the slot is untouched on error.
+void ParseHotKey(TMyHotKey& slot, const std::string& text);
+
+// Removes every byte of code 32 or less from both ends.
+std::string TrimControl(const std::string& text);
+
+}  // namespace zuvikan

@@ -1,0 +1,86 @@
+// Chinese text to Shift-JIS kanji: two attempts (traditional form, then the text as typed).
+#include "core/jis_translate.h"
+
+#include "core/kana_pool.h"
+
+namespace zuvikan {
+namespace {
+
+// Sets the busy cursor for its lifetime; the cursor goes back to the default, not to the
+// cursor that was in force before.
+class BusyCursor {
+ public:
+  explicit BusyCursor(TextServices& services) : services_(services) {
+    services_.SetBusyCursor(true);
+  }
+  ~BusyCursor() { services_.SetBusyCursor(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  TextServices& services_;
+};
+
+void MakeReading(TextServices& services, bool hiragana, bool random_reading, NamePart part,
+                 TJISTranslate& translation) {
+  if (random_reading) {
+    translation.Reading = MakeRandomReading(translation.Text);
+  } else {
+    translation.Reading = services.GetReading(translation.Text, !hiragana, part);
+    // Tested on the reading as the reading source returned it, before the round trip.
+    translation.ReadingHasUnmapped = HasUnmappedChar(translation.Reading);
+  }
+  translation.JISReading = services.WideToSJIS(translation.Reading);
+  translation.Reading = services.SJISToWide(translation.JISReading);
+}
+
+}  // namespace
+
+bool HasUnmappedChar(const std::u16string& text) { return text.find(u'?') != std::u16string::npos; }
+
+std::u16string ToTraditional(TextServices& services, const std::u16string& text) {
+  return services.MapToTraditional(text);
+}
+
+std::pair<std::string, std::u16string> ConvertToJIS(TextServices& services,
+                                                    const std::u16string& text) {
+  if (text.empty()) return {};
+  std::unique_ptr<CharsetConverter> converter = services.CreateCharsetConverter();
+  std::string jis;
+  for (char16_t unit : text) jis += converter->ConvertUnit(unit);
+  std::u16string wide = services.SJISToWide(jis);
+  return {std::move(jis), std::move(wide)};
+}
+
+void TranslateText(TextServices& services, const std::u16string& source, bool want_reading,
+                   bool hiragana, bool random_reading, TJISTranslate& translation,
+                   NamePart part) {
+  translation.HasUnmapped = false;
+  translation.ReadingHasUnmapped = false;
+  if (source.empty()) {
+    translation.JISText.clear();
+    translation.Text.clear();
+    translation.JISReading.clear();
+    translation.Reading.clear();
+    return;
+  }
+  BusyCursor busy(services);
+  auto first = ConvertToJIS(services, ToTraditional(services, source));
+  translation.JISText = std::move(first.first);
+  translation.Text = std::move(first.second);
+  if (HasUnmappedChar(translation.Text)) {
+    translation.HasUnmapped = true;
+    auto second = ConvertToJIS(services, source);
+    if (HasUnmappedChar(second.second)) {
+      services.Beep();
+    } else {
+      translation.JISText = std::move(second.first);
+      translation.Text = std::move(second.second);
+      translation.HasUnmapped = false;
+    }
+  }
+  translation.Text = services.SJISToWide(translation.JISText);
+  if (want_reading) MakeReading(services, hiragana, random_reading, part, translation);
+}
+
+}  // namespace zuvikan

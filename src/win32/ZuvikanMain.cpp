@@ -1,0 +1,368 @@
+// The main form: start-up, the window and its controls, key preview, shutdown.
+#include "win32/ZuvikanMain.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/hot_keys.h"
+#include "core/kana_pool.h"
+#include "core/utf.h"
+#include "win32/error_report.h"
+#include "win32/os_error.h"
+#include "win32/wide.h"
+#include "win32/win32_text_services.h"
+
+namespace zuvikan {
+
+const wchar_t LineBreak[] = L"\r\n";
+const wchar_t kMainFormClassName[] = L"TMainForm";
+
+namespace {
+
+const wchar_t kOriginalProcProperty[] = L"ZuvikanOriginalProc";
+constexpr int kMainIconId = 1;
+
+DWORD ControlStyle(const ControlSpec& spec) {
+  DWORD style = WS_CHILD | WS_VISIBLE;
+  // A radio button is a tab stop only while checked; rbHira is checked by design.
+  if (spec.tab_order >= 0 && std::string(spec.name) != "rbKata") style |= WS_TABSTOP;
+  // Every control opens a group but rbKata, so the two radio buttons form one group.
+  if (std::string(spec.name) != "rbKata") style |= WS_GROUP;
+  switch (spec.kind) {
+    case ControlKind::kEdit:
+      return style | ES_AUTOHSCROLL;
+    case ControlKind::kMemo:
+      // edText3 does not take Enter: the form moves on to the convert button instead.
+      return style | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL |
+             (std::string(spec.name) == "edText3" ? 0 : ES_WANTRETURN);
+    case ControlKind::kButton:
+      return style | BS_PUSHBUTTON;
+    case ControlKind::kLabel:
+      return style | SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+    case ControlKind::kRadioButton:
+      return style | BS_AUTORADIOBUTTON;
+    case ControlKind::kCheckBox:
+      return style | BS_AUTOCHECKBOX;
+    case ControlKind::kBevelFrame:
+      return style | SS_ETCHEDFRAME;
+    case ControlKind::kBevelLeftLine:
+      return style | SS_ETCHEDVERT;
+  }
+  return style;
+}
+
+const wchar_t* ControlClass(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kEdit:
+    case ControlKind::kMemo:
+      return L"EDIT";
+    case ControlKind::kButton:
+    case ControlKind::kRadioButton:
+    case ControlKind::kCheckBox:
+      return L"BUTTON";
+    default:
+      return L"STATIC";
+  }
+}
+
+bool IsEditKind(ControlKind kind) {
+  return kind == ControlKind::kEdit || kind == ControlKind::kMemo;
+}
+
+// Controls in tab order, then the ones that take no focus; creating them in this order makes
+// the z-order follow the tab order.
+std::vector<const ControlSpec*> CreationOrder() {
+  std::vector<const ControlSpec*> order;
+  for (size_t i = 0; i < kMainFormControlCount; ++i) order.push_back(&kMainFormControls[i]);
+  std::stable_sort(order.begin(), order.end(), [](const ControlSpec* a, const ControlSpec* b) {
+    int ka = a->tab_order < 0 ? 1000 : a->tab_order;
+    int kb = b->tab_order < 0 ? 1000 : b->tab_order;
+    return ka < kb;
+  });
+  return order;
+}
+
+TMainForm* FormOf(HWND hwnd) {
+  return reinterpret_cast<TMainForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+// Controls forward their context-menu requests to the form, which may answer them itself.
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto original = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kOriginalProcProperty));
+  if (message == WM_CONTEXTMENU) {
+    HWND parent = GetParent(hwnd);
+    if (SendMessageW(parent, WM_APP, reinterpret_cast<WPARAM>(hwnd), lparam) != 0) return 0;
+  }
+  if (message == WM_NCDESTROY) RemovePropW(hwnd, kOriginalProcProperty);
+  return CallWindowProcW(original, hwnd, message, wparam, lparam);
+}
+
+}  // namespace
+
+void InitializeMainUnit() { BuildHotKeyNames(); }
+
+void FinalizeMainUnit() {
+  FreeHotKeyNames();
+  ClearKanaPool();
+}
+
+TMainForm::TMainForm() {
+  // The defaults are in place (FormSettings) before any control exists.
+  CoInitialize(nullptr);
+  services_ = std::make_unique<Win32TextServices>();
+}
+
+TMainForm::~TMainForm() {
+  if (handle_ != nullptr && IsWindow(handle_)) DestroyWindow(handle_);
+  if (Edit1PM != nullptr) DestroyMenu(Edit1PM);
+  if (font_ != nullptr) DeleteObject(font_);
+  services_.reset();
+  CoUninitialize();
+}
+
+void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
+  WNDCLASSEXW window_class = {};
+  window_class.cbSize = sizeof(window_class);
+  window_class.lpfnWndProc = &TMainForm::WindowProc;
+  window_class.hInstance = instance;
+  window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kMainIconId));
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  window_class.lpszClassName = kMainFormClassName;
+  if (RegisterClassExW(&window_class) == 0) RaiseLastOSError();
+
+  // A fixed dialog frame with a close box only.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+  const DWORD ex_style = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+  RECT frame = {0, 0, kMainFormSpec.client_width, kMainFormSpec.client_height};
+  AdjustWindowRectEx(&frame, style, FALSE, ex_style);
+  handle_ = CreateWindowExW(ex_style, kMainFormClassName, ToW(Utf8ToUtf16(kMainFormSpec.caption)).c_str(),
+                            style, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                            nullptr, nullptr, instance, this);
+  if (handle_ == nullptr) RaiseLastOSError();
+
+  font_ = CreateFontW(kMainFormSpec.font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      DEFAULT_PITCH | FF_DONTCARE,
+                      ToW(Utf8ToUtf16(kMainFormSpec.font_name_utf8)).c_str());
+  for (const ControlSpec* spec : CreationOrder()) {
+    DWORD ex = IsEditKind(spec->kind) ? WS_EX_CLIENTEDGE : 0;
+    HWND control = CreateWindowExW(ex, ControlClass(spec->kind), ToW(DesignText(*spec)).c_str(),
+                                   ControlStyle(*spec), spec->left, spec->top, spec->width,
+                                   spec->height, handle_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec->id)),
+                                   instance, nullptr);
+    if (control == nullptr) RaiseLastOSError();
+    // An etched line shrinks itself to its line width; the design rectangle stands.
+    SetWindowPos(control, nullptr, spec->left, spec->top, spec->width, spec->height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SetPropW(control, kOriginalProcProperty,
+             reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc));
+    controls_[spec->name] = control;
+  }
+  SendMessageW(Control("rbHira"), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+void TMainForm::ShowMainWindow() {
+  Guarded(handle_, [this] { FormShow(); });
+  // Centred on the desktop, as the form was designed.
+  RECT window;
+  GetWindowRect(handle_, &window);
+  const int width = window.right - window.left, height = window.bottom - window.top;
+  const int desktop_left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int desktop_top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int desktop_width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const int desktop_height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  SetWindowPos(handle_, nullptr, desktop_left + (desktop_width - width) / 2,
+               desktop_top + (desktop_height - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(handle_, SW_SHOW);
+  UpdateWindow(handle_);
+  SetFocus(Control("edText1"));
+}
+
+void TMainForm::FormShow() {
+  LoadConfig();
+  // The switch button's caption names the switch key in place of its "%s".
+  HWND button = Control("btnSwitchForeWnd");
+  std::u16string caption = ControlText(button);
+  size_t at = caption.find(u"%s");
+  if (at != std::u16string::npos) caption.replace(at, 2, settings_.FSwitchKeyName);
+  SetControlText(button, caption);
+  if (!settings_.FDefaultHira) {
+    SendMessageW(Control("rbHira"), BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageW(Control("rbKata"), BM_SETCHECK, BST_CHECKED, 0);
+  }
+  if (settings_.FDefaultRandom) SendMessageW(Control("cbRandomHira"), BM_SETCHECK, BST_CHECKED, 0);
+  RegisterHotKeys();
+  InitKanaPool();
+}
+
+void TMainForm::FormClose() { UnregisterHotKeys(); }
+
+wchar_t TMainForm::FormKeyPress(wchar_t key) {
+  if (key != L'\r') return key;
+  static const char* const kNext[][2] = {
+      {"edText1", "edText2"}, {"edText2", "edText3"}, {"edText3", "btnTranslate"}};
+  const char* active = ControlName(GetFocus());
+  if (active == nullptr) return key;
+  for (const auto& step : kNext) {
+    if (std::string(active) == step[0]) {
+      HWND next = Control(step[1]);
+      SetFocus(next);
+      if (FindControl(step[1])->kind == ControlKind::kEdit) SendMessageW(next, EM_SETSEL, 0, -1);
+      return 0;
+    }
+  }
+  return key;
+}
+
+bool TMainForm::PreTranslateMessage(MSG& msg) {
+  if (handle_ == nullptr || (msg.hwnd != handle_ && !IsChild(handle_, msg.hwnd))) return false;
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && (GetKeyState(VK_CONTROL) & 0x8000) == 0) {
+    MoveFocusByTab((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+    return true;
+  }
+  if (msg.message == WM_CHAR) {
+    bool handled = false;
+    Guarded(handle_, [&] {
+      wchar_t key = FormKeyPress(static_cast<wchar_t>(msg.wParam));
+      if (key == 0) {
+        handled = true;
+      } else if (key == L'\r') {
+        // A push button with the focus is clicked by Enter, as Space does.
+        const char* name = ControlName(GetFocus());
+        const ControlSpec* spec = name ? FindControl(name) : nullptr;
+        if (spec != nullptr && spec->kind == ControlKind::kButton) {
+          SendMessageW(GetFocus(), BM_CLICK, 0, 0);
+          handled = true;
+        }
+      }
+    });
+    return handled;
+  }
+  return false;
+}
+
+void TMainForm::MoveFocusByTab(bool backwards) {
+  std::vector<const ControlSpec*> stops;
+  for (const ControlSpec* spec : CreationOrder()) {
+    if (spec->tab_order < 0) continue;
+    // An unchecked radio button is no tab stop: the group is entered at its checked button.
+    if (spec->kind == ControlKind::kRadioButton &&
+        SendMessageW(Control(spec->name), BM_GETCHECK, 0, 0) != BST_CHECKED) {
+      continue;
+    }
+    stops.push_back(spec);
+  }
+  if (stops.empty()) return;
+  const char* active = ControlName(GetFocus());
+  size_t current = stops.size() - 1;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    if (active != nullptr && std::string(stops[i]->name) == active) current = i;
+  }
+  size_t next = backwards ? (current + stops.size() - 1) % stops.size() : (current + 1) % stops.size();
+  HWND target = Control(stops[next]->name);
+  SetFocus(target);
+  if (stops[next]->kind == ControlKind::kEdit) SendMessageW(target, EM_SETSEL, 0, -1);
+}
+
+HWND TMainForm::Control(const char* name) const {
+  auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+const char* TMainForm::ControlName(HWND control) const {
+  for (const auto& entry : controls_) {
+    if (entry.second == control) return FindControl(entry.first)->name;
+  }
+  return nullptr;
+}
+
+std::u16string TMainForm::ControlText(HWND control) const {
+  int length = GetWindowTextLengthW(control);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  int copied = GetWindowTextW(control, &text[0], length + 1);
+  text.resize(static_cast<size_t>(copied));
+  return FromW(text);
+}
+
+void TMainForm::SetControlText(HWND control, const std::u16string& text) {
+  SetWindowTextW(control, ToW(text).c_str());
+}
+
+void TMainForm::SetFontColor(HWND control, TColor color) {
+  font_colors_[control] = color;
+  InvalidateRect(control, nullptr, TRUE);
+}
+
+LRESULT CALLBACK TMainForm::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  TMainForm* form = FormOf(hwnd);
+  if (form == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  if (form->handle_ == nullptr) form->handle_ = hwnd;
+  LRESULT result = 0;
+  // No exception may cross the system's frames: every handler is reported here.
+  bool ok = Guarded(hwnd, [&] { result = form->HandleMessage(message, wparam, lparam); });
+  return ok ? result : 0;
+}
+
+LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      HandleCommand(LOWORD(wparam), HIWORD(wparam));
+      return 0;
+    case WM_CTLCOLOREDIT: {
+      HDC dc = reinterpret_cast<HDC>(wparam);
+      auto it = font_colors_.find(reinterpret_cast<HWND>(lparam));
+      TColor color = it == font_colors_.end() ? clWindowText : it->second;
+      SetTextColor(dc, color == clWindowText ? GetSysColor(COLOR_WINDOWTEXT)
+                                             : static_cast<COLORREF>(color));
+      SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    case WM_APP:  // a control's context-menu request: nonzero when answered here
+      return ShowPresetMenu(reinterpret_cast<HWND>(wparam), lparam) ? 1 : 0;
+    case WM_HOTKEY:
+      WMHotKey(wparam);
+      return 0;
+    case WM_CLOSE:
+      Guarded(handle_, [this] { FormClose(); });
+      DestroyWindow(handle_);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(handle_, message, wparam, lparam);
+  }
+}
+
+void TMainForm::HandleCommand(int id, int code) {
+  if (preset_texts_.count(static_cast<UINT>(id)) != 0 && code == 0) {
+    PresetMenuClick(static_cast<UINT>(id));
+    return;
+  }
+  const char* name = nullptr;
+  for (size_t i = 0; i < kMainFormControlCount; ++i) {
+    if (kMainFormControls[i].id == id) name = kMainFormControls[i].name;
+  }
+  if (name == nullptr) return;
+  const std::string control = name;
+  if (code == BN_CLICKED && control == "btnTranslate") btnTranslateClick();
+  if (code == BN_CLICKED && control == "btnSwitchForeWnd") btnSwitchForeWndClick();
+  if (code == EN_CHANGE) {
+    if (control == "edTranslated1") edTranslated1Change();
+    if (control == "edTranslated2") edTranslated2Change();
+    if (control == "edKata1") edKata1Change();
+    if (control == "edKata2") edKata2Change();
+    if (control == "memTranslated3") memTranslated3Change();
+  }
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,103 @@
+// The main form: its window and controls, start-up and shutdown, and its handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/form_settings.h"
+#include "core/jis_translate.h"
+#include "core/main_form_layout.h"
+#include "core/result_display.h"
+
+namespace zuvikan {
+
+class Win32TextServices;
+
+// Constant strings of the main unit.
+extern const wchar_t LineBreak[];
+extern const wchar_t kMainFormClassName[];
+
+// Unit initialisation and finalisation: the hot key name table, the kana pool.
+void InitializeMainUnit();
+void FinalizeMainUnit();
+
+class TMainForm {
+ public:
+  TMainForm();
+  ~TMainForm();
+  TMainForm(const TMainForm&) = delete;
+  TMainForm& operator=(const TMainForm&) = delete;
+
+  // Creates the window (hidden) and its controls with their design settings.
+  void CreateWindowAndControls(HINSTANCE instance);
+  // Runs FormShow (errors reported, the rest skipped), then centres and shows the window.
+  void ShowMainWindow();
+  // The form's key preview: true when the message was handled and must not be dispatched.
+  bool PreTranslateMessage(MSG& msg);
+  HWND Handle() const { return handle_; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void HandleCommand(int id, int code);
+  HWND Control(const char* name) const;
+  const char* ControlName(HWND control) const;
+  std::u16string ControlText(HWND control) const;
+  void SetControlText(HWND control, const std::u16string& text);
+  void SetFontColor(HWND control, TColor color);
+  void MoveFocusByTab(bool backwards);
+
+  // Start-up and shutdown.
+  void FormShow();
+  void FormClose();
+  // Returns the character to pass on; 0 swallows it.
+  wchar_t FormKeyPress(wchar_t key);
+
+  // The convert command and the result boxes' colours.
+  void btnTranslateClick();
+  void ResetColor(HWND box);
+  void edTranslated1Change();
+  void edTranslated2Change();
+  void edKata1Change();
+  void edKata2Change();
+  void memTranslated3Change();
+
+  // Configuration and the preset menu.
+  void LoadConfig();
+  void AddPresetMenuItems();
+  void PresetMenuClick(UINT item_id);
+  bool ShowPresetMenu(HWND target, LPARAM point);
+
+  // Hot keys and typing.
+  void RegisterHotKeys();
+  void UnregisterHotKeys();
+  void WMHotKey(WPARAM slot);
+
+  // Switching between the tool and the game.
+  bool IsSelfForeground() const;
+  void SwitchForeWindow();
+  void btnSwitchForeWndClick();
+
+  HWND handle_ = nullptr;
+  HFONT font_ = nullptr;
+  HBRUSH window_brush_ = nullptr;
+  std::map<std::string, HWND> controls_;
+  std::map<HWND, TColor> font_colors_;
+  std::unique_ptr<Win32TextServices> services_;
+
+  FormSettings settings_;
+  TJISTranslate FTranslate1;
+  TJISTranslate FTranslate2;
+  TJISTranslate FTranslate3;
+  bool FUpdating = false;
+
+  // Preset menu: Edit1PM with its items' texts; attached to edText1 once it has items.
+  HMENU Edit1PM = nullptr;
+  std::map<UINT, std::u16string> preset_texts_;
+  bool preset_menu_attached_ = false;
+};
+
+}  // namespace zuvikan

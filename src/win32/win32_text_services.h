@@ -1,0 +1,23 @@
+// The Win32 implementation of the conversion core's platform services.
+#pragma once
+
+#include "core/text_services.h"
+
+namespace zuvikan {
+
+class Win32TextServices : public TextServices {
+ public:
+  Win32TextServices();
+  std::u16string MapToTraditional(const std::u16string& text) override;
+  std::unique_ptr<CharsetConverter> CreateCharsetConverter() override;
+  std::string WideToSJIS(const std::u16string& text) override;
+  std::u16string SJISToWide(const std::string& bytes) override;
+  std::u16string GetReading(const std::u16string& text, bool katakana, NamePart part) override;
+  void Beep() override;
+  void SetBusyCursor(bool busy) override;
+
+ private:
+  unsigned long thread_locale_;  // read once, at program start
+};
+
+}  // namespace zuvikan

@@ -1,0 +1,406 @@
+// The Wine test bench: start the real Zuvikan.exe and drive it as a person would.
+#include "bench.h"
+
+#include <cstdio>
+#include <map>
+
+#include "core/main_form_layout.h"
+
+namespace bench {
+
+std::wstring Widen(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring out(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &out[0], n);
+  return out;
+}
+
+std::string Narrow(const std::wstring& text) {
+  if (text.empty()) return {};
+  int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                              nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], n, nullptr,
+                      nullptr);
+  return out;
+}
+
+std::wstring BinDir() {
+  wchar_t path[MAX_PATH];
+  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring dir(path, n);
+  return dir.substr(0, dir.find_last_of(L"\\/") + 1);
+}
+
+namespace {
+
+void RemoveTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW data;
+  HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      std::wstring name = data.cFileName;
+      if (name == L"." || name == L"..") continue;
+      std::wstring path = folder + L"\\" + name;
+      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(path);
+      } else {
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+      }
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+  }
+  RemoveDirectoryW(folder.c_str());
+}
+
+std::wstring EnvironmentBlock(const std::vector<std::wstring>& extra) {
+  std::map<std::wstring, std::wstring> vars;  // keyed by upper-case name, value "NAME=value"
+  auto key_of = [](const std::wstring& entry) {
+    std::wstring key = entry.substr(0, entry.find(L'=', 1));
+    for (auto& c : key) c = static_cast<wchar_t>(towupper(c));
+    return key;
+  };
+  wchar_t* block = GetEnvironmentStringsW();
+  for (const wchar_t* p = block; *p; p += wcslen(p) + 1) vars[key_of(p)] = p;
+  FreeEnvironmentStringsW(block);
+  for (const auto& entry : extra) vars[key_of(entry)] = entry;
+  std::wstring out;
+  for (const auto& v : vars) out += v.second + L'\0';
+  out += L'\0';
+  return out;
+}
+
+}  // namespace
+
+std::wstring FreshFolder(const std::wstring& name) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  std::wstring folder = std::wstring(temp) + L"zuvikan-tests\\";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  folder += name;
+  RemoveTree(folder);
+  CreateDirectoryW(folder.c_str(), nullptr);
+  return folder;
+}
+
+std::wstring CopyProgram(const std::wstring& program, const std::wstring& folder) {
+  std::wstring target = folder + L"\\" + program;
+  CopyFileW((BinDir() + program).c_str(), target.c_str(), FALSE);
+  return target;
+}
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+void Pause(DWORD ms) {
+  WaitFor([] { return false; }, ms);
+}
+
+bool WaitFor(const std::function<bool()>& condition, DWORD timeout_ms) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    if (condition()) return true;
+    if (GetTickCount() - start >= timeout_ms) return false;
+    Sleep(20);
+  }
+}
+
+Process::Process(const std::wstring& exe_path, const std::vector<std::wstring>& environment,
+                 const std::wstring& std_error_file) {
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  HANDLE error_file = INVALID_HANDLE_VALUE;
+  if (!std_error_file.empty()) {
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    error_file = CreateFileW(std_error_file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = error_file;
+    startup.hStdError = error_file;
+  }
+  std::wstring command = L"\"" + exe_path + L"\"";
+  std::wstring env = EnvironmentBlock(environment);
+  std::wstring folder = exe_path.substr(0, exe_path.find_last_of(L"\\/"));
+  if (!CreateProcessW(exe_path.c_str(), &command[0], nullptr, nullptr, error_file != INVALID_HANDLE_VALUE,
+                      CREATE_UNICODE_ENVIRONMENT, &env[0], folder.c_str(), &startup, &info_)) {
+    std::fprintf(stderr, "cannot start %s: error %lu\n", Narrow(exe_path).c_str(),
+                 static_cast<unsigned long>(GetLastError()));
+    info_ = {};
+  }
+  if (error_file != INVALID_HANDLE_VALUE) CloseHandle(error_file);
+  if (info_.hProcess != nullptr) WaitForInputIdle(info_.hProcess, 10000);
+}
+
+Process::~Process() {
+  if (info_.hProcess == nullptr) return;
+  if (Running()) Kill();
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+bool Process::Running() const {
+  return info_.hProcess != nullptr && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool Process::WaitExit(DWORD timeout_ms) {
+  return info_.hProcess == nullptr ||
+         WaitFor([this] { return !Running(); }, timeout_ms);
+}
+
+void Process::Kill() {
+  TerminateProcess(info_.hProcess, 1);
+  WaitForSingleObject(info_.hProcess, 5000);
+}
+
+namespace {
+
+struct FindArgs {
+  DWORD pid;
+  const wchar_t* class_name;
+  bool visible_only;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM param) {
+  auto* args = reinterpret_cast<FindArgs*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != args->pid) return TRUE;
+  if (args->visible_only && !IsWindowVisible(hwnd)) return TRUE;
+  wchar_t name[256];
+  GetClassNameW(hwnd, name, 256);
+  if (args->class_name == nullptr || _wcsicmp(name, args->class_name) == 0) args->found.push_back(hwnd);
+  return TRUE;
+}
+
+std::vector<HWND> TopWindows(DWORD pid, const wchar_t* class_name, bool visible_only) {
+  FindArgs args = {pid, class_name, visible_only, {}};
+  EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&args));
+  return args.found;
+}
+
+}  // namespace
+
+HWND FindTopWindow(DWORD pid, const wchar_t* class_name, bool visible_only) {
+  auto found = TopWindows(pid, class_name, visible_only);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<HWND> MessageBoxes(DWORD pid) { return TopWindows(pid, L"#32770", true); }
+
+std::wstring MessageBoxText(HWND box) {
+  // The message is the static control with the identifier 0xFFFF.
+  HWND text = GetDlgItem(box, 0xFFFF);
+  return text ? WindowText(text) : L"";
+}
+
+void CloseMessageBox(HWND box) {
+  HWND ok = GetDlgItem(box, IDOK);
+  if (ok == nullptr) ok = GetDlgItem(box, IDCANCEL);
+  if (ok != nullptr) {
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(ok));
+  } else {
+    PostMessageW(box, WM_CLOSE, 0, 0);
+  }
+  WaitFor([box] { return !IsWindow(box); }, 5000);
+}
+
+std::wstring WindowText(HWND window) {
+  LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  LRESULT copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+  text.resize(static_cast<size_t>(copied));
+  return text;
+}
+
+Tool::Tool(const std::wstring& folder, const std::wstring& std_error_file)
+    : process_(CopyProgram(L"Zuvikan.exe", folder), {}, std_error_file) {}
+
+bool Tool::WaitShown(DWORD timeout_ms) {
+  return WaitFor(
+      [this] {
+        window_ = FindTopWindow(process_.id(), L"TMainForm");
+        return window_ != nullptr;
+      },
+      timeout_ms);
+}
+
+HWND Tool::Control(const char* name) const {
+  const zuvikan::ControlSpec* spec = zuvikan::FindControl(name);
+  return spec ? GetDlgItem(window_, spec->id) : nullptr;
+}
+
+std::wstring Tool::Text(const char* name) const { return WindowText(Control(name)); }
+
+void Tool::SetText(const char* name, const std::wstring& text) const {
+  SendMessageW(Control(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool Tool::Checked(const char* name) const {
+  return SendMessageW(Control(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::string Tool::FocusedControl() const {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  DWORD thread = GetWindowThreadProcessId(window_, nullptr);
+  if (!GetGUIThreadInfo(thread, &info) || info.hwndFocus == nullptr) return "";
+  int id = GetDlgCtrlID(info.hwndFocus);
+  for (size_t i = 0; i < zuvikan::kMainFormControlCount; ++i) {
+    if (zuvikan::kMainFormControls[i].id == id) return zuvikan::kMainFormControls[i].name;
+  }
+  return "";
+}
+
+void Tool::Activate() const {
+  SetForegroundWindow(window_);
+  WaitFor([this] { return GetForegroundWindow() == window_; }, 3000);
+}
+
+bool Tool::Close(DWORD timeout_ms) {
+  PostMessageW(window_, WM_CLOSE, 0, 0);
+  return process_.WaitExit(timeout_ms);
+}
+
+namespace {
+
+INPUT KeyInput(WORD vk, bool up) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+}  // namespace
+
+void PressKeys(const std::vector<WORD>& keys) {
+  std::vector<INPUT> inputs;
+  for (WORD vk : keys) inputs.push_back(KeyInput(vk, false));
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) inputs.push_back(KeyInput(*it, true));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  Pause(150);
+}
+
+void TypeText(const std::wstring& text) {
+  for (wchar_t unit : text) {
+    INPUT inputs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      inputs[i].type = INPUT_KEYBOARD;
+      inputs[i].ki.wScan = unit;
+      inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+    }
+    SendInput(2, inputs, sizeof(INPUT));
+    Pause(20);
+  }
+  Pause(100);
+}
+
+void Click(HWND control, bool right) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  Pause(50);
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+  SendInput(2, inputs, sizeof(INPUT));
+  Pause(200);
+}
+
+bool NumLockOn() { return (GetKeyState(VK_NUMLOCK) & 1) != 0; }
+
+void SetNumLock(bool on) {
+  if (NumLockOn() != on) PressKeys({VK_NUMLOCK});
+}
+
+namespace {
+
+// The window's pixels as they are on the screen, top row first, 0x00RRGGBB each.
+std::vector<DWORD> CapturePixels(HWND window, int& width, int& height) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  width = rect.right - rect.left;
+  height = rect.bottom - rect.top;
+  std::vector<DWORD> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  memcpy(pixels.data(), bits, pixels.size() * 4);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+}  // namespace
+
+bool WindowShowsColor(HWND window, COLORREF color) {
+  int width = 0, height = 0;
+  std::vector<DWORD> pixels = CapturePixels(window, width, height);
+  const DWORD wanted = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+  for (DWORD p : pixels) {
+    if ((p & 0xFFFFFF) == wanted) return true;
+  }
+  return false;
+}
+
+bool SaveScreenshot(HWND window, const std::wstring& path) {
+  int width = 0, height = 0;
+  std::vector<DWORD> pixels = CapturePixels(window, width, height);
+  const int row = (width * 3 + 3) & ~3;
+  BITMAPFILEHEADER file = {};
+  BITMAPINFOHEADER header = {};
+  header.biSize = sizeof(header);
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biSizeImage = static_cast<DWORD>(row * height);
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(file) + sizeof(header);
+  file.bfSize = file.bfOffBits + header.biSizeImage;
+  std::string bytes(reinterpret_cast<const char*>(&file), sizeof(file));
+  bytes.append(reinterpret_cast<const char*>(&header), sizeof(header));
+  for (int y = height - 1; y >= 0; --y) {
+    std::string line(static_cast<size_t>(row), '\0');
+    for (int x = 0; x < width; ++x) {
+      DWORD p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      line[static_cast<size_t>(x) * 3] = static_cast<char>(p & 0xFF);
+      line[static_cast<size_t>(x) * 3 + 1] = static_cast<char>((p >> 8) & 0xFF);
+      line[static_cast<size_t>(x) * 3 + 2] = static_cast<char>((p >> 16) & 0xFF);
+    }
+    bytes += line;
+  }
+  WriteFileBytes(path, bytes);
+  return width > 0 && height > 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,151 @@
+// The main window as a person meets it: layout, captions, tab order, Enter, closing.
+#include <gtest/gtest.h>
+
+#include "bench.h"
+#include "core/main_form_layout.h"
+#include "core/utf.h"
+
+using bench::Tool;
+using zuvikan::ControlKind;
+
+namespace {
+
+const wchar_t* ExpectedClass(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kEdit:
+    case ControlKind::kMemo:
+      return L"Edit";
+    case ControlKind::kButton:
+    case ControlKind::kRadioButton:
+    case ControlKind::kCheckBox:
+      return L"Button";
+    default:
+      return L"Static";
+  }
+}
+
+std::wstring Design(const zuvikan::ControlSpec& spec) {
+  std::u16string text = zuvikan::DesignText(spec);
+  return std::wstring(text.begin(), text.end());
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tool_ = std::make_unique<Tool>(bench::FreshFolder(L"main_window"));
+    ASSERT_TRUE(tool_->WaitShown());
+    tool_->Activate();
+  }
+  void TearDown() override {
+    if (tool_) tool_->Close();
+  }
+  void PressEnterIn(const char* name) {
+    SetFocusTo(name);
+    bench::PressKeys({VK_RETURN});
+  }
+  void SetFocusTo(const char* name) {
+    bench::Click(tool_->Control(name));
+    ASSERT_TRUE(bench::WaitFor([&] { return tool_->FocusedControl() == name; }, 3000)) << name;
+  }
+  std::unique_ptr<Tool> tool_;
+};
+
+TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
+  HWND window = tool_->window();
+  EXPECT_EQ(bench::WindowText(window), L"Zuvikan (The 4th edition, 2007-09-28)");
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 693);
+  EXPECT_EQ(client.bottom, 414);
+  // A fixed dialog frame: close box, no minimise or maximise box, no sizing border.
+  LONG style = GetWindowLongW(window, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+  // Centred on the desktop.
+  RECT frame;
+  GetWindowRect(window, &frame);
+  EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2, 1);
+  EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2, 1);
+
+  for (size_t i = 0; i < zuvikan::kMainFormControlCount; ++i) {
+    const zuvikan::ControlSpec& spec = zuvikan::kMainFormControls[i];
+    SCOPED_TRACE(spec.name);
+    HWND control = tool_->Control(spec.name);
+    ASSERT_NE(control, nullptr);
+    wchar_t class_name[64];
+    GetClassNameW(control, class_name, 64);
+    EXPECT_EQ(_wcsicmp(class_name, ExpectedClass(spec.kind)), 0) << bench::Narrow(class_name);
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, spec.left);
+    EXPECT_EQ(rect.top, spec.top);
+    EXPECT_EQ(rect.right - rect.left, spec.width);
+    EXPECT_EQ(rect.bottom - rect.top, spec.height);
+    if (std::string(spec.name) == "btnSwitchForeWnd") {
+      // Filled at the first showing: no configuration, so the switch key is "break".
+      EXPECT_EQ(tool_->Text(spec.name), bench::Widen(u8"输入器<->游戏切换 (break)"));
+    } else {
+      EXPECT_EQ(tool_->Text(spec.name), Design(spec));
+    }
+    // An unchecked radio button is no tab stop.
+    const bool tab_stop = spec.tab_order >= 0 && std::string(spec.name) != "rbKata";
+    EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0, tab_stop);
+  }
+  EXPECT_TRUE(tool_->Checked("rbHira"));
+  EXPECT_FALSE(tool_->Checked("rbKata"));
+  EXPECT_FALSE(tool_->Checked("cbRandomHira"));
+  // The help memo holds its 23 lines exactly.
+  std::wstring help = tool_->Text("memDesc");
+  size_t lines = 0;
+  for (size_t at = help.find(L"\r\n"); at != std::wstring::npos; at = help.find(L"\r\n", at + 2)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 23u);
+  EXPECT_EQ(tool_->FocusedControl(), "edText1");
+  bench::SaveScreenshot(window, bench::BinDir() + L"main_window.bmp");
+}
+
+TEST_F(MainWindowTest, TabVisitsTheControlsInTabOrder) {
+  SetFocusTo("edText1");
+  // rbKata is unchecked, so it is no tab stop; the group is entered at rbHira.
+  const char* expected[] = {"edText2",       "edText3",       "btnTranslate", "rbHira",
+                            "cbRandomHira",  "edTranslated1", "edTranslated2", "edKata1",
+                            "edKata2",       "memTranslated3", "memDesc",     "btnSwitchForeWnd",
+                            "edText1"};
+  for (const char* name : expected) {
+    bench::PressKeys({VK_TAB});
+    EXPECT_EQ(tool_->FocusedControl(), name);
+  }
+  bench::PressKeys({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(tool_->FocusedControl(), "btnSwitchForeWnd");
+}
+
+TEST_F(MainWindowTest, EnterMovesThroughTheInputsAndTypesNothing) {
+  const std::wstring text1 = tool_->Text("edText1"), text2 = tool_->Text("edText2"),
+                     text3 = tool_->Text("edText3");
+  PressEnterIn("edText1");
+  EXPECT_EQ(tool_->FocusedControl(), "edText2");
+  bench::PressKeys({VK_RETURN});
+  EXPECT_EQ(tool_->FocusedControl(), "edText3");
+  bench::PressKeys({VK_RETURN});
+  EXPECT_EQ(tool_->FocusedControl(), "btnTranslate");
+  EXPECT_EQ(tool_->Text("edText1"), text1);
+  EXPECT_EQ(tool_->Text("edText2"), text2);
+  EXPECT_EQ(tool_->Text("edText3"), text3);  // no line break inserted
+}
+
+TEST_F(MainWindowTest, EnterElsewhereReachesTheControl) {
+  SetFocusTo("memTranslated3");
+  bench::PressKeys({VK_RETURN});
+  EXPECT_EQ(tool_->FocusedControl(), "memTranslated3");
+  EXPECT_EQ(tool_->Text("memTranslated3"), L"\r\n");
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgram) {
+  EXPECT_TRUE(tool_->Close());
+  EXPECT_FALSE(tool_->process().Running());
+  tool_.reset();
+}
+
+}  // namespace
