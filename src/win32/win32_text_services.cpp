@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "win32/os_error.h"
+#include "win32/reading_source.h"
 #include "win32/wide.h"
 
 namespace zuvikan {
@@ -62,9 +63,9 @@ std::u16string Win32TextServices::SJISToWide(const std::string& bytes) {
   return FromW(out);
 }
 
-std::u16string Win32TextServices::GetReading(const std::u16string& text, bool, NamePart) {
-  // In progress: the input method and the built-in reader are being built.
-  return text;
+std::u16string Win32TextServices::GetReading(const std::u16string& text, bool katakana,
+                                             NamePart part) {
+  return ReadText(text, katakana, part, reading_source_);
 }
 
 void Win32TextServices::Beep() { MessageBeep(0); }

@@ -1,6 +1,7 @@
 // The Win32 implementation of the conversion core's platform services.
 #pragma once
 
+#include "core/form_settings.h"
 #include "core/text_services.h"
 
 namespace zuvikan {
@@ -15,8 +16,11 @@ class Win32TextServices : public TextServices {
   std::u16string GetReading(const std::u16string& text, bool katakana, NamePart part) override;
   void Beep() override;
   void SetBusyCursor(bool busy) override;
+  // Where readings come from (configuration key "reading_source").
+  void SetReadingSource(ReadingSource source) { reading_source_ = source; }
 
  private:
+  ReadingSource reading_source_ = ReadingSource::kAuto;
   unsigned long thread_locale_;  // read once, at program start
 };
 
