@@ -88,10 +88,14 @@ void ParseHotKey(TMyHotKey& slot, const std::string& text) {
   uint16_t modifiers = 0;
   uint16_t chosen_key = 0;
   const std::string trimmed = TrimControl(text);
-  std::string rest = trimmed;
-  std::string token;
-  while (!rest.empty()) {
-    NextToken(rest, token, '+');
+  // Cut at each "+" as NextToken does, by position: a long text must not cost its length once
+  // per token.
+  size_t start = 0;
+  while (start < trimmed.size()) {
+    size_t stop = trimmed.find('+', start);
+    if (stop == std::string::npos) stop = trimmed.size();
+    const std::string token = trimmed.substr(start, stop - start);
+    start = stop + 1;
     uint16_t key = 0;
     if (!LookupToken(token, modifiers, key)) {
       throw AppError::Ansi("The hot key is not recognized: " + trimmed);

@@ -1,0 +1,87 @@
+// Feeds arbitrary bytes to the configuration reader and to the hot key text parser.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/config_reader.h"
+#include "core/errors.h"
+#include "core/hot_keys.h"
+
+namespace {
+
+using namespace zuvikan;
+
+// Byte for byte, as a single-byte code page would.
+std::u16string Latin1(const std::string& bytes) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  for (unsigned char b : bytes) out += static_cast<char16_t>(b);
+  return out;
+}
+
+bool SameSettings(const FormSettings& a, const FormSettings& b) {
+  for (int slot = 1; slot <= 6; ++slot) {
+    if (a.HotKey(slot).Modifiers != b.HotKey(slot).Modifiers ||
+        a.HotKey(slot).VirtualKey != b.HotKey(slot).VirtualKey) {
+      return false;
+    }
+  }
+  return a.FDefaultHira == b.FDefaultHira && a.FDefaultRandom == b.FDefaultRandom &&
+         a.FSwitchKeyName == b.FSwitchKeyName && a.FTargetExe == b.FTargetExe &&
+         a.FTargetWindowClass == b.FTargetWindowClass &&
+         a.FTargetWindowText == b.FTargetWindowText && a.PresetNames == b.PresetNames &&
+         a.FReadingSource == b.FReadingSource;
+}
+
+// Applies the text; returns the message of the error that stopped it, or "" when none did.
+// Only the program's own error type may leave the reader.
+std::string Apply(const std::string& text, FormSettings& settings) {
+  try {
+    ApplyConfig(text, settings, Latin1);
+    return "";
+  } catch (const AppError& e) {
+    if (!e.is_ansi() || e.ansi().empty()) std::abort();
+    return e.ansi();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!HotKeyNames) BuildHotKeyNames();
+  const std::string text(reinterpret_cast<const char*>(data), size);
+
+  FormSettings whole;
+  const std::string message = Apply(text, whole);
+  for (const std::u16string& name : whole.PresetNames) {
+    if (name.empty()) std::abort();  // empty pieces add no item
+  }
+
+  // Line by line gives the same as the whole text, and stops at the same line.
+  FormSettings by_line;
+  ConfigReader reader(by_line, Latin1);
+  std::string line_message;
+  for (const std::string& line : SplitConfigLines(text)) {
+    try {
+      reader.ApplyConfigLine(line);
+    } catch (const AppError& e) {
+      line_message = e.ansi();
+      break;
+    }
+  }
+  if (line_message != message || !SameSettings(whole, by_line)) std::abort();
+
+  // The same bytes as one hot key text: either accepted, or refused with the slot untouched.
+  TMyHotKey slot;
+  slot.Modifiers = 0xA5A5;
+  slot.VirtualKey = 0x5A5A;
+  try {
+    ParseHotKey(slot, text);
+    if (slot.Modifiers > 15 || slot.VirtualKey > 0xFF) std::abort();
+  } catch (const AppError& e) {
+    if (e.ansi().rfind("The hot key is not recognized: ", 0) != 0) std::abort();
+    if (slot.Modifiers != 0xA5A5 || slot.VirtualKey != 0x5A5A) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,202 @@
+// Applies the configuration file's lines to the main form's settings.
+#include "core/config_reader.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/hot_keys.h"
+
+namespace zuvikan {
+
+namespace {
+
+// The main unit's name and the line of its slot check, as the assertion message names them.
+constexpr char kAssertUnit[] = "ZuvikanMain";
+constexpr int kAssertLine = 958;
+
+[[noreturn]] void RaiseValueError(const char* format, const std::string& value) {
+  // The value goes in by concatenation: it may hold "%" or a zero byte of its own.
+  std::string message(format);
+  const size_t at = message.find("%s");
+  message.replace(at, 2, value);
+  throw AppError::Ansi(message);
+}
+
+[[noreturn]] void RaiseSlotAssertion() {
+  char message[96];
+  std::snprintf(message, sizeof(message), "%s (%s, line %d)", "Assertion failure", kAssertUnit,
+                kAssertLine);
+  throw AppError::Ansi(message);
+}
+
+bool ConfigBoolValue(const std::string& value) {
+  bool result = false;
+  if (!TryConfigBool(value, result)) RaiseValueError("'%s' is not a valid boolean value", value);
+  return result;
+}
+
+// Calls `line_handler` with each line of the text, in order.
+template <typename Handler>
+void ForEachLine(const std::string& text, Handler&& line_handler) {
+  const size_t end = text.find('\0');
+  const size_t size = end == std::string::npos ? text.size() : end;
+  size_t start = 0;
+  while (start < size) {
+    size_t stop = start;
+    while (stop < size && text[stop] != '\r' && text[stop] != '\n') ++stop;
+    line_handler(text.substr(start, stop - start));
+    if (stop < size && text[stop] == '\r' && stop + 1 < size && text[stop + 1] == '\n') ++stop;
+    start = stop + 1;
+  }
+}
+
+// The keys compared whole, in the order they are tried. A new key is one row here and one
+// field of FormSettings.
+struct KeyRule {
+  const char* key;
+  void (*apply)(FormSettings& settings, const AnsiWidener& widen, const std::string& value);
+};
+
+void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std::string& value) {
+  // Cut at each ";" as NextToken does, by position: a long line must not cost its length
+  // once per name. Empty pieces add nothing; a trailing ";" gives no further piece.
+  size_t start = 0;
+  while (start < value.size()) {
+    size_t stop = value.find(';', start);
+    if (stop == std::string::npos) stop = value.size();
+    if (stop > start) settings.PresetNames.push_back(widen(value.substr(start, stop - start)));
+    start = stop + 1;
+  }
+}
+
+const KeyRule kKeyRules[] = {
+    {"kanji1", &AddPresetNames},
+    {"default_hira",
+     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+       s.FDefaultHira = ConfigBoolValue(v);
+     }},
+    {"default_random",
+     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+       s.FDefaultRandom = ConfigBoolValue(v);
+     }},
+    {"target_exe",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FTargetExe = widen(v);
+     }},
+    {"target_window_class",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FTargetWindowClass = widen(v);
+     }},
+    {"target_window_text",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FTargetWindowText = widen(v);
+     }},
+    {"reading_source",
+     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+       static const std::pair<const char*, ReadingSource> kSources[] = {
+           {"ime", ReadingSource::kIme},
+           {"builtin", ReadingSource::kBuiltin},
+           {"auto", ReadingSource::kAuto}};
+       for (const auto& source : kSources) {
+         if (v == source.first) {
+           s.FReadingSource = source.second;
+           return;
+         }
+       }
+       RaiseValueError("'%s' is not a valid reading source", v);
+     }},
+};
+
+}  // namespace
+
+std::vector<std::string> SplitConfigLines(const std::string& text) {
+  std::vector<std::string> lines;
+  ForEachLine(text, [&](std::string line) { lines.push_back(std::move(line)); });
+  return lines;
+}
+
+bool TryConfigBool(const std::string& value, bool& result) {
+  // A decimal number: optional sign, digits with an optional fraction; no blanks, no exponent.
+  size_t at = 0;
+  if (at < value.size() && (value[at] == '+' || value[at] == '-')) ++at;
+  bool digits = false, nonzero = false, point = false;
+  for (; at < value.size(); ++at) {
+    const char c = value[at];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+      nonzero = nonzero || c != '0';
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits && at == value.size()) {
+    result = nonzero;
+    return true;
+  }
+  auto equals_ignoring_case = [&value](const char* word) {
+    const std::string w(word);
+    if (value.size() != w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i) {
+      char c = value[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != w[i]) return false;
+    }
+    return true;
+  };
+  if (equals_ignoring_case("true")) {
+    result = true;
+    return true;
+  }
+  if (equals_ignoring_case("false")) {
+    result = false;
+    return true;
+  }
+  return false;
+}
+
+ConfigReader::ConfigReader(FormSettings& settings, AnsiWidener widen)
+    : settings_(settings), widen_(std::move(widen)) {}
+
+void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
+  const std::string line = TrimControl(raw_line);
+  if (line.empty()) return;
+  const size_t equals = line.find('=');
+  const std::string key = line.substr(0, equals);
+  const std::string value = equals == std::string::npos ? std::string() : line.substr(equals + 1);
+
+  if (key.compare(0, 6, "hotkey") == 0) {
+    if (key == "hotkey_switch") {
+      ParseHotKey(settings_.HotKey(6), value);
+      settings_.FSwitchKeyName = widen_(TrimControl(value));
+      return;
+    }
+    // Only the key's last character names the slot, whatever stands before it.
+    const char last = key.back();
+    if (last < '0' || last > '9') {
+      RaiseValueError("'%s' is not a valid integer value", std::string(1, last));
+    }
+    const int slot = last - '0';
+    if (slot < 1 || slot > 6) RaiseSlotAssertion();
+    ParseHotKey(settings_.HotKey(slot), value);
+    return;
+  }
+  for (const KeyRule& rule : kKeyRules) {
+    if (key == rule.key) {
+      rule.apply(settings_, widen_, value);
+      return;
+    }
+  }
+}
+
+void ConfigReader::ApplyConfigText(const std::string& text) {
+  ForEachLine(text, [this](const std::string& line) { ApplyConfigLine(line); });
+}
+
+void ApplyConfig(const std::string& text, FormSettings& settings, const AnsiWidener& widen) {
+  ConfigReader(settings, widen).ApplyConfigText(text);
+}
+
+}  // namespace zuvikan

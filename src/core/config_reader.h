@@ -1,0 +1,42 @@
+// Applies the configuration file's lines to the main form's settings.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/form_settings.h"
+
+namespace zuvikan {
+
+// Widens 8-bit text in the system's ANSI code page to UTF-16; supplied by the platform.
+using AnsiWidener = std::function<std::u16string(const std::string&)>;
+
+// The file's lines: each ends at CR LF, at a CR alone or at an LF alone; a zero byte ends
+// the text.
+std::vector<std::string> SplitConfigLines(const std::string& text);
+
+// Boolean text: a decimal number (false when zero), or "true"/"false" in any letter case.
+// False when the value is none of these; `result` is then untouched.
+bool TryConfigBool(const std::string& value, bool& result);
+
+class ConfigReader {
+ public:
+  ConfigReader(FormSettings& settings, AnsiWidener widen);
+
+  // Applies one line of the file. Raises the line's error (8-bit message) with nothing of
+  // the line applied.
+  void ApplyConfigLine(const std::string& line);
+  // Applies the lines of the whole file in order. The first error stops it: the lines before
+  // keep their effect, that line and the later ones are not applied.
+  void ApplyConfigText(const std::string& text);
+
+ private:
+  FormSettings& settings_;
+  AnsiWidener widen_;
+};
+
+// The whole file applied to `settings`: ConfigReader(settings, widen).ApplyConfigText(text).
+void ApplyConfig(const std::string& text, FormSettings& settings, const AnsiWidener& widen);
+
+}  // namespace zuvikan

@@ -1,0 +1,285 @@
+// The configuration reader: lines, keys, Boolean text, errors and what survives them.
+#include "core/config_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/errors.h"
+#include "core/hot_keys.h"
+#include "core/utf.h"
+
+namespace zuvikan {
+namespace {
+
+// A stand-in for the ANSI code page 936: ASCII, and the four names the tests use. Any other
+// byte becomes U+FFFD, so a value that bypassed the widening, or was widened byte by byte,
+// shows.
+std::u16string FakeWiden(const std::string& bytes) {
+  static const struct {
+    const char* gbk;
+    char16_t wide;
+  } kPairs[] = {{"\xBC\xD7", u'甲'}, {"\xD2\xD2", u'乙'}, {"\xB1\xFB", u'丙'}, {"\xB6\xA1", u'丁'}};
+  std::u16string out;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      out += static_cast<char16_t>(b);
+      continue;
+    }
+    char16_t wide = u'\uFFFD';
+    for (const auto& pair : kPairs) {
+      if (bytes.compare(i, 2, pair.gbk) == 0) wide = pair.wide;
+    }
+    if (wide != u'\uFFFD') ++i;
+    out += wide;
+  }
+  return out;
+}
+
+class ConfigReaderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { BuildHotKeyNames(); }
+  static void TearDownTestSuite() { FreeHotKeyNames(); }
+};
+
+void ExpectSameSettings(const FormSettings& actual, const FormSettings& expected) {
+  for (int slot = 1; slot <= 6; ++slot) {
+    EXPECT_EQ(actual.HotKey(slot).Modifiers, expected.HotKey(slot).Modifiers) << "slot " << slot;
+    EXPECT_EQ(actual.HotKey(slot).VirtualKey, expected.HotKey(slot).VirtualKey) << "slot " << slot;
+  }
+  EXPECT_EQ(actual.FDefaultHira, expected.FDefaultHira);
+  EXPECT_EQ(actual.FDefaultRandom, expected.FDefaultRandom);
+  EXPECT_EQ(Utf16ToUtf8(actual.FSwitchKeyName), Utf16ToUtf8(expected.FSwitchKeyName));
+  EXPECT_EQ(Utf16ToUtf8(actual.FTargetExe), Utf16ToUtf8(expected.FTargetExe));
+  EXPECT_EQ(Utf16ToUtf8(actual.FTargetWindowClass), Utf16ToUtf8(expected.FTargetWindowClass));
+  EXPECT_EQ(Utf16ToUtf8(actual.FTargetWindowText), Utf16ToUtf8(expected.FTargetWindowText));
+  ASSERT_EQ(actual.PresetNames.size(), expected.PresetNames.size());
+  for (size_t i = 0; i < actual.PresetNames.size(); ++i) {
+    EXPECT_EQ(Utf16ToUtf8(actual.PresetNames[i]), Utf16ToUtf8(expected.PresetNames[i]));
+  }
+  EXPECT_EQ(actual.FReadingSource, expected.FReadingSource);
+}
+
+// A case: the file's bytes and what they change in the defaults.
+struct Case {
+  const char* name;
+  std::string text;
+  std::function<void(FormSettings&)> change;
+};
+
+void SetSlot(FormSettings& s, int slot, uint32_t modifiers, uint32_t key) {
+  s.HotKey(slot).Modifiers = modifiers;
+  s.HotKey(slot).VirtualKey = key;
+}
+
+constexpr uint32_t kCtrlAlt = MOD_CONTROL_FLAG | MOD_ALT_FLAG;
+
+TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
+  const Case cases[] = {
+      {"empty file", "", [](FormSettings&) {}},
+      {"blank lines and unknown keys", "\r\n  \t\r\n# comment\r\n;note\r\n[section]\r\n",
+       [](FormSettings&) {}},
+      {"mis-cased keys are no keys",
+       "Hotkey1=ctrl+alt+a\r\nTARGET_EXE=x.exe\r\nKanji1=a\r\nDefault_Hira=0\r\n",
+       [](FormSettings&) {}},
+      {"a blank before the = belongs to the key", "target_exe =x.exe\r\n", [](FormSettings&) {}},
+      {"byte-order mark hides the first key", "\xEF\xBB\xBFtarget_exe=x.exe\r\ntarget_window_text=t",
+       [](FormSettings& s) { s.FTargetWindowText = u"t"; }},
+      {"hotkey1", "hotkey1=ctrl+alt+a", [](FormSettings& s) { SetSlot(s, 1, kCtrlAlt, 'A'); }},
+      {"hotkey1 empty switches slot 1 off", "hotkey1=",
+       [](FormSettings& s) { SetSlot(s, 1, 0, 0); }},
+      {"hotkey1 without = too", "hotkey1", [](FormSettings& s) { SetSlot(s, 1, 0, 0); }},
+      {"each slot", "hotkey2=f2\nhotkey3=f3\nhotkey4=f4\nhotkey5=f5\nhotkey6=f6",
+       [](FormSettings& s) {
+         for (int slot = 2; slot <= 6; ++slot) SetSlot(s, slot, 0, 111 + slot);
+       }},
+      {"only the last character names the slot", "hotkey11=f5\r\nhotkey_switch2=f6",
+       [](FormSettings& s) {
+         SetSlot(s, 1, 0, 116);
+         SetSlot(s, 2, 0, 117);
+       }},
+      {"hotkey_switch sets slot 6 and the name as written",
+       "hotkey_switch=  Ctrl+F12 \t",
+       [](FormSettings& s) {
+         SetSlot(s, 6, MOD_CONTROL_FLAG, 123);
+         s.FSwitchKeyName = u"Ctrl+F12";
+       }},
+      {"hotkey_switch empty", "hotkey_switch=",
+       [](FormSettings& s) {
+         SetSlot(s, 6, 0, 0);
+         s.FSwitchKeyName = u"";
+       }},
+      {"hotkey6 leaves the switch name", "hotkey6=scroll_lock",
+       [](FormSettings& s) { SetSlot(s, 6, 0, 0x91); }},
+      {"a later line overwrites", "hotkey1=a\nhotkey1=b",
+       [](FormSettings& s) { SetSlot(s, 1, 0, 'B'); }},
+      {"booleans", "default_hira=false\ndefault_random=1",
+       [](FormSettings& s) {
+         s.FDefaultHira = false;
+         s.FDefaultRandom = true;
+       }},
+      {"target keys keep their blanks", "target_exe= Game.exe \ntarget_window_class=C=D",
+       [](FormSettings& s) {
+         s.FTargetExe = u" Game.exe";  // the line's end is trimmed, the value's start is not
+         s.FTargetWindowClass = u"C=D";
+       }},
+      {"an empty title", "target_window_text=", [](FormSettings& s) { s.FTargetWindowText = u""; }},
+      {"preset names in order, empty pieces skipped",
+       "kanji1=\xBC\xD7\xD2\xD2;\xB1\xFB\xB6\xA1;;\r\nkanji1=;a=b; c;",
+       [](FormSettings& s) { s.PresetNames = {u"甲乙", u"丙丁", u"a=b", u" c"}; }},
+      {"no names", "kanji1=\nkanji1=;\nkanji1\nkanji1=;;;", [](FormSettings&) {}},
+      {"equal names give equal items", "kanji1=a;a", [](FormSettings& s) {
+         s.PresetNames = {u"a", u"a"};
+       }},
+      {"reading sources", "reading_source=builtin",
+       [](FormSettings& s) { s.FReadingSource = ReadingSource::kBuiltin; }},
+      {"reading source back to auto", "reading_source=ime\nreading_source=auto",
+       [](FormSettings& s) { s.FReadingSource = ReadingSource::kAuto; }},
+      {"reading source ime", "reading_source=ime",
+       [](FormSettings& s) { s.FReadingSource = ReadingSource::kIme; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormSettings actual, expected;
+    c.change(expected);
+    ASSERT_NO_THROW(ApplyConfig(c.text, actual, FakeWiden));
+    ExpectSameSettings(actual, expected);
+  }
+}
+
+TEST_F(ConfigReaderTest, LineEndsAndZeroByte) {
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+      {"a\r\n", {"a"}},
+      {"a\n\rb", {"a", "", "b"}},  // LF then CR: two line ends
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"\r\n\r\n", {"", ""}},
+      {std::string("a\nb\0c\nd", 7), {"a", "b"}},
+      {std::string("\0a", 2), {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitConfigLines(c.text), c.lines);
+  }
+  // The zero byte ends the file for the reader too: the line after it is never applied.
+  FormSettings settings;
+  const char kText[] = "target_exe=a\0\ntarget_exe=b";
+  ApplyConfig(std::string(kText, sizeof(kText) - 1), settings, FakeWiden);
+  EXPECT_EQ(Utf16ToUtf8(settings.FTargetExe), "a");
+}
+
+TEST_F(ConfigReaderTest, BooleanText) {
+  const struct {
+    const char* value;
+    bool valid, result;
+  } cases[] = {
+      {"0", true, false},    {"1", true, true},     {"2", true, true},       {"-1", true, true},
+      {"+0", true, false},   {"00", true, false},   {"0.0", true, false},    {"0.5", true, true},
+      {"true", true, true},  {"True", true, true},  {"TRUE", true, true},    {"tRuE", true, true},
+      {"false", true, false}, {"FALSE", true, false}, {"False", true, false},
+      {"", false, false},    {"yes", false, false}, {"no", false, false},    {" true", false, false},
+      {"true ", false, false}, {" 1", false, false}, {"1 ", false, false},   {"-", false, false},
+      {".", false, false},   {"1e3", false, false}, {"0x1", false, false},   {"1.2.3", false, false},
+      {"truex", false, false}, {"tru", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    bool result = !c.result;
+    EXPECT_EQ(TryConfigBool(c.value, result), c.valid);
+    EXPECT_EQ(result, c.valid ? c.result : !c.result);  // untouched when invalid
+  }
+}
+
+TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
+  const std::string kAssertion = "Assertion failure (ZuvikanMain, line 958)";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+    std::function<void(FormSettings&)> prefix;  // what the lines before the error set
+  } cases[] = {
+      {"no slot digit", "hotkey=f5", "'y' is not a valid integer value", [](FormSettings&) {}},
+      {"blanks around =", "hotkey1 = ctrl+alt+a", "' ' is not a valid integer value",
+       [](FormSettings&) {}},
+      {"a sentence that begins with hotkey", "hotkeys are below",
+       "'w' is not a valid integer value", [](FormSettings&) {}},
+      {"slot 0", "hotkey0=f5", kAssertion, [](FormSettings&) {}},
+      {"slot 7", "hotkey7=f5", kAssertion, [](FormSettings&) {}},
+      {"slot 10", "hotkey10=f5", kAssertion, [](FormSettings&) {}},
+      {"slot 9", "hotkey9=f5", kAssertion, [](FormSettings&) {}},
+      {"unknown hot key name keeps the slot", "hotkey1=f5\nhotkey1=  ctrl + alt ",
+       "The hot key is not recognized: ctrl + alt",
+       [](FormSettings& s) { SetSlot(s, 1, 0, 116); }},
+      {"a bad switch key keeps slot 6 and its name", "hotkey_switch=numpad1",
+       "The hot key is not recognized: numpad1", [](FormSettings&) {}},
+      {"boolean word", "default_hira=no", "'no' is not a valid boolean value",
+       [](FormSettings&) {}},
+      {"boolean empty", "default_random=", "'' is not a valid boolean value",
+       [](FormSettings&) {}},
+      {"boolean key alone", "default_hira", "'' is not a valid boolean value",
+       [](FormSettings&) {}},
+      {"boolean value untrimmed", "default_random= true", "' true' is not a valid boolean value",
+       [](FormSettings&) {}},
+      {"boolean keeps its earlier value", "default_hira=0\ndefault_hira=maybe",
+       "'maybe' is not a valid boolean value", [](FormSettings& s) { s.FDefaultHira = false; }},
+      {"reading source", "reading_source=IME", "'IME' is not a valid reading source",
+       [](FormSettings&) {}},
+      {"reading source empty", "reading_source=", "'' is not a valid reading source",
+       [](FormSettings&) {}},
+      {"a value that holds a format sign", "default_hira=%s%d", "'%s%d' is not a valid boolean value",
+       [](FormSettings&) {}},
+      {"presets before the error stay, nothing after it is applied",
+       "kanji1=\xBC\xD7;\xD2\xD2\r\ndefault_random=1\r\nhotkey8=f1\r\nhotkey1=f1\r\nkanji1=x\r\n",
+       kAssertion,
+       [](FormSettings& s) {
+         s.PresetNames = {u"甲", u"乙"};
+         s.FDefaultRandom = true;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormSettings actual, expected;
+    c.prefix(expected);
+    try {
+      ApplyConfig(c.text, actual, FakeWiden);
+      ADD_FAILURE() << "no error raised";
+    } catch (const AppError& e) {
+      EXPECT_TRUE(e.is_ansi());  // file bytes are widened by the platform's code page
+      EXPECT_EQ(e.ansi(), c.message);
+    }
+    ExpectSameSettings(actual, expected);
+  }
+}
+
+TEST_F(ConfigReaderTest, ErrorMessagesKeepTheFileBytes) {
+  // A DBCS value appears in the message as its bytes, for the platform to widen.
+  FormSettings settings;
+  try {
+    ApplyConfig("default_hira=\xBC\xD7", settings, FakeWiden);
+    FAIL() << "no error raised";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.ansi(), "'\xBC\xD7' is not a valid boolean value");
+  }
+}
+
+TEST_F(ConfigReaderTest, LongLinesCostTheirLengthOnce) {
+  // A quadratic split would take hours on these; each is a few megabytes.
+  std::string names = "kanji1=";
+  for (int i = 0; i < 400000; ++i) names += "ab;";
+  std::string keys = "hotkey1=";
+  for (int i = 0; i < 400000; ++i) keys += "ctrl+";
+  keys += "a";
+  FormSettings settings;
+  ApplyConfig(names + "\n" + keys, settings, FakeWiden);
+  EXPECT_EQ(settings.PresetNames.size(), 400000u);
+  EXPECT_EQ(settings.HotKey(1).Modifiers, MOD_CONTROL_FLAG);
+  EXPECT_EQ(settings.HotKey(1).VirtualKey, static_cast<uint32_t>('A'));
+}
+
+}  // namespace
+}  // namespace zuvikan
