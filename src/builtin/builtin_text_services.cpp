@@ -1,0 +1,70 @@
+// The platform services from built-in tables.
+#include "builtin/builtin_text_services.h"
+
+#include <vector>
+
+#include "builtin/cp932_codec.h"
+#include "builtin/traditional_table.h"
+
+namespace zuvikan {
+namespace {
+
+const std::vector<char16_t>& TraditionalTable() {
+  static const std::vector<char16_t> table = [] {
+    std::vector<char16_t> t(0x10000);
+    for (size_t u = 0; u < t.size(); ++u) t[u] = static_cast<char16_t>(u);
+    for (size_t i = 0; i < kTraditionalTableSize; ++i) {
+      t[kTraditionalTable[i].simplified] = kTraditionalTable[i].traditional;
+    }
+    return t;
+  }();
+  return table;
+}
+
+class BuiltinConverter : public CharsetConverter {
+ public:
+  std::string ConvertUnit(char16_t unit) override { return Cp932EncodeUnit(unit); }
+};
+
+}  // namespace
+
+std::u16string BuiltinToTraditional(const std::u16string& text) {
+  const std::vector<char16_t>& table = TraditionalTable();
+  std::u16string out = text;
+  for (char16_t& unit : out) unit = table[unit];
+  return out;
+}
+
+AppError SystemError(unsigned long code, const std::u16string& text) {
+  std::string head = "System Error.  Code: " + std::to_string(code) + ".\r\n";
+  return AppError::Wide(std::u16string(head.begin(), head.end()) + text);
+}
+
+AppError InvalidParameterError() { return SystemError(87, u"The parameter is incorrect"); }
+
+std::u16string BuiltinTextServices::MapToTraditional(const std::u16string& text) {
+  if (text.empty()) throw InvalidParameterError();
+  return BuiltinToTraditional(text);
+}
+
+std::unique_ptr<CharsetConverter> BuiltinTextServices::CreateCharsetConverter() {
+  return std::make_unique<BuiltinConverter>();
+}
+
+std::string BuiltinTextServices::WideToSJIS(const std::u16string& text) {
+  if (text.empty()) throw InvalidParameterError();
+  return Cp932Encode(text);
+}
+
+std::u16string BuiltinTextServices::SJISToWide(const std::string& bytes) {
+  if (bytes.empty()) throw InvalidParameterError();
+  return Cp932Decode(bytes);
+}
+
+std::u16string BuiltinTextServices::GetReading(const std::u16string& text, bool katakana,
+                                               NamePart part) {
+  if (!reader_) throw AppError::Wide(u"No reading source");
+  return reader_(text, katakana, part);
+}
+
+}  // namespace zuvikan
