@@ -3,64 +3,89 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
+#include "builtin/builtin_text_services.h"
 #include "core/errors.h"
+#include "win32/MyEastTranslator.h"
 #include "win32/os_error.h"
 #include "win32/reading_source.h"
+#include "win32/uCodePageConverter.h"
 #include "win32/wide.h"
 
 namespace zuvikan {
 
 namespace {
 
-// In progress: the per-unit MLang converter replaces this.
-class WideCharConverter : public CharsetConverter {
- public:
-  std::string ConvertUnit(char16_t unit) override {
-    wchar_t w = static_cast<wchar_t>(unit);
-    char out[8];
-    int n = WideCharToMultiByte(932, 0, &w, 1, out, sizeof(out), nullptr, nullptr);
-    if (n == 0) RaiseLastOSError();
-    return std::string(out, static_cast<size_t>(n));
-  }
-};
-
-}  // namespace
-
-Win32TextServices::Win32TextServices() : thread_locale_(GetThreadLocale()) {}
-
-std::u16string Win32TextServices::MapToTraditional(const std::u16string& text) {
+// The system's mapping with the given locale; raises when the system call fails.
+std::u16string SystemToTraditional(LCID locale, const std::u16string& text) {
   std::wstring source = ToW(text);
   std::wstring buffer(source.size(), L'\0');
-  int n = LCMapStringW(thread_locale_, LCMAP_TRADITIONAL_CHINESE, source.data(),
+  int n = LCMapStringW(locale, LCMAP_TRADITIONAL_CHINESE, source.data(),
                        static_cast<int>(source.size()), &buffer[0], static_cast<int>(buffer.size()));
   if (n == 0) RaiseLastOSError();
   buffer.resize(static_cast<size_t>(n));
   return FromW(buffer);
 }
 
+// Whether the system maps simplified characters at all: "国" must come back as "國".
+bool SystemMappingWorks(LCID locale) {
+  try {
+    return SystemToTraditional(locale, u"\u56FD") == u"\u570B";
+  } catch (const AppError&) {
+    return false;
+  }
+}
+
+// The system's charset service, fed one UTF-16 code unit per call.
+class MLangConverter : public CharsetConverter {
+ public:
+  MLangConverter() : converter_(CoMLangConvertCharset::Create()) {
+    OleCheck(converter_->Initialize(kSourceCodePage, kDestinationCodePage, kConversionProperty));
+  }
+
+  std::string ConvertUnit(char16_t unit) override {
+    WCHAR source = static_cast<WCHAR>(unit);
+    UINT source_size = 1;
+    UINT size = 0;
+    OleCheck(converter_->DoConversionFromUnicode(&source, &source_size, nullptr, &size));
+    std::string buffer(size, '\0');
+    OleCheck(converter_->DoConversionFromUnicode(&source, &source_size,
+                                                 size == 0 ? nullptr : &buffer[0], &size));
+    // Never more than the buffer holds, whatever count comes back.
+    buffer.resize(std::min<size_t>(size, buffer.size()));
+    return buffer;
+  }
+
+ private:
+  ComRef<IMLangConvertCharset> converter_;
+};
+
+}  // namespace
+
+Win32TextServices::Win32TextServices()
+    : thread_locale_(GetThreadLocale()),
+      system_maps_traditional_(SystemMappingWorks(thread_locale_)) {}
+
+std::u16string Win32TextServices::MapToTraditional(const std::u16string& text) {
+  if (!system_maps_traditional_) {
+    // The system's own error for an empty text, as its mapping would raise.
+    if (text.empty()) RaiseOSError(ERROR_INVALID_PARAMETER);
+    return BuiltinToTraditional(text);
+  }
+  return SystemToTraditional(thread_locale_, text);
+}
+
 std::unique_ptr<CharsetConverter> Win32TextServices::CreateCharsetConverter() {
-  return std::make_unique<WideCharConverter>();
+  return std::make_unique<MLangConverter>();
 }
 
 std::string Win32TextServices::WideToSJIS(const std::u16string& text) {
-  std::wstring w = ToW(text);
-  int n = WideCharToMultiByte(932, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr,
-                              nullptr);
-  if (n == 0) RaiseLastOSError();
-  std::string out(static_cast<size_t>(n), '\0');
-  n = WideCharToMultiByte(932, 0, w.data(), static_cast<int>(w.size()), &out[0], n, nullptr,
-                          nullptr);
-  if (n == 0) RaiseLastOSError();
-  return out;
+  return zuvikan::WideToSJIS(text);
 }
 
 std::u16string Win32TextServices::SJISToWide(const std::string& bytes) {
-  int n = MultiByteToWideChar(932, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-  if (n == 0) RaiseLastOSError();
-  std::wstring out(static_cast<size_t>(n), L'\0');
-  n = MultiByteToWideChar(932, 0, bytes.data(), static_cast<int>(bytes.size()), &out[0], n);
-  if (n == 0) RaiseLastOSError();
-  return FromW(out);
+  return zuvikan::SJISToWide(bytes);
 }
 
 std::u16string Win32TextServices::GetReading(const std::u16string& text, bool katakana,

@@ -18,10 +18,14 @@ class Win32TextServices : public TextServices {
   void SetBusyCursor(bool busy) override;
   // Where readings come from (configuration key "reading_source").
   void SetReadingSource(ReadingSource source) { reading_source_ = source; }
+  bool SystemMapsTraditional() const { return system_maps_traditional_; }
 
  private:
   ReadingSource reading_source_ = ReadingSource::kAuto;
   unsigned long thread_locale_;  // read once, at program start
+  // False where the system's mapping leaves simplified characters as they are (Wine): the
+  // built-in table stands in.
+  bool system_maps_traditional_;
 };
 
 }  // namespace zuvikan
