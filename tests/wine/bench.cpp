@@ -227,8 +227,9 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-Tool::Tool(const std::wstring& folder, const std::wstring& std_error_file)
-    : process_(CopyProgram(L"Zuvikan.exe", folder), {}, std_error_file) {}
+Tool::Tool(const std::wstring& folder, const std::wstring& std_error_file, bool copy_program)
+    : process_(copy_program ? CopyProgram(L"Zuvikan.exe", folder) : folder + L"\\Zuvikan.exe", {},
+               std_error_file) {}
 
 bool Tool::WaitShown(DWORD timeout_ms) {
   return WaitFor(

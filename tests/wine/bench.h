@@ -49,10 +49,12 @@ std::vector<HWND> MessageBoxes(DWORD pid);
 std::wstring MessageBoxText(HWND box);
 void CloseMessageBox(HWND box);
 
-// The running tool: Zuvikan.exe started from `folder` (copied there from BinDir()).
+// The running tool: Zuvikan.exe started from `folder` (copied there from BinDir(), unless
+// `copy_program` is false and the folder already holds the exe to test).
 class Tool {
  public:
-  explicit Tool(const std::wstring& folder, const std::wstring& std_error_file = L"");
+  explicit Tool(const std::wstring& folder, const std::wstring& std_error_file = L"",
+                bool copy_program = true);
   // Waits for the main window to be shown; false if it never was.
   bool WaitShown(DWORD timeout_ms = 20000);
   HWND window() const { return window_; }
