@@ -1,12 +1,13 @@
 // The elevation check before typing: a non-elevated process finds an elevated one above it, and
 // nothing else counts as above. Wine starts programs elevated; a process started with the
 // elevated token's linked (limited) token runs non-elevated, as a normal program does on Windows.
+#include "win32/elevation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "bench.h"
-#include "win32/elevation.h"
 
 namespace {
 

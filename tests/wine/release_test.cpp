@@ -109,7 +109,8 @@ TEST_F(ReleaseTest, TheVersionIsTheSameInTheFolderTheExeAndTheGuide) {
 TEST_F(ReleaseTest, SampleIsSavedAsNotepadSavesItOnAChineseWindows) {
   const std::string bytes = Read(L"ZuvikanConf.txt");
   ASSERT_FALSE(bytes.empty());
-  EXPECT_NE(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0) << "a byte-order mark would spoil the first key";
+  EXPECT_NE(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0)
+      << "a byte-order mark would spoil the first key";
   for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) {
     ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "a line ends in LF alone at byte " << at;
   }

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     TOKEN_ELEVATION elevation = {};
     DWORD size = 0;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return 2;
-    const BOOL ok = GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size);
+    const BOOL ok =
+        GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size);
     CloseHandle(token);
     return ok ? (elevation.TokenIsElevated ? 1 : 0) : 2;
   }

@@ -1,0 +1,105 @@
+// The sample configuration of the release, as the build writes it in code page 936: loading it
+// must change nothing but the preset names, and it must name every key.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/config_reader.h"
+#include "core/errors.h"
+#include "core/hot_keys.h"
+
+namespace zuvikan {
+namespace {
+
+// Code page 936 widened as a Chinese Windows does it; glibc's iconv holds the table.
+std::u16string WidenCp936(const std::string& bytes) {
+  iconv_t cd = iconv_open("UTF-16LE", "CP936");
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP936 in iconv");
+  std::string in = bytes;
+  std::string out(in.size() * 2 + 2, '\0');
+  char* in_at = &in[0];
+  char* out_at = &out[0];
+  size_t in_left = in.size(), out_left = out.size();
+  const size_t status = iconv(cd, &in_at, &in_left, &out_at, &out_left);
+  iconv_close(cd);
+  if (status == static_cast<size_t>(-1)) throw std::runtime_error("not code page 936 text");
+  std::u16string text;
+  for (size_t i = 0; i + 1 < out.size() - out_left; i += 2) {
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(out[i]) |
+                                         (static_cast<unsigned char>(out[i + 1]) << 8)));
+  }
+  return text;
+}
+
+std::string SampleBytes() {
+  std::ifstream file(ZUVIKAN_SAMPLE_CONFIG, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+class SampleConfigTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { BuildHotKeyNames(); }
+  static void TearDownTestSuite() { FreeHotKeyNames(); }
+};
+
+TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsAndItsPresetNames) {
+  const std::string bytes = SampleBytes();
+  ASSERT_FALSE(bytes.empty()) << ZUVIKAN_SAMPLE_CONFIG;
+  FormSettings loaded;
+  try {
+    ApplyConfig(bytes, loaded, WidenCp936);
+  } catch (const AppError& error) {
+    FAIL() << "the sample raises: " << error.what();
+  }
+  const FormSettings defaults;
+  for (int slot = 1; slot <= 6; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(loaded.HotKey(slot).Modifiers, defaults.HotKey(slot).Modifiers);
+    EXPECT_EQ(loaded.HotKey(slot).VirtualKey, defaults.HotKey(slot).VirtualKey);
+  }
+  EXPECT_EQ(loaded.FDefaultHira, defaults.FDefaultHira);
+  EXPECT_EQ(loaded.FDefaultRandom, defaults.FDefaultRandom);
+  EXPECT_EQ(loaded.FSwitchKeyName, defaults.FSwitchKeyName);
+  EXPECT_EQ(loaded.FTargetExe, defaults.FTargetExe);
+  EXPECT_EQ(loaded.FTargetWindowClass, defaults.FTargetWindowClass);
+  EXPECT_EQ(loaded.FTargetWindowText, defaults.FTargetWindowText);
+  EXPECT_EQ(loaded.FReadingSource, defaults.FReadingSource);
+  // The one thing the sample adds: the example preset names, read right through code page 936.
+  const std::vector<std::u16string> presets = {u"织田信长", u"丰臣秀吉", u"德川家康", u"武田信玄",
+                                               u"上杉谦信"};
+  EXPECT_EQ(loaded.PresetNames, presets);
+}
+
+TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
+  const std::set<std::string> keys = {"hotkey1",
+                                      "hotkey2",
+                                      "hotkey3",
+                                      "hotkey4",
+                                      "hotkey5",
+                                      "hotkey_switch",
+                                      "default_hira",
+                                      "default_random",
+                                      "reading_source",
+                                      "target_exe",
+                                      "target_window_class",
+                                      "target_window_text",
+                                      "kanji1"};
+  std::set<std::string> seen;
+  for (const std::string& raw : SplitConfigLines(SampleBytes())) {
+    const std::string line = TrimControl(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const std::string key = line.substr(0, line.find('='));
+    EXPECT_TRUE(keys.count(key)) << "neither a comment nor a known key: " << line;
+    EXPECT_TRUE(seen.insert(key).second) << "twice: " << key;
+  }
+  EXPECT_EQ(seen, keys);
+}
+
+}  // namespace
+}  // namespace zuvikan
