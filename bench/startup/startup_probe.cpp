@@ -1,0 +1,135 @@
+// Times programs from CreateProcess to their main window being shown, taking turns so that both
+// see the same machine state, and prints the figures.
+//   startup_probe <runs> <exe> <window class> [<exe> <window class>]...
+// The first program is the one measured, the others are floors to compare it with.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Target {
+  std::wstring exe;
+  std::wstring window_class;
+  std::vector<double> ms;
+};
+
+struct Search {
+  DWORD pid;
+  const wchar_t* window_class;
+  HWND found;
+};
+
+BOOL CALLBACK FindShown(HWND window, LPARAM param) {
+  Search* search = reinterpret_cast<Search*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  wchar_t name[128];
+  if (pid == search->pid && IsWindowVisible(window) && GetClassNameW(window, name, 128) &&
+      wcscmp(name, search->window_class) == 0) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+double Elapsed(const LARGE_INTEGER& start) {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+// One start: milliseconds until the window is shown, or a negative value on failure. The
+// program is closed again and waited for, so the next start finds its hot keys free.
+double TimeOneStart(const Target& target) {
+  std::wstring command = L"\"" + target.exe + L"\"";
+  std::wstring folder = target.exe.substr(0, target.exe.find_last_of(L"\\/"));
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info = {};
+  LARGE_INTEGER start;
+  QueryPerformanceCounter(&start);
+  if (!CreateProcessW(target.exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.c_str(), &startup, &info)) {
+    std::fwprintf(stderr, L"cannot start %ls: error %lu\n", target.exe.c_str(), GetLastError());
+    return -1;
+  }
+  Search search = {info.dwProcessId, target.window_class.c_str(), nullptr};
+  double ms = -1;
+  while (Elapsed(start) < 30000) {
+    EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr) {
+      ms = Elapsed(start);
+      break;
+    }
+    if (WaitForSingleObject(info.hProcess, 1) == WAIT_OBJECT_0) break;
+  }
+  if (search.found != nullptr) PostMessageW(search.found, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0) {
+    TerminateProcess(info.hProcess, 1);
+    WaitForSingleObject(info.hProcess, 5000);
+  }
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  if (ms < 0)
+    std::fwprintf(stderr, L"%ls showed no %ls window\n", target.exe.c_str(),
+                  target.window_class.c_str());
+  return ms;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::wstring BaseName(const std::wstring& path) {
+  return path.substr(path.find_last_of(L"\\/") + 1);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 4 || argc % 2 != 0) {
+    std::fwprintf(stderr, L"usage: startup_probe <runs> <exe> <window class> [<exe> <class>]...\n");
+    return 2;
+  }
+  const int runs = std::max(1, _wtoi(argv[1]));
+  std::vector<Target> targets;
+  for (int i = 2; i + 1 < argc; i += 2) targets.push_back({argv[i], argv[i + 1], {}});
+
+  // One start each first, not counted: it pulls the files into the cache.
+  for (Target& target : targets) {
+    if (TimeOneStart(target) < 0) return 1;
+  }
+  for (int run = 0; run < runs; ++run) {
+    for (Target& target : targets) {
+      const double ms = TimeOneStart(target);
+      if (ms < 0) return 1;
+      target.ms.push_back(ms);
+    }
+  }
+
+  std::wprintf(L"start-up, CreateProcess to window shown, %d runs each, taking turns (ms):\n",
+               runs);
+  std::wprintf(L"  %-22ls %9ls %9ls %9ls\n", L"program", L"median", L"min", L"max");
+  for (const Target& target : targets) {
+    std::wprintf(L"  %-22ls %9.1f %9.1f %9.1f\n", BaseName(target.exe).c_str(), Median(target.ms),
+                 *std::min_element(target.ms.begin(), target.ms.end()),
+                 *std::max_element(target.ms.begin(), target.ms.end()));
+  }
+  const double measured = Median(targets[0].ms);
+  for (size_t i = 1; i < targets.size(); ++i) {
+    const double floor = Median(targets[i].ms);
+    std::wprintf(L"  %ls over the floor %ls: %+.1f ms, %.2f times the floor\n",
+                 BaseName(targets[0].exe).c_str(), BaseName(targets[i].exe).c_str(),
+                 measured - floor, measured / floor);
+  }
+  return 0;
+}
