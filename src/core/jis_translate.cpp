@@ -43,20 +43,24 @@ std::u16string ToTraditional(TextServices& services, const std::u16string& text)
 }
 
 std::pair<std::string, std::u16string> ConvertToJIS(TextServices& services,
-                                                    const std::u16string& text) {
+                                                    const std::u16string& text, Charset charset) {
   if (text.empty()) return {};
   std::unique_ptr<CharsetConverter> converter = services.CreateCharsetConverter();
   std::string jis;
-  for (char16_t unit : text) jis += converter->ConvertUnit(unit);
+  for (char16_t unit : text) {
+    std::string bytes = converter->ConvertUnit(unit);
+    jis += FitsCharset(bytes, charset) ? bytes : "?";
+  }
   std::u16string wide = services.SJISToWide(jis);
   return {std::move(jis), std::move(wide)};
 }
 
 void TranslateText(TextServices& services, const std::u16string& source, bool want_reading,
                    bool hiragana, bool random_reading, TJISTranslate& translation,
-                   NamePart part) {
+                   NamePart part, const TranslateOptions& options) {
   translation.HasUnmapped = false;
   translation.ReadingHasUnmapped = false;
+  translation.Substitutions.clear();
   if (source.empty()) {
     translation.JISText.clear();
     translation.Text.clear();
@@ -65,19 +69,41 @@ void TranslateText(TextServices& services, const std::u16string& source, bool wa
     return;
   }
   BusyCursor busy(services);
-  auto first = ConvertToJIS(services, ToTraditional(services, source));
+  const Charset charset = options.charset;
+  const std::u16string traditional = ToTraditional(services, source);
+  // The text that was converted, so that the Japanese forms can work on its characters.
+  std::u16string converted = traditional;
+  auto first = ConvertToJIS(services, traditional, charset);
   translation.JISText = std::move(first.first);
   translation.Text = std::move(first.second);
   if (HasUnmappedChar(translation.Text)) {
     translation.HasUnmapped = true;
-    auto second = ConvertToJIS(services, source);
-    if (HasUnmappedChar(second.second)) {
-      services.Beep();
-    } else {
+    auto second = ConvertToJIS(services, source, charset);
+    if (!HasUnmappedChar(second.second)) {
       translation.JISText = std::move(second.first);
       translation.Text = std::move(second.second);
       translation.HasUnmapped = false;
+      converted = source;
+    } else if (!options.VariantRescue) {
+      services.Beep();
+    } else {
+      RescueResult rescue = RescueVariants(*services.CreateCharsetConverter(), traditional,
+                                           source, charset, options.Variants);
+      if (!rescue.Complete) services.Beep();
+      if (!rescue.Substitutions.empty()) {
+        auto rescued = ConvertToJIS(services, rescue.Text, charset);
+        translation.JISText = std::move(rescued.first);
+        translation.Text = std::move(rescued.second);
+        translation.HasUnmapped = HasUnmappedChar(translation.Text);
+        translation.Substitutions = std::move(rescue.Substitutions);
+        converted = rescue.Text;
+      }
     }
+  }
+  if (options.JapaneseForms) {
+    std::u16string forms = ApplyJapaneseForms(*services.CreateCharsetConverter(), converted,
+                                              charset, options.Variants);
+    if (forms != converted) translation.JISText = ConvertToJIS(services, forms, charset).first;
   }
   translation.Text = services.SJISToWide(translation.JISText);
   if (want_reading) MakeReading(services, hiragana, random_reading, part, translation);

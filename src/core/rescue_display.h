@@ -1,0 +1,19 @@
+// How a rescued result shows: its own colour, and the substitutions for the box's tooltip.
+#pragma once
+
+#include <string>
+
+#include "core/jis_translate.h"
+#include "core/result_display.h"
+
+namespace zuvikan {
+
+// Blue: every character has a form, but some are substitutes the player should look at.
+constexpr TColor clRescued = 0x00FF0000;
+
+// Red while "?" remains, the rescue colour when characters were substituted, else normal.
+TColor TranslationColor(const TJISTranslate& translation);
+// "說→説 吳→呉"; empty when nothing was substituted.
+std::u16string SubstitutionTip(const TJISTranslate& translation);
+
+}  // namespace zuvikan
