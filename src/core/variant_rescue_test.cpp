@@ -12,7 +12,9 @@
 namespace zuvikan {
 namespace {
 
-// A few characters with their real code page 932 bytes; every other non-ASCII unit is "?".
+// A few characters with code page 932 bytes that decode to them (the extension characters in
+// the NEC-selected rows, where the system writes the IBM rows: the built-in tests cover those);
+// every other non-ASCII unit is "?".
 const std::map<char16_t, std::string> kCodePage = {
     {u'説', "\x90\xE0"}, {u'明', "\x96\xBE"}, {u'關', "\xE8\x90"}, {u'関', "\x8A\xD6"},
     {u'羽', "\x89\x48"}, {u'孫', "\x91\xB7"}, {u'権', "\x8C\xA0"}, {u'權', "\x9E\xDC"},

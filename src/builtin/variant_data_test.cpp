@@ -1,0 +1,105 @@
+// The reviewed variant tables, through the built-in services' own code page 932 codec.
+#include <gtest/gtest.h>
+
+#include "builtin/builtin_text_services.h"
+#include "builtin/cp932_codec.h"
+#include "builtin/variant_data.h"
+#include "core/jis_translate.h"
+#include "core/rescue_display.h"
+
+namespace zuvikan {
+namespace {
+
+const BuiltinVariantData kVariants;
+
+TranslateOptions Options(bool rescue, bool forms, Charset charset = Charset::kCp932) {
+  TranslateOptions o;
+  o.VariantRescue = rescue;
+  o.JapaneseForms = forms;
+  o.charset = charset;
+  o.Variants = &kVariants;
+  return o;
+}
+
+TJISTranslate Translate(const std::u16string& source, const TranslateOptions& options,
+                        int* beeps = nullptr) {
+  BuiltinTextServices services;
+  TJISTranslate record;
+  TranslateText(services, source, false, true, false, record, NamePart::kUnknown, options);
+  if (beeps) *beeps = services.beeps();
+  return record;
+}
+
+// The tables were filtered with another codec; what counts is the program's own.
+TEST(VariantDataTest, TablesAreSortedAndEveryTargetEncodes) {
+  for (auto [links, size] : {std::pair{kJapaneseFormLinks, kJapaneseFormLinksSize},
+                             std::pair{kFurtherVariantLinks, kFurtherVariantLinksSize}}) {
+    ASSERT_GT(size, 40u);
+    for (size_t i = 0; i < size; ++i) {
+      ASSERT_LT(links[i].to, 0x10000u);
+      EXPECT_NE(Cp932EncodeUnit(static_cast<char16_t>(links[i].to)), "?") << i;
+      if (i > 0) {
+        EXPECT_LE(links[i - 1].from, links[i].from) << i;
+      }
+    }
+  }
+}
+
+TEST(VariantDataTest, RefusedLinksAreAbsent) {
+  EXPECT_EQ(kVariants.FurtherVariants(U'她'), U"");  // 他: "he"
+  EXPECT_EQ(kVariants.FurtherVariants(U'氯'), U"");  // 綠: "green"
+  EXPECT_EQ(kVariants.FurtherVariants(U'你'), U"");
+  EXPECT_EQ(kVariants.JapaneseForms(U'你'), U"");
+  EXPECT_EQ(kVariants.JapaneseForms(U'輛'), U"輌");  // not 両, a different word
+  EXPECT_EQ(kVariants.FurtherVariants(U'\uFA11'), U"崎");  // not 埼 first
+}
+
+TEST(VariantDataTest, RescueWithTheRealTables) {
+  struct Case {
+    std::u16string source, text;
+    bool red;
+  } cases[] = {
+      {u"说明", u"説明", false}, {u"吴国", u"呉國", false}, {u"帮助", u"幇助", false},
+      {u"偷吞", u"偸呑", false}, {u"她说", u"?説", true},   {u"氯", u"?", true},
+  };
+  for (const Case& c : cases) {
+    int beeps = 0;
+    TJISTranslate record = Translate(c.source, Options(true, false), &beeps);
+    EXPECT_EQ(record.Text, c.text);
+    EXPECT_EQ(record.HasUnmapped, c.red);
+    EXPECT_EQ(beeps, c.red ? 1 : 0);
+    EXPECT_EQ(TranslationColor(record), c.red ? clRed : clRescued);
+  }
+  EXPECT_EQ(SubstitutionTip(Translate(u"说吴", Options(true, false))), u"說→説 吳→呉");
+}
+
+TEST(VariantDataTest, JapaneseFormsPerCharacter) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"关羽", u"関羽"}, {u"孙权", u"孫権"}, {u"刘备", u"劉備"}, {u"国", u"国"},
+      {u"赵云子龙", u"趙雲子竜"}};
+  for (const auto& [source, text] : cases) {
+    EXPECT_EQ(Translate(source, Options(false, true)).Text, text);
+    EXPECT_EQ(Translate(source, Options(false, false)).Text,
+              BuiltinToTraditional(source));  // off: the traditional form as it was
+  }
+}
+
+TEST(VariantDataTest, Jis0208ModeOnTheExtensionCharacters) {
+  // The system's code page 932 writes these in the IBM rows.
+  const std::u16string extensions = u"德鄧髙\uFA11";
+  TJISTranslate cp932 = Translate(extensions, TranslateOptions());
+  EXPECT_EQ(cp932.JISText, "\xFA\xBA\xFB\xB9\xFB\xFC\xFA\xB1");
+  EXPECT_FALSE(cp932.HasUnmapped);
+
+  TJISTranslate strict = Translate(extensions, Options(false, false, Charset::kJis0208));
+  EXPECT_EQ(strict.Text, u"????");
+  EXPECT_TRUE(strict.HasUnmapped);
+
+  TJISTranslate rescued = Translate(extensions, Options(true, false, Charset::kJis0208));
+  EXPECT_EQ(rescued.Text, u"徳?高崎");  // 鄧 has no other form
+  EXPECT_TRUE(rescued.HasUnmapped);
+  EXPECT_EQ(Translate(u"德川", Options(true, false, Charset::kJis0208)).Text, u"徳川");
+}
+
+}  // namespace
+}  // namespace zuvikan
