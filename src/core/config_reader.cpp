@@ -106,6 +106,24 @@ const KeyRule kKeyRules[] = {
        }
        RaiseValueError("'%s' is not a valid reading source", v);
      }},
+    {"variant_rescue",
+     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+       s.FVariantRescue = ConfigBoolValue(v);
+     }},
+    {"japanese_forms",
+     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+       s.FJapaneseForms = ConfigBoolValue(v);
+     }},
+    {"charset",
+     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+       if (v == "cp932") {
+         s.FCharset = Charset::kCp932;
+       } else if (v == "jis0208") {
+         s.FCharset = Charset::kJis0208;
+       } else {
+         RaiseValueError("'%s' is not a valid charset", v);
+       }
+     }},
 };
 
 }  // namespace

@@ -59,6 +59,9 @@ void ExpectSameSettings(const FormSettings& actual, const FormSettings& expected
     EXPECT_EQ(Utf16ToUtf8(actual.PresetNames[i]), Utf16ToUtf8(expected.PresetNames[i]));
   }
   EXPECT_EQ(actual.FReadingSource, expected.FReadingSource);
+  EXPECT_EQ(actual.FVariantRescue, expected.FVariantRescue);
+  EXPECT_EQ(actual.FJapaneseForms, expected.FJapaneseForms);
+  EXPECT_EQ(actual.FCharset, expected.FCharset);
 }
 
 // A case: the file's bytes and what they change in the defaults.
@@ -138,6 +141,14 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
        [](FormSettings& s) { s.FReadingSource = ReadingSource::kAuto; }},
       {"reading source ime", "reading_source=ime",
        [](FormSettings& s) { s.FReadingSource = ReadingSource::kIme; }},
+      {"conversion options on", "variant_rescue=1\njapanese_forms=True\ncharset=jis0208",
+       [](FormSettings& s) {
+         s.FVariantRescue = true;
+         s.FJapaneseForms = true;
+         s.FCharset = Charset::kJis0208;
+       }},
+      {"conversion options back off", "variant_rescue=1\nvariant_rescue=false\n"
+       "japanese_forms=0\ncharset=jis0208\ncharset=cp932", [](FormSettings&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +241,12 @@ TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
       {"reading source", "reading_source=IME", "'IME' is not a valid reading source",
        [](FormSettings&) {}},
       {"reading source empty", "reading_source=", "'' is not a valid reading source",
+       [](FormSettings&) {}},
+      {"charset in capitals", "charset=JIS0208", "'JIS0208' is not a valid charset",
+       [](FormSettings&) {}},
+      {"charset with a blank", "charset=cp932 \ncharset= cp932", "' cp932' is not a valid charset",
+       [](FormSettings&) {}},
+      {"rescue is Boolean text", "variant_rescue=on", "'on' is not a valid boolean value",
        [](FormSettings&) {}},
       {"a value that holds a format sign", "default_hira=%s%d", "'%s%d' is not a valid boolean value",
        [](FormSettings&) {}},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/hot_keys.h"
+#include "core/variant_rescue.h"
 
 namespace zuvikan {
 
@@ -32,6 +33,10 @@ struct FormSettings {
   // Preset names for edText1's menu, in file order.
   std::vector<std::u16string> PresetNames;
   ReadingSource FReadingSource = ReadingSource::kAuto;
+  // Opt-in conversion behaviours; off, the conversion is the two attempts alone.
+  bool FVariantRescue = false;
+  bool FJapaneseForms = false;
+  Charset FCharset = Charset::kCp932;
 };
 
 }  // namespace zuvikan
