@@ -20,6 +20,11 @@ class Win32TextServices;
 extern const wchar_t LineBreak[];
 extern const wchar_t kMainFormClassName[];
 
+// The game's window: a process running `exe` gates the search for a top-level window of
+// `window_class` (and `title`, when not empty); null when either is missing.
+HWND FindTargetWindow(const std::u16string& exe, const std::u16string& window_class,
+                      const std::u16string& title);
+
 // Unit initialisation and finalisation: the hot key name table, the kana pool.
 void InitializeMainUnit();
 void FinalizeMainUnit();
@@ -75,6 +80,8 @@ class TMainForm {
   void RegisterHotKeys();
   void UnregisterHotKeys();
   void WMHotKey(WPARAM slot);
+  // False when the target did not take the character in time or is gone (traced, user told).
+  bool SendCharacter(HWND target, char16_t unit);
 
   // Switching between the tool and the game.
   bool IsSelfForeground() const;

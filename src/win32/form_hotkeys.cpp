@@ -1,11 +1,116 @@
-// Hot key registration and typing into the game.
+// Hot key registration, and typing a result box into the focused window of the application in
+// front, one WM_CHAR per Shift-JIS byte.
+#include <windows.h>
+
+#include "core/shift_jis_chars.h"
 #include "win32/ZuvikanMain.h"
+#include "win32/debug_trace.h"
+#include "win32/os_error.h"
+#include "win32/win32_text_services.h"
 
 namespace zuvikan {
 
-// In progress: registration and typing are being built.
-void TMainForm::RegisterHotKeys() {}
-void TMainForm::UnregisterHotKeys() {}
-void TMainForm::WMHotKey(WPARAM) {}
+namespace {
+
+constexpr int kSlotCount = 6;
+constexpr WPARAM kSwitchSlot = 6;
+
+// How long one character may take the target. A game answers a WM_CHAR in a few milliseconds
+// (1.6 ms measured under Wine), so a second is hundreds of times that, yet it keeps a hung
+// game from freezing the tool for longer than a blink, well before the five seconds after which
+// the system itself calls a window not responding.
+constexpr UINT kCharacterWaitMs = 1000;
+
+// The result box that each typing slot types; other identifiers type nothing.
+const char* SlotBox(WPARAM slot) {
+  switch (slot) {
+    case 1: return "edTranslated1";
+    case 2: return "edTranslated2";
+    case 3: return "edKata1";
+    case 4: return "edKata2";
+    case 5: return "memTranslated3";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+// Sends one character and waits for the target to take it, within the bound. A character that
+// is not taken in time ends the text: sending on would let later ones overtake it once the
+// target wakes up.
+bool TMainForm::SendCharacter(HWND target, char16_t unit) {
+  DWORD_PTR answer = 0;
+  SetLastError(0);
+  if (SendMessageTimeoutW(target, WM_CHAR, static_cast<WPARAM>(unit), 0,
+                          SMTO_NORMAL | SMTO_ABORTIFHUNG, kCharacterWaitMs, &answer) != 0) {
+    return true;
+  }
+  DebugTrace(IsWindow(target) ? "Handle hot key LEAVE...(timeout)"
+                              : "Handle hot key LEAVE...(window gone)");
+  // Tell the user the text is incomplete without taking the focus from the game: the tool's
+  // caption and taskbar button flash until the tool is next brought to the front.
+  FLASHWINFO flash = {};
+  flash.cbSize = sizeof(flash);
+  flash.hwnd = handle_;
+  flash.dwFlags = FLASHW_ALL | FLASHW_TIMERNOFG;
+  FlashWindowEx(&flash);
+  return false;
+}
+
+void TMainForm::RegisterHotKeys() {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const TMyHotKey& key = settings_.HotKey(slot);
+    if (key.VirtualKey == 0) continue;
+    // The first refusal ends registration: the slots before it stay registered and work.
+    if (!RegisterHotKey(handle_, slot, key.Modifiers, key.VirtualKey)) RaiseLastOSError();
+  }
+}
+
+void TMainForm::UnregisterHotKeys() {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (settings_.HotKey(slot).VirtualKey != 0) UnregisterHotKey(handle_, slot);
+  }
+}
+
+void TMainForm::WMHotKey(WPARAM slot) {
+  DebugTrace("Handle hot key ENTER...");
+  if (slot == kSwitchSlot) {
+    SwitchForeWindow();
+    return;
+  }
+  HWND foreground = GetForegroundWindow();
+  if (foreground == nullptr) return;
+  const DWORD thread = GetWindowThreadProcessId(foreground, nullptr);
+  if (thread == GetCurrentThreadId()) {
+    DebugTrace("It the thread it self, do nothing");
+    return;
+  }
+  GUITHREADINFO info = {};
+  static_assert(sizeof(info) == 48, "the 32-bit thread GUI record");
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(thread, &info)) {
+    DebugTrace("Can not get the active window(cond 1)");
+    return;
+  }
+  if (info.hwndFocus == nullptr) {
+    DebugTrace("Can not get the active window(cond 2)");
+    return;
+  }
+  const char* box = SlotBox(slot);
+  const std::u16string text = box != nullptr ? ControlText(Control(box)) : std::u16string();
+  if (text.empty()) return;
+  const std::string bytes = services_->WideToSJIS(text);
+  // The game must receive the Shift-JIS bytes themselves, one WM_CHAR each, lead byte first.
+  // The 8-bit form of the message does not carry them there: the system widens it with the
+  // sender's ANSI code page (936 on a Chinese system), so the game (932) gets other bytes.
+  // Each character goes as its UTF-16 unit instead, which the game's 8-bit window turns back
+  // into exactly its Shift-JIS byte or bytes, as consecutive WM_CHAR messages.
+  for (const std::string& character : ShiftJisCharacters(bytes)) {
+    for (char16_t unit : services_->SJISToWide(character)) {
+      if (!SendCharacter(info.hwndFocus, unit)) return;
+    }
+  }
+  DebugTrace("Handle hot key LEAVE...(normal)");
+}
 
 }  // namespace zuvikan

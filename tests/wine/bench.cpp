@@ -1,10 +1,15 @@
 // The Wine test bench: start the real Zuvikan.exe and drive it as a person would.
 #include "bench.h"
 
+#include <tlhelp32.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "core/main_form_layout.h"
+#include "game/game_protocol.h"
 
 namespace bench {
 
@@ -118,7 +123,7 @@ bool WaitFor(const std::function<bool()>& condition, DWORD timeout_ms) {
 }
 
 Process::Process(const std::wstring& exe_path, const std::vector<std::wstring>& environment,
-                 const std::wstring& std_error_file) {
+                 const std::wstring& std_error_file, const std::wstring& arguments) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   HANDLE error_file = INVALID_HANDLE_VALUE;
@@ -132,6 +137,7 @@ Process::Process(const std::wstring& exe_path, const std::vector<std::wstring>& 
     startup.hStdError = error_file;
   }
   std::wstring command = L"\"" + exe_path + L"\"";
+  if (!arguments.empty()) command += L" " + arguments;
   std::wstring env = EnvironmentBlock(environment);
   std::wstring folder = exe_path.substr(0, exe_path.find_last_of(L"\\/"));
   if (!CreateProcessW(exe_path.c_str(), &command[0], nullptr, nullptr, error_file != INVALID_HANDLE_VALUE,
@@ -144,10 +150,83 @@ Process::Process(const std::wstring& exe_path, const std::vector<std::wstring>& 
   if (info_.hProcess != nullptr) WaitForInputIdle(info_.hProcess, 10000);
 }
 
+namespace {
+
+// A Unix path for a Windows one, through Wine's own mapping; empty if there is none.
+std::string UnixPath(const std::wstring& path) {
+  using ToUnix = char*(CDECL*)(const wchar_t*);
+  static auto to_unix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (to_unix == nullptr) return {};
+  char* unix_path = to_unix(path.c_str());
+  if (unix_path == nullptr) return {};
+  std::string out = unix_path;
+  HeapFree(GetProcessHeap(), 0, unix_path);
+  return out;
+}
+
+std::string ShellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::vector<DWORD> ProcessIds(const std::wstring& exe_name) {
+  std::vector<DWORD> ids;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32W entry = {};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+    std::wstring name = entry.szExeFile;
+    name = name.substr(name.find_last_of(L"\\/") + 1);
+    if (_wcsicmp(name.c_str(), exe_name.c_str()) == 0) ids.push_back(entry.th32ProcessID);
+  }
+  if (snapshot != INVALID_HANDLE_VALUE) CloseHandle(snapshot);
+  return ids;
+}
+
+}  // namespace
+
+Process::Process(ThroughShell, const std::wstring& exe_path,
+                 const std::vector<std::wstring>& environment, const std::wstring& std_error_file,
+                 const std::vector<std::wstring>& arguments) {
+  using Spawn = LONG(CDECL*)(char* const argv[], int wait);
+  auto spawn = reinterpret_cast<Spawn>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "__wine_unix_spawnvp")));
+  const std::wstring folder = exe_path.substr(0, exe_path.find_last_of(L"\\/"));
+  const std::wstring exe_name = exe_path.substr(exe_path.find_last_of(L"\\/") + 1);
+  std::string command = "cd " + ShellQuoted(UnixPath(folder)) + " && exec env";
+  for (const auto& entry : environment) command += " " + ShellQuoted(Narrow(entry));
+  command += " wine " + ShellQuoted(UnixPath(exe_path));
+  for (const auto& argument : arguments) command += " " + ShellQuoted(Narrow(argument));
+  if (!std_error_file.empty()) command += " 2>" + ShellQuoted(UnixPath(std_error_file));
+  const std::vector<DWORD> before = ProcessIds(exe_name);
+  std::string shell = "/bin/sh", dash_c = "-c";
+  char* argv[] = {&shell[0], &dash_c[0], &command[0], nullptr};
+  if (spawn == nullptr || spawn(argv, 0) != 0) {
+    std::fprintf(stderr, "cannot start %s through the shell\n", command.c_str());
+    return;
+  }
+  // The new process is the one of that name that was not there before.
+  WaitFor(
+      [&] {
+        for (DWORD id : ProcessIds(exe_name)) {
+          if (std::find(before.begin(), before.end(), id) != before.end()) continue;
+          info_.hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, id);
+          if (info_.hProcess != nullptr) info_.dwProcessId = id;
+          return info_.hProcess != nullptr;
+        }
+        return false;
+      },
+      20000);
+  if (info_.hProcess == nullptr) std::fprintf(stderr, "%s did not start\n", command.c_str());
+  if (info_.hProcess != nullptr) WaitForInputIdle(info_.hProcess, 10000);
+}
+
 Process::~Process() {
   if (info_.hProcess == nullptr) return;
   if (Running()) Kill();
-  CloseHandle(info_.hThread);
+  if (info_.hThread != nullptr) CloseHandle(info_.hThread);
   CloseHandle(info_.hProcess);
 }
 
@@ -231,6 +310,11 @@ Tool::Tool(const std::wstring& folder, const std::wstring& std_error_file, bool 
     : process_(copy_program ? CopyProgram(L"Zuvikan.exe", folder) : folder + L"\\Zuvikan.exe", {},
                std_error_file) {}
 
+Tool::Tool(const std::wstring& folder, const std::wstring& std_error_file,
+           const std::vector<std::wstring>& environment)
+    : process_(Process::ThroughShell(), CopyProgram(L"Zuvikan.exe", folder), environment,
+               std_error_file, {}) {}
+
 bool Tool::WaitShown(DWORD timeout_ms) {
   return WaitFor(
       [this] {
@@ -275,6 +359,127 @@ void Tool::Activate() const {
 bool Tool::Close(DWORD timeout_ms) {
   PostMessageW(window_, WM_CLOSE, 0, 0);
   return process_.WaitExit(timeout_ms);
+}
+
+namespace {
+
+std::vector<std::wstring> GameArguments(const std::wstring& record, const Game::Options& options) {
+  std::vector<std::wstring> arguments = {L"--record", record};
+  if (!options.title.empty()) arguments.insert(arguments.end(), {L"--title", options.title});
+  if (!options.window_class.empty()) {
+    arguments.insert(arguments.end(), {L"--class", options.window_class});
+  }
+  if (options.vanish_after >= 0) {
+    arguments.insert(arguments.end(), {L"--vanish-after", std::to_wstring(options.vanish_after)});
+  }
+  return arguments;
+}
+
+std::wstring CopyGame(const std::wstring& folder, const Game::Options& options) {
+  const std::wstring name = options.exe_name.empty() ? L"Nobu12PK.exe" : options.exe_name;
+  const std::wstring target = folder + L"\\" + name;
+  CopyFileW((BinDir() + L"Nobu12PK.exe").c_str(), target.c_str(), FALSE);
+  return target;
+}
+
+std::string ReadFileBytes(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE |
+                            FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
+}
+
+// A Japanese system: the game reads and writes 8-bit text in code page 932.
+const std::vector<std::wstring> kJapaneseSystem = {L"LC_ALL=ja_JP.UTF-8", L"LANG=ja_JP.UTF-8"};
+
+}  // namespace
+
+Game::Game(const std::wstring& folder) : Game(folder, Options()) {}
+
+Game::Game(const std::wstring& folder, const Options& options)
+    : record_(folder + L"\\received.txt"),
+      process_(Process::ThroughShell(), CopyGame(folder, options), kJapaneseSystem, L"",
+               GameArguments(record_, options)) {}
+
+UINT Game::CodePage() const {
+  DWORD_PTR code_page = 0;
+  SendMessageTimeoutW(window_, game::kCodePageMessage, 0, 0, SMTO_ABORTIFHUNG, 1000, &code_page);
+  return static_cast<UINT>(code_page);
+}
+
+bool Game::WaitShown(DWORD timeout_ms) {
+  return WaitFor(
+      [&] {
+        window_ = FindTopWindow(process_.id(), nullptr);
+        if (window_ == nullptr) return false;
+        DWORD_PTR edit = 0;
+        SendMessageTimeoutW(window_, game::kEditMessage, 0, 0, SMTO_ABORTIFHUNG, 1000, &edit);
+        edit_ = reinterpret_cast<HWND>(edit);
+        return edit_ != nullptr;
+      },
+      timeout_ms);
+}
+
+std::vector<unsigned long> Game::Received() const {
+  std::vector<unsigned long> values;
+  const std::string text = ReadFileBytes(record_);
+  size_t start = 0;
+  for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+    values.push_back(std::strtoul(text.substr(start, end - start).c_str(), nullptr, 16));
+    start = end + 1;
+  }
+  return values;
+}
+
+std::string Game::ReceivedBytes() const {
+  std::string bytes;
+  for (unsigned long value : Received()) bytes += static_cast<char>(value & 0xFF);
+  return bytes;
+}
+
+bool Game::WaitReceived(size_t count, DWORD timeout_ms) const {
+  return WaitFor([&] { return Received().size() >= count; }, timeout_ms);
+}
+
+void Game::Activate() const {
+  SetForegroundWindow(window_);
+  WaitFor([this] { return GetForegroundWindow() == window_; }, 3000);
+}
+
+void Game::Hang(DWORD ms) const { PostMessageW(window_, game::kHangMessage, ms, 0); }
+
+const wchar_t kTraceEnvironment[] = L"WINEDEBUG=+debugstr";
+
+std::vector<std::string> DebugTraces(const std::wstring& std_error_file) {
+  // Wine writes each line as: <thread>:trace:debugstr:OutputDebugStringA "<escaped text>"
+  std::vector<std::string> lines;
+  const std::string text = ReadFileBytes(std_error_file);
+  const std::string marker = "OutputDebugStringA \"";
+  for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+    at += marker.size();
+    std::string line;
+    while (at < text.size() && text[at] != '"' && text[at] != '\n') {
+      char c = text[at++];
+      if (c == '\\' && at < text.size()) {
+        char e = text[at++];
+        if (e == 'n') c = '\n';
+        else if (e == 'r') c = '\r';
+        else if (e == 't') c = '\t';
+        else if (e == 'x' && at + 2 <= text.size()) {
+          c = static_cast<char>(std::strtoul(text.substr(at, 2).c_str(), nullptr, 16));
+          at += 2;
+        } else c = e;
+      }
+      line += c;
+    }
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 namespace {

@@ -25,13 +25,21 @@ void Pause(DWORD ms);
 class Process {
  public:
   // `environment` entries ("NAME=value") are added to (or replace in) the inherited block.
+  // `arguments` follow the quoted program path on the command line.
   Process(const std::wstring& exe_path, const std::vector<std::wstring>& environment = {},
-          const std::wstring& std_error_file = L"");
+          const std::wstring& std_error_file = L"", const std::wstring& arguments = L"");
+  // Started by the Unix shell as a `wine` command of its own, with `environment` set there.
+  // Under Wine this is the only way to give a program another ANSI code page (a program
+  // started by a Windows process inherits its parent's, whatever LC_ALL says) or to catch
+  // Wine's debug output of it (Wine writes it to the Unix standard error, which a Windows
+  // standard-error handle does not replace).
+  struct ThroughShell {};
+  Process(ThroughShell, const std::wstring& exe_path, const std::vector<std::wstring>& environment,
+          const std::wstring& std_error_file, const std::vector<std::wstring>& arguments);
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
   DWORD id() const { return info_.dwProcessId; }
-  DWORD thread_id() const { return info_.dwThreadId; }
   HANDLE handle() const { return info_.hProcess; }
   bool Running() const;
   // Waits for the process to end; true when it ended in time.
@@ -55,6 +63,9 @@ class Tool {
  public:
   explicit Tool(const std::wstring& folder, const std::wstring& std_error_file = L"",
                 bool copy_program = true);
+  // Started through the shell (see Process) with Wine's debug output in `std_error_file`.
+  Tool(const std::wstring& folder, const std::wstring& std_error_file,
+       const std::vector<std::wstring>& environment);
   // Waits for the main window to be shown; false if it never was.
   bool WaitShown(DWORD timeout_ms = 20000);
   HWND window() const { return window_; }
@@ -75,6 +86,49 @@ class Tool {
   Process process_;
   HWND window_ = nullptr;
 };
+
+// The stand-in game (Nobu12PK.exe, an ANSI window of the game's class) started from `folder`
+// with a Japanese system's ANSI code page (932). Its focused edit records every WM_CHAR.
+class Game {
+ public:
+  struct Options {
+    std::wstring title;         // empty: the stand-in's default title
+    std::wstring window_class;  // empty: "KOEI_NOBUNAGA_12_WINDOW"
+    long vanish_after = -1;     // end the game once this many characters arrived
+    std::wstring exe_name;      // empty: "Nobu12PK.exe"
+  };
+  explicit Game(const std::wstring& folder);
+  Game(const std::wstring& folder, const Options& options);
+  // Waits for the main window to be shown; false if it never was.
+  bool WaitShown(DWORD timeout_ms = 20000);
+  HWND window() const { return window_; }
+  HWND edit() const { return edit_; }
+  // The game's ANSI code page, as it reports it.
+  UINT CodePage() const;
+  Process& process() { return process_; }
+  // Every WM_CHAR wParam the edit has received so far, in order of arrival.
+  std::vector<unsigned long> Received() const;
+  // The same as bytes (each wParam's low byte).
+  std::string ReceivedBytes() const;
+  // Waits until at least `count` messages arrived; false if they did not in time.
+  bool WaitReceived(size_t count, DWORD timeout_ms = 5000) const;
+  // Brings the game to the front with the focus in its edit.
+  void Activate() const;
+  // The game stops reading messages for `ms` milliseconds, as a hung game does.
+  void Hang(DWORD ms) const;
+
+ private:
+  std::wstring record_;
+  Process process_;
+  HWND window_ = nullptr;
+  HWND edit_ = nullptr;
+};
+
+// The lines a program wrote with OutputDebugStringA, read from Wine's debug output (a program
+// started with WINEDEBUG=+debugstr and its standard error in `std_error_file`).
+std::vector<std::string> DebugTraces(const std::wstring& std_error_file);
+// The environment entry that makes Wine write those lines.
+extern const wchar_t kTraceEnvironment[];
 
 // Real input through SendInput.
 void PressKeys(const std::vector<WORD>& keys);  // down in order, up in reverse

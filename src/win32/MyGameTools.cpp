@@ -1,0 +1,89 @@
+// Finding the game's process, and putting a window to the front or away.
+#include "win32/MyGameTools.h"
+
+#include <tlhelp32.h>
+
+#include <cstring>
+
+#include "core/exe_file_name.h"
+
+// Process names are 8-bit text in the ANSI code page: the A forms, whatever UNICODE says.
+#undef Process32First
+#undef Process32Next
+#undef PROCESSENTRY32
+
+namespace zuvikan {
+
+namespace {
+
+static_assert(sizeof(PROCESSENTRY32) == 296, "the 8-bit process record of a 32-bit build");
+
+bool IsAnsiLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != 0; }
+
+class SnapshotHandle {
+ public:
+  explicit SnapshotHandle(HANDLE handle) : handle_(handle) {}
+  ~SnapshotHandle() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  SnapshotHandle(const SnapshotHandle&) = delete;
+  SnapshotHandle& operator=(const SnapshotHandle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+}  // namespace
+
+bool FindProcessByExe(const std::string& exe_name, DWORD& process_id) {
+  process_id = 0;
+  // A failed snapshot is an invalid handle, on which the first fetch fails: no game.
+  SnapshotHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32First(snapshot.get(), &entry); more;
+       more = Process32Next(snapshot.get(), &entry)) {
+    const std::string path(entry.szExeFile, strnlen(entry.szExeFile, sizeof(entry.szExeFile)));
+    const std::string name = ExeFileName(path, &IsAnsiLeadByte);
+    if (CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name.data(),
+                       static_cast<int>(name.size()), exe_name.data(),
+                       static_cast<int>(exe_name.size())) == CSTR_EQUAL) {
+      process_id = entry.th32ProcessID;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ForceForegroundWindow(HWND window) {
+  if (GetForegroundWindow() == window) return true;
+  const DWORD foreground_thread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+  const DWORD window_thread = GetWindowThreadProcessId(window, nullptr);
+  if (foreground_thread == window_thread) return SetForegroundWindow(window) != 0;
+  // The system lets the thread that holds the input give the foreground away, so the two
+  // threads share input state for the one call.
+  AttachThreadInput(foreground_thread, window_thread, TRUE);
+  const bool attached_result = SetForegroundWindow(window) != 0;
+  AttachThreadInput(foreground_thread, window_thread, FALSE);
+  if (!attached_result) return false;
+  // Once more, detached, so that the change holds for the window's own thread too.
+  return SetForegroundWindow(window) != 0;
+}
+
+bool SwitchToWindow(HWND away, HWND front) {
+  if (away != nullptr) ShowWindow(away, SW_MINIMIZE);
+  // Holding the front window's painting over the time slice hides the flicker of the change.
+  const bool locked = LockWindowUpdate(front) != 0;
+  Sleep(0);
+  if (locked) LockWindowUpdate(nullptr);
+  return ForceForegroundWindow(front);
+}
+
+bool ActivateWindow(HWND window) {
+  ShowWindow(window, SW_RESTORE);
+  BringWindowToTop(window);
+  return ForceForegroundWindow(window);
+}
+
+}  // namespace zuvikan

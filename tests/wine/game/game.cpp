@@ -1,0 +1,115 @@
+// A stand-in for the game: an ANSI main window whose focused edit records every character
+// message it receives, one line of hexadecimal wParam per message, in a file.
+//
+// Command line: --record <file>  where the messages go (nothing is recorded without it)
+//               --title <text>   the window title (8-bit, the ANSI code page)
+//               --class <name>   the window class (the game's own by default)
+//               --vanish-after <n>  destroy the window and end once n messages arrived
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "game_protocol.h"
+
+namespace {
+
+HANDLE g_record = INVALID_HANDLE_VALUE;
+HWND g_main = nullptr;
+HWND g_edit = nullptr;
+WNDPROC g_edit_proc = nullptr;
+long g_vanish_after = -1;
+long g_received = 0;
+
+void Record(WPARAM wparam) {
+  if (g_record == INVALID_HANDLE_VALUE) return;
+  // The full wParam: a sign-extended byte (FFFFFF92) must show as such, not as 92.
+  char line[16];
+  int n = std::snprintf(line, sizeof(line), "%08lX\n", static_cast<unsigned long>(wparam));
+  DWORD written = 0;
+  WriteFile(g_record, line, static_cast<DWORD>(n), &written, nullptr);
+}
+
+LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_CHAR) {
+    Record(wparam);
+    ++g_received;
+    if (g_vanish_after >= 0 && g_received >= g_vanish_after) {
+      // Gone in the middle of a text, as a game that quits or crashes is.
+      DestroyWindow(g_main);
+      ExitProcess(0);
+    }
+  }
+  return CallWindowProcA(g_edit_proc, hwnd, message, wparam, lparam);
+}
+
+LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ACTIVATE:
+      // The field keeps the focus whenever the game is active, as a game's text field does.
+      if (LOWORD(wparam) != WA_INACTIVE && g_edit != nullptr) SetFocus(g_edit);
+      return 0;
+    case game::kHangMessage:
+      Sleep(static_cast<DWORD>(wparam));
+      return 0;
+    case game::kEditMessage:
+      return reinterpret_cast<LRESULT>(g_edit);
+    case game::kCodePageMessage:
+      return static_cast<LRESULT>(GetACP());
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcA(hwnd, message, wparam, lparam);
+  }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  std::string title = game::kDefaultTitle, window_class = game::kWindowClass;
+  for (int i = 1; i + 1 < __argc; i += 2) {
+    const char* option = __argv[i];
+    const char* value = __argv[i + 1];
+    if (std::strcmp(option, "--record") == 0) {
+      g_record = CreateFileA(value, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    } else if (std::strcmp(option, "--title") == 0) {
+      title = value;
+    } else if (std::strcmp(option, "--class") == 0) {
+      window_class = value;
+    } else if (std::strcmp(option, "--vanish-after") == 0) {
+      g_vanish_after = std::atol(value);
+    }
+  }
+
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = MainProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = window_class.c_str();
+  if (!RegisterClassA(&wc)) return 1;
+  // Top left, clear of the tool's window, which stands centred on the desktop.
+  g_main = CreateWindowA(window_class.c_str(), title.c_str(),
+                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 280, 160,
+                         nullptr, nullptr, instance, nullptr);
+  if (g_main == nullptr) return 1;
+  g_edit = CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10,
+                         250, 24, g_main, nullptr, instance, nullptr);
+  g_edit_proc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(g_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc)));
+  ShowWindow(g_main, SW_SHOWNORMAL);
+  SetForegroundWindow(g_main);
+  SetFocus(g_edit);
+
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  if (g_record != INVALID_HANDLE_VALUE) CloseHandle(g_record);
+  return 0;
+}

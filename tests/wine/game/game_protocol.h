@@ -1,0 +1,21 @@
+// What the stand-in game and the test bench agree on: its default names and its control messages.
+#pragma once
+
+#include <windows.h>
+
+namespace game {
+
+constexpr char kWindowClass[] = "KOEI_NOBUNAGA_12_WINDOW";
+constexpr char kExeName[] = "Nobu12PK.exe";
+constexpr char kDefaultTitle[] = "Nobunaga stand-in";
+
+// Posted to the main window: stop reading messages for wParam milliseconds, as a game that
+// hangs does.
+constexpr UINT kHangMessage = WM_APP + 1;
+// Sent to the main window: the edit that records character messages.
+constexpr UINT kEditMessage = WM_APP + 2;
+
+// Sent to the main window: the game's ANSI code page.
+constexpr UINT kCodePageMessage = WM_APP + 3;
+
+}  // namespace game
