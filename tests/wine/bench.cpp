@@ -578,6 +578,34 @@ bool WindowShowsColor(HWND window, COLORREF color) {
   return false;
 }
 
+bool WindowShowsTextColor(HWND window, COLORREF color, COLORREF background) {
+  int width = 0, height = 0;
+  std::vector<DWORD> pixels = CapturePixels(window, width, height);
+  const int text[3] = {GetRValue(color), GetGValue(color), GetBValue(color)};
+  const int back[3] = {GetRValue(background), GetGValue(background), GetBValue(background)};
+  for (DWORD p : pixels) {
+    const int got[3] = {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                        static_cast<int>(p & 0xFF)};
+    // A smoothed glyph pixel is a blend of text and background: find the text's share in
+    // the channel where the two differ most, then check every channel against that blend.
+    int channel = 0;
+    for (int c = 1; c < 3; ++c) {
+      if (std::abs(text[c] - back[c]) > std::abs(text[channel] - back[channel])) channel = c;
+    }
+    const int span = text[channel] - back[channel];
+    if (span == 0) continue;
+    const double share = static_cast<double>(got[channel] - back[channel]) / span;
+    if (share < 0.3 || share > 1.05) continue;
+    bool on_blend = true;
+    for (int c = 0; c < 3; ++c) {
+      const double expected = back[c] + share * (text[c] - back[c]);
+      if (std::abs(got[c] - expected) > 12) on_blend = false;
+    }
+    if (on_blend) return true;
+  }
+  return false;
+}
+
 bool SaveScreenshot(HWND window, const std::wstring& path) {
   int width = 0, height = 0;
   std::vector<DWORD> pixels = CapturePixels(window, width, height);

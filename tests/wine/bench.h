@@ -141,6 +141,9 @@ void SetNumLock(bool on);
 std::wstring WindowText(HWND window);
 // Colour of the screen pixels inside a window: true when any pixel is that colour.
 bool WindowShowsColor(HWND window, COLORREF color);
+// Whether text of `color` shows inside a window, smoothed glyphs included: some pixel is at
+// least 30 % text colour over the background (thin glyphs are smoothed that far).
+bool WindowShowsTextColor(HWND window, COLORREF color, COLORREF background = RGB(255, 255, 255));
 // Saves the window (as it is on the screen) as a 24-bit BMP file.
 bool SaveScreenshot(HWND window, const std::wstring& path);
 
