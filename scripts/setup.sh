@@ -11,6 +11,7 @@ packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
   wine wine32:i386 xvfb x11-utils fonts-wqy-microhei fonts-arphic-uming imagemagick
   opencc libopencc-dev mecab mecab-ipadic mecab-ipadic-utf8 kakasi unicode-data
+  python3 zlib1g-dev libz-mingw-w64-dev
 )
 
 # Which packages are missing? dpkg-query answers for the arch-qualified name too.

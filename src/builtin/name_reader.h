@@ -1,0 +1,82 @@
+// The built-in reader of Japanese names: kana readings from name dictionaries and kanji readings.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/text_services.h"
+
+namespace zuvikan {
+
+// Where a candidate reading came from, so a menu can tell the player why it is offered.
+enum class ReadingOrigin {
+  kNameDictionary,  // the whole name part is a known name
+  kComposed,        // known pieces and per-kanji readings put together
+  kOnReading,       // the on-reading of each character
+  kPlayerTable,     // the player's own readings
+  kInputMethod,     // the system's input method
+};
+
+struct ReadingCandidate {
+  std::u16string reading;  // hiragana
+  ReadingOrigin origin;
+  double score;  // higher is better; comparable within one list only
+};
+
+class NameReader {
+ public:
+  // Parses the reader's data in its text form (see tools/make_name_readings.py).
+  explicit NameReader(const std::string& data);
+  // The reader over the data built into the program, inflated and parsed on first use.
+  static const NameReader& BuiltIn();
+
+  // Up to `limit` distinct readings of `text`, best first, in hiragana. Characters that are
+  // not kanji pass through (katakana becomes hiragana); a non-empty text always gets at
+  // least one candidate.
+  std::vector<ReadingCandidate> Candidates(const std::u16string& text, NamePart part,
+                                           size_t limit = 5) const;
+  // The best candidate, in katakana or hiragana; never fails, empty only for an empty text.
+  std::u16string Read(const std::u16string& text, NamePart part, bool katakana) const;
+
+  // The licence notices of the data's sources.
+  const std::string& Notices() const { return notices_; }
+  // The measured share of dictionary names whose kanji mix on- and kun-readings.
+  double MixedShare(NamePart part) const;
+
+  struct KanjiReading {
+    std::u16string kana;
+    bool on;
+    double weight;
+  };
+
+ private:
+  // Learned tables by name part (family, given) and position (first, middle, last).
+  using Learned = std::array<std::vector<KanjiReading>, 6>;
+
+  std::u16string Modern(const std::u16string& text) const;
+  const std::vector<std::u16string>* Known(const std::u16string& text, NamePart part) const;
+  std::vector<KanjiReading> Options(char16_t kanji, NamePart part, int position) const;
+  void ComposeRun(const std::u16string& run, NamePart part, size_t limit,
+                  std::vector<ReadingCandidate>& out) const;
+  std::vector<ReadingCandidate> ComposeKanji(const std::u16string& run, size_t begin, size_t end,
+                                             NamePart part, size_t limit) const;
+
+  std::string notices_;
+  std::unordered_map<char16_t, char16_t> variants_;
+  std::unordered_map<std::u16string, std::vector<std::u16string>> family_, given_;
+  size_t longest_name_ = 0;
+  std::unordered_map<char16_t, Learned> learned_;
+  std::unordered_map<char16_t, std::vector<KanjiReading>> single_;
+  double mixed_family_ = 0.2, mixed_given_ = 0.3;
+};
+
+// Kana conversions that stay inside code page 932: characters without a counterpart there
+// (small ke, ヴ and the like) are left as they are.
+std::u16string ToKatakana(const std::u16string& text);
+std::u16string ToHiragana(const std::u16string& text);
+bool IsKanji(char16_t c);
+
+}  // namespace zuvikan

@@ -1,0 +1,174 @@
+// The built-in name reader: look-up order on a small fixture, real names, and hostile texts.
+#include "builtin/name_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/utf.h"
+
+namespace zuvikan {
+
+extern const unsigned long kNameReadingsSize;
+
+namespace {
+
+// Each step of the look-up shows here with readings no other step would give.
+const char kFixture[] =
+    "# fixture\n"
+    "=notices\n"
+    "fixture notice\n"
+    "=variants\n"
+    "國国\n"
+    "=mix\n"
+    "F\t0.2\t2\t10\n"
+    "G\t0.1\t1\t10\n"
+    "=family\n"
+    "山田\tやまだ\n"
+    "国分\tこくぶ\n"
+    "分子山\tぶしやま\n"
+    "吉川\tよしかわ きっかわ\n"
+    "=given\n"
+    "太郎\tたろう\n"
+    "=learned\n"
+    "田\tF1\tたk9\n"
+    "田\tF3\tだk7 たk3\n"
+    "東\tG1\tとうo6 あずまk4\n"
+    "海\tG3\tうみk6 かいo5\n"
+    "=single\n"
+    "石\tせきo いしk\n"
+    "国\tくにk こくo\n"
+    "分\tぶんo\n";
+
+std::u16string Best(const NameReader& reader, const char* text, NamePart part) {
+  return reader.Read(U16(text), part, false);
+}
+
+TEST(NameReaderLookupTest, StepsInOrder) {
+  const NameReader reader(kFixture);
+  const struct {
+    const char* text;
+    NamePart part;
+    const char* reading;
+    const char* why;
+  } cases[] = {
+      {"山田", NamePart::kFamily, "やまだ", "whole part in its own table"},
+      {"國分", NamePart::kFamily, "こくぶ", "old form folded before look-up"},
+      {"国分子", NamePart::kFamily, "こくぶ子", "known piece, the rest composed"},
+      {"国分子山", NamePart::kFamily, "くにぶしやま", "the longest piece wins over the leftmost"},
+      {"東海", NamePart::kGiven, "とうかい", "mixing on and kun is penalised"},
+      {"石田", NamePart::kFamily, "いしだ", "single readings, last-position voicing"},
+      {"田石", NamePart::kFamily, "たいし", "first-position reading"},
+      {"太郎", NamePart::kFamily, "太郎", "another part's entry is not used; no reading passes through"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Best(reader, c.text, c.part), U16(c.reading)) << c.why;
+}
+
+TEST(NameReaderLookupTest, EachPartUsesItsOwnTable) {
+  const NameReader reader(kFixture);
+  auto family = reader.Candidates(U16("太郎"), NamePart::kFamily);
+  auto given = reader.Candidates(U16("太郎"), NamePart::kGiven);
+  ASSERT_FALSE(family.empty());
+  ASSERT_FALSE(given.empty());
+  EXPECT_EQ(family[0].origin, ReadingOrigin::kComposed);
+  EXPECT_EQ(given[0].origin, ReadingOrigin::kNameDictionary);
+  EXPECT_EQ(given[0].reading, U16("たろう"));
+  // A text of unknown part is looked up in both tables.
+  EXPECT_EQ(Best(reader, "太郎", NamePart::kUnknown), U16("たろう"));
+  EXPECT_EQ(Best(reader, "山田", NamePart::kUnknown), U16("やまだ"));
+  EXPECT_EQ(reader.MixedShare(NamePart::kGiven), 0.1);
+  EXPECT_EQ(reader.Notices(), "fixture notice\n");
+}
+
+TEST(NameReaderLookupTest, CandidatesAreDistinctRankedAndSourced) {
+  const NameReader reader(kFixture);
+  auto list = reader.Candidates(U16("吉川"), NamePart::kFamily, 5);
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list[0].reading, U16("よしかわ"));
+  EXPECT_EQ(list[1].reading, U16("きっかわ"));
+  EXPECT_EQ(list[1].origin, ReadingOrigin::kNameDictionary);
+  auto composed = reader.Candidates(U16("東海"), NamePart::kGiven, 3);
+  ASSERT_EQ(composed.size(), 3u);
+  std::set<std::u16string> seen;
+  for (size_t i = 0; i < composed.size(); ++i) {
+    EXPECT_TRUE(seen.insert(composed[i].reading).second);
+    EXPECT_EQ(composed[i].origin, ReadingOrigin::kComposed);
+    if (i > 0) EXPECT_LE(composed[i].score, composed[i - 1].score);
+  }
+  EXPECT_TRUE(reader.Candidates(U16("東海"), NamePart::kGiven, 0).empty());
+}
+
+// Real names from the data built into the program, known and unknown to its dictionary.
+TEST(NameReaderBuiltInTest, ReadsNames) {
+  const NameReader& reader = NameReader::BuiltIn();
+  const struct {
+    const char* text;
+    NamePart part;
+    const char* reading;
+    ReadingOrigin origin;
+  } cases[] = {
+      {"織田", NamePart::kFamily, "おだ", ReadingOrigin::kNameDictionary},
+      {"信長", NamePart::kGiven, "のぶなが", ReadingOrigin::kNameDictionary},
+      {"長宗我部", NamePart::kFamily, "ちょうそかべ", ReadingOrigin::kNameDictionary},
+      {"德川", NamePart::kFamily, "とくがわ", ReadingOrigin::kNameDictionary},  // old form
+      {"豐臣", NamePart::kFamily, "とよとみ", ReadingOrigin::kNameDictionary},  // old form
+      {"政虎", NamePart::kGiven, "まさとら", ReadingOrigin::kComposed},
+      {"勝千代", NamePart::kGiven, "かつちよ", ReadingOrigin::kComposed},
+      {"家康丸", NamePart::kGiven, "いえやすまる", ReadingOrigin::kComposed},
+      {"竜造寺", NamePart::kFamily, "りゅうぞうじ", ReadingOrigin::kComposed},
+  };
+  for (const auto& c : cases) {
+    auto list = reader.Candidates(U16(c.text), c.part, 5);
+    ASSERT_FALSE(list.empty()) << c.text;
+    EXPECT_EQ(Utf16ToUtf8(list[0].reading), c.reading) << c.text;
+    EXPECT_EQ(list[0].origin, c.origin) << c.text;
+  }
+  EXPECT_EQ(reader.Read(U16("吉川"), NamePart::kFamily, false), U16("よしかわ"));
+  auto kikkawa = reader.Candidates(U16("吉川"), NamePart::kFamily, 5);
+  bool found = false;
+  for (const auto& c : kikkawa) found = found || c.reading == U16("きっかわ");
+  EXPECT_TRUE(found);
+  EXPECT_NE(reader.Notices().find("Nara Institute of Science"), std::string::npos);
+  EXPECT_NE(reader.Notices().find("Unicode"), std::string::npos);
+  EXPECT_NE(reader.Notices().find("Apache"), std::string::npos);
+}
+
+TEST(NameReaderBuiltInTest, KanaAndOtherCharactersPassThrough) {
+  const NameReader& reader = NameReader::BuiltIn();
+  const struct {
+    const char* text;
+    bool katakana;
+    const char* reading;
+  } cases[] = {
+      {"織田", true, "オダ"},
+      {"サクラ", false, "さくら"},
+      {"さくら", true, "サクラ"},
+      {"A1?", false, "A1?"},
+      {"織田?", false, "おだ?"},
+      {"ヴァ", false, "ヴぁ"},  // ゔ has no code page 932 form
+      {"ヶ", false, "ヶ"},
+      {"々", false, "々"},      // nothing to repeat
+      {"ー", true, "ー"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf16ToUtf8(reader.Read(U16(c.text), NamePart::kFamily, c.katakana)), c.reading)
+        << c.text;
+  }
+  EXPECT_EQ(reader.Read(u"", NamePart::kGiven, true), u"");
+}
+
+TEST(NameReaderBuiltInTest, NeverFailsOnHostileText) {
+  const NameReader& reader = NameReader::BuiltIn();
+  std::u16string hostile = {0xD800, u'a', 0xDC00, 0x0000, 0xFFFF, 0x3005, 0x3005, 0x9F98};
+  EXPECT_FALSE(reader.Read(hostile, NamePart::kUnknown, false).empty());
+  std::u16string long_text;
+  for (int i = 0; i < 8000; ++i) long_text += U16("田中太郎佐々木");
+  const std::u16string reading = reader.Read(long_text, NamePart::kGiven, true);
+  EXPECT_GE(reading.size(), long_text.size() / 2);
+  for (char16_t c : reading) ASSERT_TRUE(c >= 0x30A1 && c <= 0x30FC) << static_cast<int>(c);
+}
+
+TEST(NameReaderDataTest, FitsTheBudget) { EXPECT_LT(kNameReadingsSize, 1024ul * 1024ul); }
+
+}  // namespace
+}  // namespace zuvikan
