@@ -1,0 +1,258 @@
+// Readings under Wine: the input method path against a scripted stand-in registered as
+// "MSIME.Japan", and the convert command with no input method at all.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench.h"
+#include "core/errors.h"
+#include "ime/ime_standin.h"
+#include "win32/fe_language.h"
+#include "win32/os_error.h"
+#include "win32/reading_source.h"
+
+using zuvikan::AppError;
+using zuvikan::NamePart;
+using zuvikan::ReadingSource;
+
+namespace {
+
+// Registers the stand-in in HKEY_CLASSES_ROOT for the life of the object, so that other
+// tests keep seeing no input method.
+class StandInIme {
+ public:
+  StandInIme() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, ime_standin::kScriptKey);
+    Register();
+  }
+  ~StandInIme() {
+    Unregister();
+    RegDeleteTreeW(HKEY_CURRENT_USER, ime_standin::kScriptKey);
+    CoFreeUnusedLibraries();
+  }
+  static void Register() {
+    SetDefault(L"MSIME.Japan\\CLSID", ime_standin::kClassIdText);
+    const std::wstring server = std::wstring(L"CLSID\\") + ime_standin::kClassIdText +
+                                L"\\InprocServer32";
+    SetDefault(server, bench::BinDir() + L"\\" + ime_standin::kDllName);
+    SetValue(HKEY_CLASSES_ROOT, server, L"ThreadingModel", L"Apartment");
+  }
+  static void Unregister() {
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"MSIME.Japan");
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, (std::wstring(L"CLSID\\") + ime_standin::kClassIdText).c_str());
+  }
+  void Script(const wchar_t* name, DWORD value) {
+    HKEY key = Key(HKEY_CURRENT_USER, ime_standin::kScriptKey);
+    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    RegCloseKey(key);
+  }
+  void Script(const wchar_t* name, const std::wstring& text) {
+    SetValue(HKEY_CURRENT_USER, ime_standin::kScriptKey, name, text);
+  }
+  DWORD Recorded(const wchar_t* name) {
+    DWORD value = 0, size = sizeof(value);
+    RegGetValueW(HKEY_CURRENT_USER, ime_standin::kScriptKey, name, RRF_RT_REG_DWORD, nullptr,
+                 &value, &size);
+    return value;
+  }
+  std::wstring RecordedText(const wchar_t* name) {
+    wchar_t buffer[1024] = {};
+    DWORD size = sizeof(buffer);
+    RegGetValueW(HKEY_CURRENT_USER, ime_standin::kScriptKey, name, RRF_RT_REG_SZ, nullptr,
+                 buffer, &size);
+    return buffer;
+  }
+
+ private:
+  static HKEY Key(HKEY root, const std::wstring& path) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    return key;
+  }
+  static void SetValue(HKEY root, const std::wstring& path, const wchar_t* name,
+                       const std::wstring& text) {
+    HKEY key = Key(root, path);
+    EXPECT_EQ(RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                             static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+  static void SetDefault(const std::wstring& path, const std::wstring& text) {
+    SetValue(HKEY_CLASSES_ROOT, path, nullptr, text);
+  }
+};
+
+std::wstring W(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+std::u16string U(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+
+// What the user is to see for a failure status: the system's text for it, as this system has
+// it (without the line break and full stop), or the status in the OLE error form.
+std::wstring StatusMessage(HRESULT status) {
+  wchar_t* buffer = nullptr;
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                    FORMAT_MESSAGE_IGNORE_INSERTS,
+                                nullptr, static_cast<DWORD>(status), 0,
+                                reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring text = buffer != nullptr ? std::wstring(buffer, length) : std::wstring();
+  if (buffer != nullptr) LocalFree(buffer);
+  while (!text.empty() && (text.back() <= L' ' || text.back() == L'.')) text.pop_back();
+  if (!text.empty()) return text;
+  wchar_t form[32];
+  swprintf(form, 32, L"OLE error %08lX", static_cast<unsigned long>(status));
+  return form;
+}
+
+// The message of the error `call` raises, or "(no error)".
+template <typename Call>
+std::wstring ErrorOf(Call call) {
+  try {
+    call();
+  } catch (const AppError& error) {
+    return W(zuvikan::ErrorText(error));
+  }
+  return L"(no error)";
+}
+
+class InputMethodTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { CoInitialize(nullptr); }
+  static void TearDownTestSuite() { CoUninitialize(); }
+  StandInIme ime_;
+};
+
+TEST_F(InputMethodTest, AsksForTheReverseConversionInTheChosenKana) {
+  for (bool katakana : {true, false}) {
+    SCOPED_TRACE(katakana);
+    const DWORD opens = ime_.Recorded(L"Opens"), closes = ime_.Recorded(L"Closes"),
+                releases = ime_.Recorded(L"Releases");
+    ime_.Script(L"Output", katakana ? L"オダノブナガ" : L"おだのぶなが");
+    EXPECT_EQ(W(zuvikan::GetReading(U(L"織田信長"), katakana)),
+              katakana ? L"オダノブナガ" : L"おだのぶなが");
+    EXPECT_EQ(ime_.Recorded(L"Request"), 0x00030000u);
+    EXPECT_EQ(ime_.Recorded(L"Mode"), katakana ? 8u : 0u);
+    EXPECT_EQ(ime_.Recorded(L"InputLength"), 4u);
+    EXPECT_EQ(ime_.RecordedText(L"Input"), L"織田信長");
+    EXPECT_EQ(ime_.Recorded(L"InfoGiven"), 0u);
+    EXPECT_EQ(ime_.Recorded(L"ResultPreset"), 0u);
+    // A new object for every call, opened, closed and released.
+    EXPECT_EQ(ime_.Recorded(L"Opens"), opens + 1);
+    EXPECT_EQ(ime_.Recorded(L"Closes"), closes + 1);
+    EXPECT_EQ(ime_.Recorded(L"Releases"), releases + 1);
+  }
+}
+
+TEST_F(InputMethodTest, ReadingEndsAtCchOutputOrAtTheZero) {
+  const struct {
+    const wchar_t* output;
+    DWORD cch;
+    const wchar_t* reading;
+  } cases[] = {
+      {L"のぶながこう", 4, L"のぶなが"},  // shorter than the text: only cchOutput units
+      {L"おだ", 10, L"おだ"},             // longer than the text: up to its zero
+      {L"おだ", 0, L""},                  // an empty reading is returned as it is
+  };
+  for (const auto& c : cases) {
+    ime_.Script(L"Output", c.output);
+    ime_.Script(L"Cch", c.cch);
+    EXPECT_EQ(W(zuvikan::GetReading(U(L"信長"), false)), c.reading) << c.cch;
+  }
+}
+
+// Every failure after Open still closes and releases the object; a failing Close during that
+// clean-up is the error that leaves.
+TEST_F(InputMethodTest, FailuresCloseAndReleaseTheObject) {
+  const std::wstring unspecified = StatusMessage(E_FAIL);
+  ASSERT_NE(unspecified, L"OLE error 80004005");  // the system has a text for this one
+  const struct {
+    DWORD no_block, status, open_status, close_status;
+    std::wstring message;
+    DWORD closes;
+    bool auto_falls_back;  // an object that cannot be opened counts as not there
+  } cases[] = {
+      {1, 0, 0, 0, L"convert to hirahana/katakana failed", 1, false},
+      {0, 0x80041234, 0, 0, L"OLE error 80041234", 1, false},  // with a block, which is freed
+      {1, 0x80041234, 0, 0, L"OLE error 80041234", 1, false},
+      {0, 0x80004005, 0, 0, unspecified, 1, false},
+      {1, 0, 0, 0x80041235, L"OLE error 80041235", 1, false},  // Close fails during clean-up
+      {0, 0, 0, 0x80041236, L"OLE error 80041236", 1, false},  // Close fails after a reading
+      {0, 0, 0x80041237, 0, L"OLE error 80041237", 0, true},   // Open fails: no Close
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(bench::Narrow(c.message));
+    ime_.Script(L"Output", L"おだ");
+    ime_.Script(L"NoBlock", c.no_block);
+    ime_.Script(L"Status", c.status);
+    ime_.Script(L"OpenStatus", c.open_status);
+    ime_.Script(L"CloseStatus", c.close_status);
+    const DWORD closes = ime_.Recorded(L"Closes"), releases = ime_.Recorded(L"Releases");
+    EXPECT_EQ(ErrorOf([] { zuvikan::GetReading(U(L"織田"), false); }), c.message);
+    EXPECT_EQ(ime_.Recorded(L"Closes"), closes + c.closes);
+    EXPECT_EQ(ime_.Recorded(L"Releases"), releases + 1);
+    // Chosen outright or found automatically, the input method's errors are the same.
+    EXPECT_EQ(ErrorOf([] { zuvikan::ReadText(U(L"織田"), false, NamePart::kFamily,
+                                             ReadingSource::kIme); }),
+              c.message);
+    EXPECT_EQ(ErrorOf([] { zuvikan::ReadText(U(L"織田"), false, NamePart::kFamily,
+                                             ReadingSource::kAuto); }),
+              c.auto_falls_back ? L"(no error)" : c.message);
+  }
+}
+
+TEST_F(InputMethodTest, ReadingSourceChoosesWhereReadingsComeFrom) {
+  ime_.Script(L"Output", L"スタンドイン");
+  auto read = [](ReadingSource source) {
+    return W(zuvikan::ReadText(U(L"織田"), true, NamePart::kFamily, source));
+  };
+  EXPECT_EQ(read(ReadingSource::kIme), L"スタンドイン");
+  EXPECT_EQ(read(ReadingSource::kAuto), L"スタンドイン");
+  const DWORD opens = ime_.Recorded(L"Opens");
+  EXPECT_EQ(read(ReadingSource::kBuiltin), L"オダ");
+  EXPECT_EQ(ime_.Recorded(L"Opens"), opens);  // the input method was not asked
+
+  StandInIme::Unregister();
+  EXPECT_EQ(read(ReadingSource::kAuto), L"オダ");
+  // Not registered: CLSIDFromString's status, in the OLE error form where the system has no
+  // text for it (as under Wine).
+  const std::wstring missing = StatusMessage(CO_E_CLASSSTRING);
+  EXPECT_EQ(ErrorOf([&] { read(ReadingSource::kIme); }), missing);
+  EXPECT_EQ(ErrorOf([] { zuvikan::GetReading(U(L"織田"), true); }), missing);
+
+  // Seen again at the next call once it is back.
+  StandInIme::Register();
+  EXPECT_EQ(read(ReadingSource::kAuto), L"スタンドイン");
+}
+
+// The whole command in a tool that finds no input method: the reading boxes come from the
+// built-in reader, in the kana the radio buttons choose.
+TEST(ConvertCommandTest, BuiltInReaderFillsTheReadingBoxes) {
+  StandInIme::Unregister();
+  bench::Tool tool(bench::FreshFolder(L"readings"));
+  ASSERT_TRUE(tool.WaitShown());
+  tool.Activate();
+  tool.SetText("edText1", L"織田");
+  tool.SetText("edText2", L"信長");
+  const struct {
+    const char* radio;
+    const wchar_t* family;
+    const wchar_t* given;
+  } cases[] = {
+      {"rbKata", L"オダ", L"ノブナガ"},
+      {"rbHira", L"おだ", L"のぶなが"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radio);
+    bench::Click(tool.Control(c.radio));
+    ASSERT_TRUE(bench::WaitFor([&] { return tool.Checked(c.radio); }, 3000));
+    bench::Click(tool.Control("btnTranslate"));
+    EXPECT_TRUE(bench::WaitFor([&] { return tool.Text("edKata1") == c.family; }, 5000))
+        << bench::Narrow(tool.Text("edKata1"));
+    EXPECT_TRUE(bench::WaitFor([&] { return tool.Text("edKata2") == c.given; }, 5000))
+        << bench::Narrow(tool.Text("edKata2"));
+    EXPECT_TRUE(bench::MessageBoxes(tool.process().id()).empty());
+  }
+  EXPECT_TRUE(tool.Close());
+}
+
+}  // namespace
