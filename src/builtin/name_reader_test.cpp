@@ -93,7 +93,9 @@ TEST(NameReaderLookupTest, CandidatesAreDistinctRankedAndSourced) {
   for (size_t i = 0; i < composed.size(); ++i) {
     EXPECT_TRUE(seen.insert(composed[i].reading).second);
     EXPECT_EQ(composed[i].origin, ReadingOrigin::kComposed);
-    if (i > 0) EXPECT_LE(composed[i].score, composed[i - 1].score);
+    if (i > 0) {
+      EXPECT_LE(composed[i].score, composed[i - 1].score);
+    }
   }
   EXPECT_TRUE(reader.Candidates(U16("東海"), NamePart::kGiven, 0).empty());
 }
