@@ -103,43 +103,41 @@ TEST(ReadingStepTest, NoReadingWantedKeepsThePreviousReading) {
   EXPECT_EQ(t.Text, U16("天下"));
 }
 
-// An empty reading is stored as it came; the round trip then raises on it, and the record
-// keeps the previous byte form beside the new kanji text.
-TEST(ReadingStepTest, EmptyReadingFailsInTheRoundTrip) {
-  FakeTextServices services;
-  services.reading = [](const std::u16string&, bool, NamePart) { return std::u16string(); };
-  TJISTranslate t;
-  t.JISReading = "previous";
-  t.Reading = u"previous";
-  try {
-    TranslateText(services, U16("信长"), true, true, false, t);
-    FAIL() << "no error";
-  } catch (const AppError& e) {
-    EXPECT_EQ(e.wide(), FakeTextServices::InvalidParameter().wide());
+// A failed reading leaves the record as far as it got, with the previous byte form beside the
+// new kanji text: an empty reading is stored as it came and the round trip raises on it; an
+// error of the reading source leaves the reading as it was.
+TEST(ReadingStepTest, FailuresKeepTheRecordAsFarAsItGot) {
+  const struct {
+    bool empty_reading;
+    std::u16string message;
+    std::u16string reading;
+  } cases[] = {
+      {true, FakeTextServices::InvalidParameter().wide(), u""},
+      {false, u"convert to hirahana/katakana failed", u"previous"},
+  };
+  for (const auto& c : cases) {
+    FakeTextServices services;
+    if (c.empty_reading) {
+      services.reading = [](const std::u16string&, bool, NamePart) { return std::u16string(); };
+    } else {
+      services.FailAt("GetReading", 1, c.message);
+    }
+    TJISTranslate t;
+    t.JISReading = "previous";
+    t.Reading = u"previous";
+    std::u16string message = u"(no error)";
+    try {
+      TranslateText(services, U16("信长"), true, true, false, t);
+    } catch (const AppError& e) {
+      message = e.wide();
+    }
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(t.Text, U16("信长"));
+    EXPECT_EQ(t.JISText, services.Encode(U16("信长")));
+    EXPECT_EQ(t.Reading, c.reading);
+    EXPECT_EQ(t.JISReading, "previous");
+    EXPECT_EQ(services.calls.back(), "DefaultCursor");
   }
-  EXPECT_EQ(t.Text, U16("信长"));
-  EXPECT_EQ(t.JISText, services.Encode(U16("信长")));
-  EXPECT_EQ(t.Reading, u"");
-  EXPECT_EQ(t.JISReading, "previous");
-  EXPECT_EQ(services.calls.back(), "DefaultCursor");
-}
-
-TEST(ReadingStepTest, SourceErrorLeavesTheReadingUntouched) {
-  FakeTextServices services;
-  services.FailAt("GetReading", 1, u"convert to hirahana/katakana failed");
-  TJISTranslate t;
-  t.JISReading = "previous";
-  t.Reading = u"previous";
-  try {
-    TranslateText(services, U16("信长"), true, true, false, t);
-    FAIL() << "no error";
-  } catch (const AppError& e) {
-    EXPECT_EQ(e.wide(), u"convert to hirahana/katakana failed");
-  }
-  EXPECT_EQ(t.Reading, u"previous");
-  EXPECT_EQ(t.JISReading, "previous");
-  EXPECT_EQ(t.Text, U16("信长"));
-  EXPECT_EQ(services.calls.back(), "DefaultCursor");
 }
 
 }  // namespace

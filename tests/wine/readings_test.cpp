@@ -2,6 +2,7 @@
 // "MSIME.Japan", and the convert command with no input method at all.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "bench.h"
@@ -115,10 +116,63 @@ std::wstring ErrorOf(Call call) {
   return L"(no error)";
 }
 
+// Watches the task allocator, to see the result block given back with CoTaskMemFree.
+class FreeSpy : public IMallocSpy {
+ public:
+  bool Freed(DWORD address) const { return freed_.count(address) != 0; }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IMallocSpy)) {
+      *out = static_cast<IMallocSpy*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  SIZE_T STDMETHODCALLTYPE PreAlloc(SIZE_T size) override { return size; }
+  void* STDMETHODCALLTYPE PostAlloc(void* actual) override { return actual; }
+  void* STDMETHODCALLTYPE PreFree(void* request, BOOL) override {
+    freed_.insert(static_cast<DWORD>(reinterpret_cast<UINT_PTR>(request)));
+    return request;
+  }
+  void STDMETHODCALLTYPE PostFree(BOOL) override {}
+  SIZE_T STDMETHODCALLTYPE PreRealloc(void* request, SIZE_T size, void** actual,
+                                      BOOL) override {
+    *actual = request;
+    return size;
+  }
+  void* STDMETHODCALLTYPE PostRealloc(void* actual, BOOL) override { return actual; }
+  void* STDMETHODCALLTYPE PreGetSize(void* request, BOOL) override { return request; }
+  SIZE_T STDMETHODCALLTYPE PostGetSize(SIZE_T size, BOOL) override { return size; }
+  void* STDMETHODCALLTYPE PreDidAlloc(void* request, BOOL) override { return request; }
+  int STDMETHODCALLTYPE PostDidAlloc(void*, BOOL, int actual) override { return actual; }
+  void STDMETHODCALLTYPE PreHeapMinimize() override {}
+  void STDMETHODCALLTYPE PostHeapMinimize() override {}
+
+ private:
+  std::set<DWORD> freed_;
+};
+
+FreeSpy g_spy;
+
 class InputMethodTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { CoInitialize(nullptr); }
-  static void TearDownTestSuite() { CoUninitialize(); }
+  static void SetUpTestSuite() {
+    CoInitialize(nullptr);
+    ASSERT_EQ(CoRegisterMallocSpy(&g_spy), S_OK);
+  }
+  static void TearDownTestSuite() {
+    CoRevokeMallocSpy();
+    CoUninitialize();
+  }
+  // The block the stand-in handed out last, if any, was given back.
+  void ExpectBlockFreed() {
+    const DWORD block = ime_.Recorded(L"Block");
+    EXPECT_NE(block, 0u);
+    EXPECT_TRUE(g_spy.Freed(block));
+  }
   StandInIme ime_;
 };
 
@@ -136,6 +190,7 @@ TEST_F(InputMethodTest, AsksForTheReverseConversionInTheChosenKana) {
     EXPECT_EQ(ime_.RecordedText(L"Input"), L"織田信長");
     EXPECT_EQ(ime_.Recorded(L"InfoGiven"), 0u);
     EXPECT_EQ(ime_.Recorded(L"ResultPreset"), 0u);
+    ExpectBlockFreed();
     // A new object for every call, opened, closed and released.
     EXPECT_EQ(ime_.Recorded(L"Opens"), opens + 1);
     EXPECT_EQ(ime_.Recorded(L"Closes"), closes + 1);
@@ -188,6 +243,7 @@ TEST_F(InputMethodTest, FailuresCloseAndReleaseTheObject) {
     ime_.Script(L"CloseStatus", c.close_status);
     const DWORD closes = ime_.Recorded(L"Closes"), releases = ime_.Recorded(L"Releases");
     EXPECT_EQ(ErrorOf([] { zuvikan::GetReading(U(L"織田"), false); }), c.message);
+    if (c.no_block == 0 && c.open_status == 0) ExpectBlockFreed();
     EXPECT_EQ(ime_.Recorded(L"Closes"), closes + c.closes);
     EXPECT_EQ(ime_.Recorded(L"Releases"), releases + 1);
     // Chosen outright or found automatically, the input method's errors are the same.

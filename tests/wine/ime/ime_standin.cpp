@@ -103,6 +103,7 @@ class Language : public IFELanguage {
     Record(L"InfoGiven", info != nullptr ? 1 : 0);
     if (result == nullptr) return E_POINTER;
     Record(L"ResultPreset", *result != nullptr ? 1 : 0);
+    Record(L"Block", 0);
     if (Dword(L"NoBlock") != 0) return static_cast<HRESULT>(Dword(L"Status"));
     const std::wstring output = Text(L"Output");
     const size_t bytes = sizeof(MORRSLT) + (output.size() + 1) * sizeof(WCHAR);
@@ -114,6 +115,7 @@ class Language : public IFELanguage {
     output.copy(block->pwchOutput, output.size());
     block->cchOutput = static_cast<WORD>(Dword(L"Cch", static_cast<DWORD>(output.size())));
     *result = block;
+    Record(L"Block", static_cast<DWORD>(reinterpret_cast<UINT_PTR>(block)));
     return static_cast<HRESULT>(Dword(L"Status"));
   }
   HRESULT STDMETHODCALLTYPE GetConversionModeCaps(DWORD* caps) override {

@@ -17,7 +17,8 @@ inline constexpr wchar_t kDllName[] = L"zuvikan_ime.dll";
 //   (DWORD statuses to return).
 // Records, written at each call: Request, Mode, InputLength (DWORD), Input (text),
 //   InfoGiven (DWORD 1 when per-character information was asked for), ResultPreset (DWORD 1
-//   when the result pointer was not nil on entry), and the counters Opens, Closes, Releases
+//   when the result pointer was not nil on entry), Block (DWORD, the address of the result
+//   block handed out; 0 when none was), and the counters Opens, Closes, Releases
 //   (objects whose last reference went).
 inline constexpr wchar_t kScriptKey[] = L"Software\\ZuvikanTest\\ImeStandIn";
 
