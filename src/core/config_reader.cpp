@@ -61,13 +61,19 @@ struct KeyRule {
 void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std::string& value) {
   // Cut at each ";" as NextToken does, by position: a long line must not cost its length
   // once per name. Empty pieces add nothing; a trailing ";" gives no further piece.
+  std::vector<std::string> pieces;
   size_t start = 0;
   while (start < value.size()) {
     size_t stop = value.find(';', start);
     if (stop == std::string::npos) stop = value.size();
-    if (stop > start) settings.PresetNames.push_back(widen(value.substr(start, stop - start)));
+    if (stop > start) pieces.push_back(value.substr(start, stop - start));
     start = stop + 1;
   }
+  // A line that fails adds none of its names.
+  if (pieces.size() > kMaxPresetNames - settings.PresetNames.size()) {
+    throw AppError::Ansi("Too many preset names: more than " + std::to_string(kMaxPresetNames));
+  }
+  for (const std::string& piece : pieces) settings.PresetNames.push_back(widen(piece));
 }
 
 const KeyRule kKeyRules[] = {

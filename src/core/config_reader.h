@@ -12,6 +12,10 @@ namespace zuvikan {
 // Widens 8-bit text in the system's ANSI code page to UTF-16; supplied by the platform.
 using AnsiWidener = std::function<std::u16string(const std::string&)>;
 
+// The most preset names a file may give. The system's menus slow down with the square of
+// their item count (a minute for 60,000 items under Wine), and a longer menu helps no one.
+constexpr size_t kMaxPresetNames = 4096;
+
 // The file's lines: each ends at CR LF, at a CR alone or at an LF alone; a zero byte ends
 // the text.
 std::vector<std::string> SplitConfigLines(const std::string& text);

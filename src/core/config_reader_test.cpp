@@ -284,16 +284,46 @@ TEST_F(ConfigReaderTest, ErrorMessagesKeepTheFileBytes) {
   }
 }
 
-TEST_F(ConfigReaderTest, LongLinesCostTheirLengthOnce) {
-  // A quadratic split would take hours on these; each is a few megabytes.
-  std::string names = "kanji1=";
-  for (int i = 0; i < 400000; ++i) names += "ab;";
-  std::string keys = "hotkey1=";
-  for (int i = 0; i < 400000; ++i) keys += "ctrl+";
-  keys += "a";
+std::string Repeat(const std::string& piece, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+TEST_F(ConfigReaderTest, PresetNamesStopAtTheLimit) {
+  const std::string message = "Too many preset names: more than 4096";
+  // Up to the limit over several lines; one more fails with none of its line's names added.
   FormSettings settings;
-  ApplyConfig(names + "\n" + keys, settings, FakeWiden);
-  EXPECT_EQ(settings.PresetNames.size(), 400000u);
+  ApplyConfig("kanji1=" + Repeat("a;", 4000) + "\nkanji1=" + Repeat("b;", 96), settings, FakeWiden);
+  EXPECT_EQ(settings.PresetNames.size(), 4096u);
+  try {
+    ApplyConfig("kanji1=c", settings, FakeWiden);
+    ADD_FAILURE() << "no error raised";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.ansi(), message);
+  }
+  EXPECT_EQ(settings.PresetNames.size(), 4096u);
+  EXPECT_EQ(Utf16ToUtf8(settings.PresetNames.back()), "b");
+
+  // A line of many names is refused whole, after the names of earlier lines.
+  FormSettings fresh;
+  try {
+    ApplyConfig("kanji1=x\nkanji1=" + Repeat("ab;", 400000), fresh, FakeWiden);
+    ADD_FAILURE() << "no error raised";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.ansi(), message);
+  }
+  ASSERT_EQ(fresh.PresetNames.size(), 1u);
+  EXPECT_EQ(Utf16ToUtf8(fresh.PresetNames[0]), "x");
+}
+
+TEST_F(ConfigReaderTest, LongLinesCostTheirLengthOnce) {
+  // A split that copied the rest of the line per token took 14 s on this hot key text; the
+  // preset line is as long. Both are cut in one pass.
+  FormSettings settings;
+  ApplyConfig("kanji1=" + Repeat(";", 2000000) + "ab\nhotkey1=" + Repeat("ctrl+", 400000) + "a",
+              settings, FakeWiden);
+  ASSERT_EQ(settings.PresetNames.size(), 1u);
   EXPECT_EQ(settings.HotKey(1).Modifiers, MOD_CONTROL_FLAG);
   EXPECT_EQ(settings.HotKey(1).VirtualKey, static_cast<uint32_t>('A'));
 }

@@ -344,7 +344,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void TMainForm::HandleCommand(int id, int code) {
-  if (preset_texts_.count(static_cast<UINT>(id)) != 0 && code == 0) {
+  if (preset_items_.count(static_cast<UINT>(id)) != 0 && code == 0) {
     PresetMenuClick(static_cast<UINT>(id));
     return;
   }

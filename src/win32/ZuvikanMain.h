@@ -29,6 +29,12 @@ HWND FindTargetWindow(const std::u16string& exe, const std::u16string& window_cl
 void InitializeMainUnit();
 void FinalizeMainUnit();
 
+// One preset item of Edit1PM: choosing it puts PresetText into edText1.
+struct TMyTntMenuItem {
+  UINT Id = 0;
+  std::u16string PresetText;
+};
+
 class TMainForm {
  public:
   TMainForm();
@@ -72,6 +78,7 @@ class TMainForm {
 
   // Configuration and the preset menu.
   void LoadConfig();
+  // Appends an item for each preset name the configuration added since the last call.
   void AddPresetMenuItems();
   void PresetMenuClick(UINT item_id);
   bool ShowPresetMenu(HWND target, LPARAM point);
@@ -101,9 +108,10 @@ class TMainForm {
   TJISTranslate FTranslate3;
   bool FUpdating = false;
 
-  // Preset menu: Edit1PM with its items' texts; attached to edText1 once it has items.
+  // Preset menu: Edit1PM with its items by command id, in file order; attached to edText1
+  // once it has items.
   HMENU Edit1PM = nullptr;
-  std::map<UINT, std::u16string> preset_texts_;
+  std::map<UINT, TMyTntMenuItem> preset_items_;
   bool preset_menu_attached_ = false;
 };
 

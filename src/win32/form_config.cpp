@@ -1,12 +1,140 @@
-// The configuration file and the preset menu of edText1.
+// The configuration file beside the executable, and the preset menu of edText1.
+#include <windows.h>
+#include <windowsx.h>
+
+#include "core/config_reader.h"
 #include "win32/ZuvikanMain.h"
+#include "win32/os_error.h"
+#include "win32/wide.h"
+#include "win32/win32_text_services.h"
 
 namespace zuvikan {
 
-// In progress: the configuration reader is being built.
-void TMainForm::LoadConfig() {}
-void TMainForm::AddPresetMenuItems() {}
-void TMainForm::PresetMenuClick(UINT) {}
-bool TMainForm::ShowPresetMenu(HWND, LPARAM) { return false; }
+namespace {
+
+const wchar_t kConfigFileName[] = L"ZuvikanConf.txt";
+// Command ids of the preset items: above every control's id, within WM_COMMAND's 16 bits.
+constexpr UINT kFirstPresetId = 0x1000;
+static_assert(kFirstPresetId + kMaxPresetNames <= 0x10000, "preset ids fit WM_COMMAND");
+
+// The folder of the running executable, with its final separator. The wide-character path
+// keeps a folder name that the ANSI code page cannot hold.
+std::wstring ExecutableFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+    if (length == 0) RaiseLastOSError();
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);  // cut short: try a larger buffer
+  }
+  const size_t cut = path.find_last_of(L"\\:");
+  return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut + 1);
+}
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() { CloseHandle(handle_); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// The whole file as bytes. Others may read it meanwhile, but no one may write it.
+std::string ReadWholeFile(const std::wstring& path) {
+  HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    throw AppError::Wide(u"Cannot open file \"" + FromW(path) + u"\". " + SysErrorMessage(code));
+  }
+  FileHandle file(opened);
+  LARGE_INTEGER size = {};
+  if (!GetFileSizeEx(file.get(), &size)) RaiseLastOSError();
+  std::string bytes;
+  if (static_cast<unsigned long long>(size.QuadPart) < bytes.max_size()) {
+    bytes.reserve(static_cast<size_t>(size.QuadPart));
+  }
+  char buffer[64 * 1024];
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(file.get(), buffer, sizeof(buffer), &read, nullptr)) RaiseLastOSError();
+    if (read == 0) break;
+    bytes.append(buffer, read);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void TMainForm::LoadConfig() {
+  const std::wstring path = ExecutableFolder() + kConfigFileName;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return;
+  }
+  const std::string text = ReadWholeFile(path);
+  // What the lines before a failing line set reaches the menu and the reading source too.
+  auto use_settings = [this] {
+    services_->SetReadingSource(settings_.FReadingSource);
+    AddPresetMenuItems();
+  };
+  try {
+    ApplyConfig(text, settings_, &AnsiToWide);
+  } catch (...) {
+    use_settings();
+    throw;
+  }
+  use_settings();
+}
+
+void TMainForm::AddPresetMenuItems() {
+  const auto& names = settings_.PresetNames;
+  if (Edit1PM == nullptr && preset_items_.size() < names.size()) {
+    Edit1PM = CreatePopupMenu();
+    if (Edit1PM == nullptr) RaiseLastOSError();
+  }
+  for (size_t i = preset_items_.size(); i < names.size(); ++i) {
+    TMyTntMenuItem item;
+    item.Id = kFirstPresetId + static_cast<UINT>(i);
+    item.PresetText = names[i];
+    // The menu's own conventions hold for the captions: "&" marks an accelerator letter and
+    // a lone "-" is a separator line.
+    const bool line = item.PresetText == u"-";
+    const std::wstring caption = ToW(item.PresetText);
+    if (!AppendMenuW(Edit1PM, line ? MF_SEPARATOR : MF_STRING, item.Id,
+                     line ? nullptr : caption.c_str())) {
+      RaiseLastOSError();
+    }
+    preset_items_.emplace(item.Id, std::move(item));
+  }
+  preset_menu_attached_ = !preset_items_.empty();
+}
+
+void TMainForm::PresetMenuClick(UINT item_id) {
+  auto it = preset_items_.find(item_id);
+  if (it == preset_items_.end()) return;
+  SetControlText(Control("edText1"), it->second.PresetText);
+}
+
+bool TMainForm::ShowPresetMenu(HWND target, LPARAM point) {
+  if (!preset_menu_attached_ || target != Control("edText1")) return false;
+  POINT at = {GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+  if (at.x == -1 && at.y == -1) {
+    // From the keyboard: at the middle of the box, where its standard menu would open.
+    RECT box;
+    GetWindowRect(target, &box);
+    at = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  }
+  TrackPopupMenu(Edit1PM, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, handle_,
+                 nullptr);
+  return true;
+}
 
 }  // namespace zuvikan

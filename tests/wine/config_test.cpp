@@ -1,0 +1,260 @@
+// The configuration file beside the exe, as the user meets it: caption, options, hot keys,
+// the preset menu of edText1, and the one error box a bad file gives.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench.h"
+
+using bench::Tool;
+
+namespace {
+
+const wchar_t kConfigName[] = L"ZuvikanConf.txt";
+
+// Chinese text as the file holds it on a Chinese system: code page 936 bytes.
+std::string Gbk(const char* utf8) {
+  const std::wstring wide = bench::Widen(utf8);
+  int n = WideCharToMultiByte(936, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                              nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(936, 0, wide.data(), static_cast<int>(wide.size()), &out[0], n, nullptr,
+                      nullptr);
+  return out;
+}
+
+// True when another program holds the combination: our own registration is refused.
+bool HotKeyTaken(UINT modifiers, UINT key) {
+  if (RegisterHotKey(nullptr, 0x7000, modifiers, key)) {
+    UnregisterHotKey(nullptr, 0x7000);
+    return false;
+  }
+  return true;
+}
+
+std::wstring SystemText(DWORD code) {
+  wchar_t* buffer = nullptr;
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                    FORMAT_MESSAGE_IGNORE_INSERTS,
+                                nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring text(buffer, length);
+  LocalFree(buffer);
+  while (!text.empty() && (text.back() <= L' ' || text.back() == L'.')) text.pop_back();
+  return text;
+}
+
+// The popup menu the tool shows, or null.
+HWND ShownMenu(Tool& tool) {
+  HWND menu = nullptr;
+  bench::WaitFor([&] { return (menu = bench::FindTopWindow(tool.process().id(), L"#32768")); },
+                 3000);
+  return menu;
+}
+
+int MenuHeight(HWND menu) {
+  RECT rect;
+  GetWindowRect(menu, &rect);
+  return rect.bottom - rect.top;
+}
+
+void CloseMenu(Tool& tool) {
+  bench::PressKeys({VK_ESCAPE});
+  bench::WaitFor([&] { return !bench::FindTopWindow(tool.process().id(), L"#32768"); }, 3000);
+}
+
+class ConfigTest : public ::testing::Test {
+ protected:
+  // Starts the tool from a fresh folder that holds `config` (no file when null).
+  void Start(const std::wstring& folder_name, const std::string* config) {
+    folder_ = bench::FreshFolder(folder_name);
+    if (config != nullptr) bench::WriteFileBytes(folder_ + L"\\" + kConfigName, *config);
+    tool_ = std::make_unique<Tool>(folder_);
+  }
+  void TearDown() override {
+    if (tool_) tool_->Close();
+  }
+  // Waits for the window, answering the error boxes shown before it; gives their texts.
+  std::vector<std::wstring> ShowAnsweringBoxes() {
+    std::vector<std::wstring> texts;
+    const DWORD pid = tool_->process().id();
+    EXPECT_TRUE(bench::WaitFor(
+        [&] {
+          for (HWND box : bench::MessageBoxes(pid)) {
+            texts.push_back(bench::MessageBoxText(box));
+            bench::CloseMessageBox(box);
+          }
+          return bench::FindTopWindow(pid, L"TMainForm") != nullptr;
+        },
+        20000));
+    EXPECT_TRUE(tool_->WaitShown());
+    bench::Pause(300);
+    for (HWND box : bench::MessageBoxes(pid)) texts.push_back(bench::MessageBoxText(box));
+    return texts;
+  }
+  std::wstring folder_;
+  std::unique_ptr<Tool> tool_;
+};
+
+TEST_F(ConfigTest, ConfiguredValuesTakeEffect) {
+  const std::string config = "hotkey_switch=scroll_lock\r\n"
+                             "default_hira=false\r\n"
+                             "default_random=1\r\n"
+                             "hotkey1=ctrl+alt+a\r\n"
+                             "kanji1=" + Gbk(u8"甲乙;丙丁") + "\r\n";
+  Start(L"config_values", &config);
+  EXPECT_TRUE(ShowAnsweringBoxes().empty());
+  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (scroll_lock)"));
+  EXPECT_TRUE(tool_->Checked("rbKata"));
+  EXPECT_FALSE(tool_->Checked("rbHira"));
+  EXPECT_TRUE(tool_->Checked("cbRandomHira"));
+  // Slot 1 moved from Ctrl+Alt+NumPad1 to Ctrl+Alt+A; slot 6 from Pause to Scroll Lock.
+  EXPECT_TRUE(HotKeyTaken(MOD_CONTROL | MOD_ALT, 'A'));
+  EXPECT_FALSE(HotKeyTaken(MOD_CONTROL | MOD_ALT, VK_NUMPAD1));
+  EXPECT_TRUE(HotKeyTaken(MOD_CONTROL | MOD_ALT, VK_NUMPAD2));
+  EXPECT_TRUE(HotKeyTaken(0, VK_SCROLL));
+  EXPECT_FALSE(HotKeyTaken(0, VK_PAUSE));
+}
+
+TEST_F(ConfigTest, PresetMenuFillsTheFirstBox) {
+  const std::string config = "kanji1=" + Gbk(u8"甲乙;丙丁;;") + "\r\n";
+  Start(L"config_presets", &config);
+  EXPECT_TRUE(ShowAnsweringBoxes().empty());
+  tool_->Activate();
+  const std::wstring text2 = tool_->Text("edText2");
+
+  // A box without presets keeps its standard menu, which is taller than the two presets.
+  bench::Click(tool_->Control("edText2"), true);
+  HWND standard = ShownMenu(*tool_);
+  ASSERT_NE(standard, nullptr);
+  const int standard_height = MenuHeight(standard);
+  CloseMenu(*tool_);
+
+  // Part of the text selected: the preset replaces all of it, and nothing else changes.
+  tool_->SetText("edText1", L"abcdef");
+  SendMessageW(tool_->Control("edText1"), EM_SETSEL, 2, 4);
+  bench::Click(tool_->Control("edText1"), true);
+  HWND menu = ShownMenu(*tool_);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_LT(MenuHeight(menu), standard_height);
+  RECT rect;
+  GetWindowRect(menu, &rect);
+  SetCursorPos((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) * 3 / 4);
+  bench::Pause(100);
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, click, sizeof(INPUT));
+  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"丙丁"); }, 3000))
+      << bench::Narrow(tool_->Text("edText1"));
+  EXPECT_EQ(tool_->Text("edText2"), text2);
+  EXPECT_EQ(tool_->Text("edTranslated1"), L"");
+  EXPECT_EQ(tool_->Text("edKata1"), L"");
+
+  // The context-menu key opens the presets too; the first item is 甲乙.
+  bench::Click(tool_->Control("edText1"));
+  bench::PressKeys({VK_APPS});
+  ASSERT_NE(ShownMenu(*tool_), nullptr);
+  bench::PressKeys({VK_DOWN});
+  bench::PressKeys({VK_RETURN});
+  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"甲乙"); }, 3000))
+      << bench::Narrow(tool_->Text("edText1"));
+}
+
+TEST_F(ConfigTest, NoNamesLeaveTheStandardMenu) {
+  const std::string config = "kanji1=;\r\nkanji1=\r\n";
+  Start(L"config_no_names", &config);
+  EXPECT_TRUE(ShowAnsweringBoxes().empty());
+  tool_->Activate();
+  bench::Click(tool_->Control("edText2"), true);
+  HWND standard = ShownMenu(*tool_);
+  ASSERT_NE(standard, nullptr);
+  const int standard_height = MenuHeight(standard);
+  CloseMenu(*tool_);
+  bench::Click(tool_->Control("edText1"), true);
+  HWND menu = ShownMenu(*tool_);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(MenuHeight(menu), standard_height);
+  CloseMenu(*tool_);
+}
+
+TEST_F(ConfigTest, BadLineGivesOneBoxAndStopsTheFirstShowing) {
+  // Line 3 is refused; the presets of line 1 stay, line 2's option is set but not applied,
+  // and line 4 is never read.
+  const std::string config = "kanji1=" + Gbk(u8"甲;乙") + "\r\n"
+                             "default_random=1\r\n"
+                             "default_hira=" + Gbk(u8"是") + "\r\n"
+                             "hotkey1=ctrl+alt+a\r\n";
+  Start(L"config_bad_line", &config);
+  const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], bench::Widen(u8"'是' is not a valid boolean value"));
+  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (%s)"));
+  EXPECT_TRUE(tool_->Checked("rbHira"));
+  EXPECT_FALSE(tool_->Checked("cbRandomHira"));
+  // No hot key at all, not even the defaults.
+  for (UINT key = VK_NUMPAD1; key <= VK_NUMPAD5; ++key) {
+    EXPECT_FALSE(HotKeyTaken(MOD_CONTROL | MOD_ALT, key)) << key;
+  }
+  EXPECT_FALSE(HotKeyTaken(0, VK_PAUSE));
+  EXPECT_FALSE(HotKeyTaken(MOD_CONTROL | MOD_ALT, 'A'));
+
+  tool_->Activate();
+  bench::Click(tool_->Control("edText1"), true);
+  HWND menu = ShownMenu(*tool_);
+  ASSERT_NE(menu, nullptr);
+  bench::PressKeys({VK_DOWN});
+  bench::PressKeys({VK_DOWN});
+  bench::PressKeys({VK_RETURN});
+  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"乙"); }, 3000))
+      << bench::Narrow(tool_->Text("edText1"));
+  EXPECT_TRUE(bench::MessageBoxes(tool_->process().id()).empty());
+}
+
+TEST_F(ConfigTest, FileHeldForWritingGivesTheOpenError) {
+  const std::string config = "default_hira=false\r\n";
+  folder_ = bench::FreshFolder(L"config_held");
+  const std::wstring path = folder_ + L"\\" + kConfigName;
+  bench::WriteFileBytes(path, config);
+  HANDLE held = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  tool_ = std::make_unique<Tool>(folder_);
+  const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
+  CloseHandle(held);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], L"Cannot open file \"" + path + L"\". " + SystemText(ERROR_SHARING_VIOLATION));
+  EXPECT_TRUE(tool_->Checked("rbHira"));
+  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (%s)"));
+}
+
+// Run alone under a locale whose ANSI code page lacks 中 (Wine names files outside ASCII
+// only under an installed locale, and the Chinese one is not installed here).
+TEST(ConfigFolderTest, FolderNameOutsideTheAnsiCodePage) {
+  const std::wstring name = L"config_\x4E2D";
+  BOOL lossy = FALSE;
+  char narrow[64];
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.c_str(), -1, narrow, sizeof(narrow),
+                      nullptr, &lossy);
+  ASSERT_TRUE(lossy) << "the ANSI code page " << GetACP() << " holds the folder's name";
+  const std::wstring folder = bench::FreshFolder(name);
+  bench::WriteFileBytes(folder + L"\\" + kConfigName, "hotkey_switch=scroll_lock\r\n");
+  Tool tool(folder);
+  ASSERT_TRUE(tool.WaitShown());
+  EXPECT_TRUE(bench::MessageBoxes(tool.process().id()).empty());
+  EXPECT_EQ(tool.Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (scroll_lock)"));
+  EXPECT_TRUE(tool.Close());
+}
+
+TEST_F(ConfigTest, FolderNamedLikeTheFileIsNoFile) {
+  folder_ = bench::FreshFolder(L"config_folder");
+  CreateDirectoryW((folder_ + L"\\" + kConfigName).c_str(), nullptr);
+  tool_ = std::make_unique<Tool>(folder_);
+  EXPECT_TRUE(ShowAnsweringBoxes().empty());
+  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (break)"));
+}
+
+}  // namespace
