@@ -31,7 +31,8 @@ bool SameSettings(const FormSettings& a, const FormSettings& b) {
          a.FSwitchKeyName == b.FSwitchKeyName && a.FTargetExe == b.FTargetExe &&
          a.FTargetWindowClass == b.FTargetWindowClass &&
          a.FTargetWindowText == b.FTargetWindowText && a.PresetNames == b.PresetNames &&
-         a.FReadingSource == b.FReadingSource;
+         a.FReadingSource == b.FReadingSource && a.FVariantRescue == b.FVariantRescue &&
+         a.FJapaneseForms == b.FJapaneseForms && a.FCharset == b.FCharset;
 }
 
 // Applies the text; returns the message of the error that stopped it, or "" when none did.

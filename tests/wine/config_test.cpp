@@ -116,6 +116,15 @@ TEST_F(ConfigTest, ConfiguredValuesTakeEffect) {
   EXPECT_TRUE(HotKeyTaken(MOD_CONTROL | MOD_ALT, VK_NUMPAD2));
   EXPECT_TRUE(HotKeyTaken(0, VK_SCROLL));
   EXPECT_FALSE(HotKeyTaken(0, VK_PAUSE));
+
+  // Ctrl+Alt+A types slot 1's box into the game in front.
+  tool_->SetText("edTranslated1", L"Oda");
+  bench::Game game(folder_);
+  ASSERT_TRUE(game.WaitShown());
+  game.Activate();
+  bench::PressKeys({VK_CONTROL, VK_MENU, 'A'});
+  ASSERT_TRUE(game.WaitReceived(3));
+  EXPECT_EQ(game.ReceivedBytes(), "Oda");
 }
 
 TEST_F(ConfigTest, PresetMenuFillsTheFirstBox) {
