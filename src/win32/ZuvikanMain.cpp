@@ -21,6 +21,8 @@ namespace {
 
 const wchar_t kOriginalProcProperty[] = L"ZuvikanOriginalProc";
 constexpr int kMainIconId = 1;
+// Posted to show a notice kept while another program was in front (WM_APP asks for menus).
+constexpr UINT kShowNoticeMessage = WM_APP + 1;
 
 DWORD ControlStyle(const ControlSpec& spec) {
   DWORD style = WS_CHILD | WS_VISIBLE;
@@ -330,6 +332,15 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return ShowPresetMenu(reinterpret_cast<HWND>(wparam), lparam) ? 1 : 0;
     case WM_HOTKEY:
       WMHotKey(wparam);
+      return 0;
+    case WM_ACTIVATE:
+      // Shown once the activation is done, not inside it.
+      if (LOWORD(wparam) != WA_INACTIVE && pending_notice_ != nullptr) {
+        PostMessageW(handle_, kShowNoticeMessage, 0, 0);
+      }
+      return DefWindowProcW(handle_, message, wparam, lparam);
+    case kShowNoticeMessage:
+      ShowPendingNotice();
       return 0;
     case WM_CLOSE:
       Guarded(handle_, [this] { FormClose(); });

@@ -89,6 +89,9 @@ class TMainForm {
   void WMHotKey(WPARAM slot);
   // False when the target did not take the character in time or is gone (traced, user told).
   bool SendCharacter(HWND target, char16_t unit);
+  // Tells the user while the game is in front, without taking its focus.
+  void NotifyInBackground(const wchar_t* notice);
+  void ShowPendingNotice();
 
   // Switching between the tool and the game.
   bool IsSelfForeground() const;
@@ -113,6 +116,8 @@ class TMainForm {
   HMENU Edit1PM = nullptr;
   std::map<UINT, TMyTntMenuItem> preset_items_;
   bool preset_menu_attached_ = false;
+  // A notice for the user, kept until the tool is next brought to the front.
+  const wchar_t* pending_notice_ = nullptr;
 };
 
 }  // namespace zuvikan

@@ -5,6 +5,8 @@
 #include "core/shift_jis_chars.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/debug_trace.h"
+#include "win32/elevation.h"
+#include "win32/error_report.h"
 #include "win32/os_error.h"
 #include "win32/win32_text_services.h"
 
@@ -47,14 +49,26 @@ bool TMainForm::SendCharacter(HWND target, char16_t unit) {
   }
   DebugTrace(IsWindow(target) ? "Handle hot key LEAVE...(timeout)"
                               : "Handle hot key LEAVE...(window gone)");
-  // Tell the user the text is incomplete without taking the focus from the game: the tool's
-  // caption and taskbar button flash until the tool is next brought to the front.
+  // Tell the user the text is incomplete.
+  NotifyInBackground(nullptr);
+  return false;
+}
+
+// Without taking the focus from the game: the tool's caption and taskbar button flash until
+// the tool is next brought to the front, and the notice, if any, is shown then.
+void TMainForm::NotifyInBackground(const wchar_t* notice) {
+  if (notice != nullptr) pending_notice_ = notice;
   FLASHWINFO flash = {};
   flash.cbSize = sizeof(flash);
   flash.hwnd = handle_;
   flash.dwFlags = FLASHW_ALL | FLASHW_TIMERNOFG;
   FlashWindowEx(&flash);
-  return false;
+}
+
+void TMainForm::ShowPendingNotice() {
+  const wchar_t* notice = pending_notice_;
+  pending_notice_ = nullptr;
+  if (notice != nullptr) MessageBoxW(handle_, notice, kErrorBoxCaption, MB_OK | MB_ICONWARNING);
 }
 
 void TMainForm::RegisterHotKeys() {
@@ -80,9 +94,16 @@ void TMainForm::WMHotKey(WPARAM slot) {
   }
   HWND foreground = GetForegroundWindow();
   if (foreground == nullptr) return;
-  const DWORD thread = GetWindowThreadProcessId(foreground, nullptr);
+  DWORD process_id = 0;
+  const DWORD thread = GetWindowThreadProcessId(foreground, &process_id);
   if (thread == GetCurrentThreadId()) {
     DebugTrace("It the thread it self, do nothing");
+    return;
+  }
+  // Windows drops what we would send to a program that runs elevated above us: say so.
+  if (RunsAboveUs(process_id)) {
+    DebugTrace("Handle hot key LEAVE...(target elevated)");
+    NotifyInBackground(kElevatedTargetMessage);
     return;
   }
   GUITHREADINFO info = {};

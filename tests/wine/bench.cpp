@@ -150,6 +150,35 @@ Process::Process(const std::wstring& exe_path, const std::vector<std::wstring>& 
   if (info_.hProcess != nullptr) WaitForInputIdle(info_.hProcess, 10000);
 }
 
+Process::Process(LimitedToken, const std::wstring& exe_path, const std::wstring& arguments) {
+  // The elevated token's linked token is the limited one of the same user.
+  HANDLE own = nullptr, primary = nullptr;
+  TOKEN_LINKED_TOKEN linked = {};
+  DWORD size = 0;
+  if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &own) &&
+      GetTokenInformation(own, TokenLinkedToken, &linked, sizeof(linked), &size) &&
+      DuplicateTokenEx(linked.LinkedToken, TOKEN_ALL_ACCESS, nullptr, SecurityImpersonation,
+                       TokenPrimary, &primary)) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    std::wstring command = L"\"" + exe_path + L"\"";
+    if (!arguments.empty()) command += L" " + arguments;
+    const std::wstring folder = exe_path.substr(0, exe_path.find_last_of(L"\\/"));
+    if (!CreateProcessAsUserW(primary, exe_path.c_str(), &command[0], nullptr, nullptr, FALSE, 0,
+                              nullptr, folder.c_str(), &startup, &info_)) {
+      info_ = {};
+    }
+  }
+  if (info_.hProcess == nullptr) {
+    std::fprintf(stderr, "cannot start %s with the limited token: error %lu\n",
+                 Narrow(exe_path).c_str(), static_cast<unsigned long>(GetLastError()));
+  }
+  if (primary) CloseHandle(primary);
+  if (linked.LinkedToken) CloseHandle(linked.LinkedToken);
+  if (own) CloseHandle(own);
+  if (info_.hProcess != nullptr) WaitForInputIdle(info_.hProcess, 10000);
+}
+
 namespace {
 
 // A Unix path for a Windows one, through Wine's own mapping; empty if there is none.
@@ -314,6 +343,9 @@ Tool::Tool(const std::wstring& folder, const std::wstring& std_error_file,
            const std::vector<std::wstring>& environment)
     : process_(Process::ThroughShell(), CopyProgram(L"Zuvikan.exe", folder), environment,
                std_error_file, {}) {}
+
+Tool::Tool(const std::wstring& folder, Process::LimitedToken limited)
+    : process_(limited, CopyProgram(L"Zuvikan.exe", folder)) {}
 
 bool Tool::WaitShown(DWORD timeout_ms) {
   return WaitFor(

@@ -36,6 +36,10 @@ class Process {
   struct ThroughShell {};
   Process(ThroughShell, const std::wstring& exe_path, const std::vector<std::wstring>& environment,
           const std::wstring& std_error_file, const std::vector<std::wstring>& arguments);
+  // Started with this process's limited token, i.e. not elevated. Wine starts every program
+  // elevated; this gives the normal program of a Windows user, next to an elevated one.
+  struct LimitedToken {};
+  Process(LimitedToken, const std::wstring& exe_path, const std::wstring& arguments = L"");
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -66,6 +70,8 @@ class Tool {
   // Started through the shell (see Process) with Wine's debug output in `std_error_file`.
   Tool(const std::wstring& folder, const std::wstring& std_error_file,
        const std::vector<std::wstring>& environment);
+  // Started not elevated (see Process::LimitedToken).
+  Tool(const std::wstring& folder, Process::LimitedToken);
   // Waits for the main window to be shown; false if it never was.
   bool WaitShown(DWORD timeout_ms = 20000);
   HWND window() const { return window_; }

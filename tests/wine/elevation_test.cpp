@@ -1,89 +1,42 @@
 // The elevation check before typing: a non-elevated process finds an elevated one above it, and
-// nothing else counts as above. Wine starts programs elevated; a process started with the
-// elevated token's linked (limited) token runs non-elevated, as a normal program does on Windows.
+// nothing else counts as above; a hot key aimed at an elevated game types nothing and tells the
+// user once the tool is in front again. Wine starts programs elevated; a program started with
+// the limited token runs non-elevated, as a normal program does on Windows.
 #include "win32/elevation.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "bench.h"
 
+using bench::Process;
+
 namespace {
 
-// A started process; ended and closed when the object goes.
-class Started {
- public:
-  explicit Started(const PROCESS_INFORMATION& info) : info_(info) {}
-  ~Started() {
-    if (info_.hProcess == nullptr) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(info_.hProcess, 3);
-      WaitForSingleObject(info_.hProcess, 5000);
-    }
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
-  Started(const Started&) = delete;
-  Started& operator=(const Started&) = delete;
-  bool ok() const { return info_.hProcess != nullptr; }
-  DWORD id() const { return info_.dwProcessId; }
-  // The exit code, or 99 when the process did not end in time.
-  DWORD ExitCode() const {
-    if (WaitForSingleObject(info_.hProcess, 10000) != WAIT_OBJECT_0) return 99;
-    DWORD code = 99;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return code;
-  }
+// The probe (elevation_probe.exe) answers through its exit code; 99 when it gave none.
+DWORD ExitCode(Process& process) {
+  DWORD code = 99;
+  if (process.handle() == nullptr || !process.WaitExit(10000)) return 99;
+  GetExitCodeProcess(process.handle(), &code);
+  return code;
+}
 
- private:
-  PROCESS_INFORMATION info_;
-};
-
-// Starts the probe with `argument`, elevated like this test or with the limited token.
-std::unique_ptr<Started> Probe(const std::wstring& argument, bool limited) {
-  std::wstring command = L"\"" + bench::BinDir() + L"elevation_probe.exe\" " + argument;
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info = {};
-  if (!limited) {
-    CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                   &info);
-    return std::make_unique<Started>(info);
-  }
-  HANDLE own = nullptr;
-  TOKEN_LINKED_TOKEN linked = {};
-  DWORD size = 0;
-  HANDLE primary = nullptr;
-  if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &own) &&
-      GetTokenInformation(own, TokenLinkedToken, &linked, sizeof(linked), &size) &&
-      DuplicateTokenEx(linked.LinkedToken, TOKEN_ALL_ACCESS, nullptr, SecurityImpersonation,
-                       TokenPrimary, &primary)) {
-    CreateProcessAsUserW(primary, nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                         nullptr, &startup, &info);
-  }
-  if (primary) CloseHandle(primary);
-  if (linked.LinkedToken) CloseHandle(linked.LinkedToken);
-  if (own) CloseHandle(own);
-  return std::make_unique<Started>(info);
+std::unique_ptr<Process> Probe(const std::wstring& argument, bool limited) {
+  const std::wstring exe = bench::BinDir() + L"elevation_probe.exe";
+  if (limited) return std::make_unique<Process>(Process::LimitedToken(), exe, argument);
+  return std::make_unique<Process>(exe, std::vector<std::wstring>{}, L"", argument);
 }
 
 DWORD Check(DWORD target, bool limited) {
-  auto probe = Probe(std::to_wstring(target), limited);
-  return probe->ok() ? probe->ExitCode() : 98;
-}
-
-// A process id that no running process has: that of a probe that has ended.
-DWORD EndedProcessId() {
-  auto probe = Probe(L"self", false);
-  probe->ExitCode();
-  return probe->id();
+  return ExitCode(*Probe(std::to_wstring(target), limited));
 }
 
 TEST(ElevationTest, TheProbesRunAsTheTestNeedsThem) {
   // Without this the cases below would prove nothing.
-  EXPECT_EQ(Probe(L"self", false)->ExitCode(), 1u) << "the test itself should run elevated";
-  EXPECT_EQ(Probe(L"self", true)->ExitCode(), 0u) << "the limited token should not be elevated";
+  EXPECT_EQ(ExitCode(*Probe(L"self", false)), 1u) << "the test itself should run elevated";
+  EXPECT_EQ(ExitCode(*Probe(L"self", true)), 0u) << "the limited token should not be elevated";
 }
 
 TEST(ElevationTest, ANonElevatedProcessFindsAnElevatedOneAboveIt) {
@@ -93,8 +46,9 @@ TEST(ElevationTest, ANonElevatedProcessFindsAnElevatedOneAboveIt) {
 TEST(ElevationTest, NothingElseCountsAsAbove) {
   auto limited_target = Probe(L"wait", true);
   auto elevated_target = Probe(L"wait", false);
-  ASSERT_TRUE(limited_target->ok() && elevated_target->ok());
-  const DWORD ended = EndedProcessId();
+  ASSERT_TRUE(limited_target->Running() && elevated_target->Running());
+  auto ended_target = Probe(L"self", false);
+  ExitCode(*ended_target);  // ended, its handle still open
   struct Case {
     const char* what;
     DWORD target;
@@ -103,14 +57,49 @@ TEST(ElevationTest, NothingElseCountsAsAbove) {
       {"limited checks limited", limited_target->id(), true},
       {"elevated checks elevated", elevated_target->id(), false},
       {"elevated checks limited", limited_target->id(), false},
-      {"limited checks a process that is gone", ended, true},
+      {"limited checks a process that has ended", ended_target->id(), true},
+      {"limited checks a process id nobody has", 0xFFFFFFF0u, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Check(c.target, c.limited_checker), 0u) << c.what;
   }
-  // In this process too: itself, and a process that is gone.
   EXPECT_FALSE(zuvikan::RunsAboveUs(GetCurrentProcessId()));
-  EXPECT_FALSE(zuvikan::RunsAboveUs(ended));
+}
+
+TEST(ElevationTest, AHotKeyAimedAtAnElevatedGameTypesNothingAndTellsTheUserLater) {
+  bench::SetNumLock(true);
+  const std::wstring folder = bench::FreshFolder(L"elevation");
+  bench::Game game(folder);
+  ASSERT_TRUE(game.WaitShown());
+  bench::Tool tool(folder, Process::LimitedToken());
+  ASSERT_TRUE(tool.WaitShown());
+  tool.SetText("edTranslated1", bench::Widen(u8"織田"));
+
+  game.Activate();
+  ASSERT_EQ(GetForegroundWindow(), game.window());
+  bench::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD1});
+  bench::Pause(1000);
+  // Under Wine the bytes would arrive: nothing stops them but the check.
+  EXPECT_TRUE(game.Received().empty());
+  // The game keeps the focus: the notice waits for the tool to come to the front.
+  EXPECT_TRUE(bench::MessageBoxes(tool.process().id()).empty());
+  EXPECT_EQ(GetForegroundWindow(), game.window());
+
+  tool.Activate();
+  HWND box = nullptr;
+  ASSERT_TRUE(bench::WaitFor([&] {
+    auto boxes = bench::MessageBoxes(tool.process().id());
+    box = boxes.empty() ? nullptr : boxes.front();
+    return box != nullptr;
+  }));
+  EXPECT_EQ(bench::MessageBoxText(box), zuvikan::kElevatedTargetMessage);
+  bench::CloseMessageBox(box);
+  // Said once: coming back again shows nothing more.
+  game.Activate();
+  tool.Activate();
+  bench::Pause(500);
+  EXPECT_TRUE(bench::MessageBoxes(tool.process().id()).empty());
+  EXPECT_TRUE(tool.Close());
 }
 
 }  // namespace
