@@ -70,6 +70,9 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsAndItsPresetNames) {
   EXPECT_EQ(loaded.FTargetWindowClass, defaults.FTargetWindowClass);
   EXPECT_EQ(loaded.FTargetWindowText, defaults.FTargetWindowText);
   EXPECT_EQ(loaded.FReadingSource, defaults.FReadingSource);
+  EXPECT_EQ(loaded.FVariantRescue, defaults.FVariantRescue);
+  EXPECT_EQ(loaded.FJapaneseForms, defaults.FJapaneseForms);
+  EXPECT_EQ(loaded.FCharset, defaults.FCharset);
   // The one thing the sample adds: the example preset names, read right through code page 936.
   const std::vector<std::u16string> presets = {u"织田信长", u"丰臣秀吉", u"德川家康", u"武田信玄",
                                                u"上杉谦信"};
@@ -89,6 +92,9 @@ TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
                                       "target_exe",
                                       "target_window_class",
                                       "target_window_text",
+                                      "variant_rescue",
+                                      "japanese_forms",
+                                      "charset",
                                       "kanji1"};
   std::set<std::string> seen;
   for (const std::string& raw : SplitConfigLines(SampleBytes())) {
