@@ -1,6 +1,8 @@
 // The generated tables and the built-in services made from them.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "builtin/builtin_text_services.h"
 #include "builtin/cp932_codec.h"
 #include "builtin/cp932_table.h"
@@ -136,6 +138,31 @@ TEST(BuiltinTextServicesTest, TranslatesThroughThePipeline) {
     EXPECT_EQ(services.beeps(), c.beeps) << Utf16ToUtf8(c.source);
     EXPECT_EQ(t.Reading, u"オダ");
     EXPECT_FALSE(services.busy());
+  }
+}
+
+// Whatever the user types or pastes converts: lone surrogates, NUL, control characters, the
+// marker, characters with and without a form, mixed.
+TEST(BuiltinTextServicesTest, AnyTextConvertsAndKeepsTheRecordConsistent) {
+  const char16_t pool[] = {u'?', u'\0', u'\r', u'\n', u'\xD800', u'\xDFFF', u'织', u'長',
+                           u'䶮', u'\uFF1F', u'\uFFFF', u'\u00E9', u'a'};
+  std::mt19937 random(2007);
+  BuiltinTextServices services([](const std::u16string& text, bool, NamePart) { return text; });
+  for (int round = 0; round < 3000; ++round) {
+    std::u16string source;
+    const int length = 1 + static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) {
+      source += random() % 2 ? pool[random() % (sizeof(pool) / sizeof(pool[0]))]
+                             : static_cast<char16_t>(random() % 0x10000);
+    }
+    TJISTranslate t;
+    ASSERT_NO_THROW(TranslateText(services, source, true, true, false, t));
+    ASSERT_EQ(t.Text, Cp932Decode(t.JISText));
+    ASSERT_EQ(t.Reading, Cp932Decode(t.JISReading));
+    ASSERT_EQ(t.HasUnmapped, HasUnmappedChar(t.Text));
+    // One or two bytes per code unit of the attempt that was kept.
+    ASSERT_GE(t.JISText.size(), source.size());
+    ASSERT_LE(t.JISText.size(), source.size() * 2);
   }
 }
 

@@ -86,4 +86,19 @@ TEST_F(ConvertTest, MarkerTurnsTheBoxRedUntilTheUserEditsIt) {
   EXPECT_EQ(tool_->Text("edTranslated1"), L"劉?");
 }
 
+TEST_F(ConvertTest, RandomReadingsAreKatakanaAndNeverRed) {
+  TypeInto("edText1", L"?");
+  tool_->SetText("edText2", L"");
+  bench::Click(tool_->Control("cbRandomHira"));
+  ASSERT_TRUE(tool_->Checked("cbRandomHira"));
+  ASSERT_TRUE(tool_->Checked("rbHira"));  // the option wins over the radio buttons
+  Convert("edTranslated1", L"?");
+  const std::wstring reading = tool_->Text("edKata1");
+  ASSERT_EQ(reading.size(), 1u);  // one unit of text, one katakana
+  EXPECT_GE(reading[0], L'\u30A1');
+  EXPECT_LE(reading[0], L'\u30F5');
+  EXPECT_TRUE(ShowsRed("edTranslated1"));
+  EXPECT_FALSE(ShowsRed("edKata1"));
+}
+
 }  // namespace
