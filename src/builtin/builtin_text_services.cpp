@@ -1,25 +1,10 @@
 // The platform services from built-in tables.
 #include "builtin/builtin_text_services.h"
 
-#include <vector>
-
 #include "builtin/cp932_codec.h"
-#include "builtin/traditional_table.h"
 
 namespace zuvikan {
 namespace {
-
-const std::vector<char16_t>& TraditionalTable() {
-  static const std::vector<char16_t> table = [] {
-    std::vector<char16_t> t(0x10000);
-    for (size_t u = 0; u < t.size(); ++u) t[u] = static_cast<char16_t>(u);
-    for (size_t i = 0; i < kTraditionalTableSize; ++i) {
-      t[kTraditionalTable[i].simplified] = kTraditionalTable[i].traditional;
-    }
-    return t;
-  }();
-  return table;
-}
 
 class BuiltinConverter : public CharsetConverter {
  public:
@@ -27,13 +12,6 @@ class BuiltinConverter : public CharsetConverter {
 };
 
 }  // namespace
-
-std::u16string BuiltinToTraditional(const std::u16string& text) {
-  const std::vector<char16_t>& table = TraditionalTable();
-  std::u16string out = text;
-  for (char16_t& unit : out) unit = table[unit];
-  return out;
-}
 
 AppError SystemError(unsigned long code, const std::u16string& text) {
   std::string head = "System Error.  Code: " + std::to_string(code) + ".\r\n";

@@ -5,13 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "builtin/traditional_map.h"
 #include "core/errors.h"
 #include "core/text_services.h"
 
 namespace zuvikan {
-
-// Each unit replaced by its traditional form from the built-in table; same length as the input.
-std::u16string BuiltinToTraditional(const std::u16string& text);
 
 // The system's error for a failed call, worded as the system's: "System Error.  Code: 87."
 // and the text on the next line.

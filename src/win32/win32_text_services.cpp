@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "builtin/builtin_text_services.h"
+#include "builtin/traditional_map.h"
 #include "core/errors.h"
 #include "win32/MyEastTranslator.h"
 #include "win32/os_error.h"
