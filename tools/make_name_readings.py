@@ -45,6 +45,8 @@ NOTICES = [
 KEEP_NAME_READINGS = 5   # readings kept per dictionary name
 KEEP_LEARNED = 6         # readings kept per kanji, part and position
 KEEP_SINGLE = 6          # single-kanji readings kept per kanji
+OKURIGANA = set("いうくぐすつぬぶむる")
+FULL_NAME_COST = 100000  # readings taken from full names rank after the part's own entries
 
 
 def kata_to_hira(text):
@@ -189,6 +191,7 @@ def main():
 
     # Dictionary entries: names by part, and single-kanji readings of any class.
     names = {"F": collections.defaultdict(dict), "G": collections.defaultdict(dict)}
+    full_names = []
     single_costs = collections.defaultdict(dict)
     for surface, cls, reading, cost in read_ipadic():
         if not is_hiragana_reading(reading):
@@ -203,6 +206,34 @@ def main():
             part = "F" if cls[3] == "姓" else "G"
             prev = names[part][surface].get(reading)
             names[part][surface][reading] = cost if prev is None else min(prev, cost)
+        elif cls[1:4] == ("固有名詞", "人名", "一般") and any(is_kanji(c) for c in surface):
+            full_names.append((cost, surface, reading))
+
+    # Full names (mostly historical people) split into a known family name and the rest, or
+    # the rest and a known given name: the other part and its reading join that part's table,
+    # after the part's own readings (their cost order stays as it is).
+    added = {"F": 0, "G": 0}
+    for cost, surface, reading in sorted(full_names):
+        for i in range(1, len(surface)):
+            family, given = surface[:i], surface[i:]
+            if not (any(is_kanji(c) for c in family) and any(is_kanji(c) for c in given)):
+                continue
+            found = None
+            for rf in names["F"].get(family, {}):
+                for sep in ("", "の"):
+                    head = rf + sep
+                    if reading.startswith(head) and len(reading) > len(head):
+                        found = ("G", given, reading[len(head):])
+            for rg in names["G"].get(given, {}):
+                if reading.endswith(rg) and len(reading) > len(rg):
+                    rf = reading[:-len(rg)]
+                    found = found or ("F", family, rf[:-1] if rf.endswith("の") and len(rf) > 1 else rf)
+            if found:
+                part, text, r = found
+                if r not in names[part][text]:
+                    names[part][text][r] = FULL_NAME_COST + cost
+                    added[part] += 1
+                break
 
     def on_forms(c):
         forms = set()
@@ -368,15 +399,20 @@ def main():
                 seen.add(r)
                 cells.append(r + ("o" if is_on(c, r) else "k"))
         for r in kun_readings.get(c, []):
-            if r not in seen:
-                seen.add(r)
-                cells.append(r + "k")
+            # Unihan gives kun-readings with their okurigana (たかい); names use the stem.
+            forms = [r[:-1], r] if len(r) >= 3 and r[-1] in OKURIGANA else [r]
+            for form in forms:
+                if form not in seen:
+                    seen.add(form)
+                    cells.append(form + "k")
         for r in on_readings.get(c, []):
             if r not in seen:
                 seen.add(r)
                 cells.append(r + "o")
         if cells:
             out.write(c + "\t" + " ".join(cells[:KEEP_SINGLE]) + "\n")
+    sys.stderr.write("from full names: %d family and %d given readings added\n" % (
+        added["F"], added["G"]))
     for part in ("F", "G"):
         sys.stderr.write("part %s: %d of %d readings aligned; mixed on/kun %d of %d (%.1f%%)\n" % (
             part, aligned_count[part][0], aligned_count[part][1], mix[part][0], mix[part][1],
