@@ -138,6 +138,17 @@ TEST_F(ReleaseTest, ExeStartsFromTheFolderWithTheSampleAndShowsTheDefaults) {
   EXPECT_TRUE(tool.Checked("rbHira"));
   EXPECT_FALSE(tool.Checked("rbKata"));
   EXPECT_FALSE(tool.Checked("cbRandomHira"));
+  // The sample's hot keys are the defaults and the tool holds them: the system refuses them here.
+  struct Key {
+    UINT modifiers, key;
+  } keys[] = {{MOD_CONTROL | MOD_ALT, VK_NUMPAD1}, {MOD_CONTROL | MOD_ALT, VK_NUMPAD2},
+              {MOD_CONTROL | MOD_ALT, VK_NUMPAD3}, {MOD_CONTROL | MOD_ALT, VK_NUMPAD4},
+              {MOD_CONTROL | MOD_ALT, VK_NUMPAD5}, {0, VK_PAUSE}};
+  for (const Key& key : keys) {
+    const bool free = RegisterHotKey(nullptr, 100, key.modifiers, key.key);
+    if (free) UnregisterHotKey(nullptr, 100);
+    EXPECT_FALSE(free) << "hot key " << key.key << " is not held by the tool";
+  }
   EXPECT_TRUE(tool.Close());
 }
 
