@@ -19,8 +19,7 @@ if(WIN32)
   set(ZUVIKAN_RELEASE_ZIP ${CMAKE_BINARY_DIR}/${ZUVIKAN_RELEASE_NAME}.zip)
   set(guide ${CMAKE_BINARY_DIR}/release/README.html)
   configure_file(${PROJECT_SOURCE_DIR}/docs/guide.html.in ${guide} @ONLY)
-  set(licences ${PROJECT_SOURCE_DIR}/licences/OpenCC.txt ${PROJECT_SOURCE_DIR}/licences/IPAdic.txt
-               ${PROJECT_SOURCE_DIR}/licences/Unicode.txt)
+  file(GLOB licences CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/licences/*.txt)
   add_custom_command(OUTPUT ${ZUVIKAN_RELEASE_ZIP}
     COMMAND ${CMAKE_COMMAND} -DNAME=${ZUVIKAN_RELEASE_NAME} -DZIP=${ZUVIKAN_RELEASE_ZIP}
             -DSTAGE=${CMAKE_BINARY_DIR}/release/stage -DEXE=$<TARGET_FILE:Zuvikan> -DSTRIP=${CMAKE_STRIP}

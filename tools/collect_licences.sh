@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Collects the licence notices of the data built into Zuvikan.exe into licences/, from the
-# copyright files of the Debian packages the data generators read (scripts/setup.sh installs them).
+# Collects the licence notices of the data and the libraries built into Zuvikan.exe into
+# licences/, from the copyright files of the Debian packages they come from (scripts/setup.sh
+# installs them).
 # Usage: bash tools/collect_licences.sh   (rewrites licences/*.txt; commit the result)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=licences
 mkdir -p "$out"
 
-notice() {  # notice <file> <what> <package> [extra licence text file]
-  local file=$1 what=$2 package=$3 extra=${4:-}
+data_use="Zuvikan.exe holds tables derived from this data: converted by the scripts in tools/
+into the program's own format and reduced to what the program needs."
+code_use="Zuvikan.exe is linked with this library statically, unchanged."
+
+notice() {  # notice <file> <what> <use> <package> [extra licence text file]
+  local file=$1 what=$2 use=$3 package=$4 extra=${5:-}
   {
     echo "$what"
     echo
-    echo "Zuvikan.exe holds tables derived from this data: converted by the scripts in tools/"
-    echo "into the program's own format and reduced to what the program needs."
+    echo "$use"
     echo "The notice below is Debian's copyright file of the package \"$package\""
     echo "(/usr/share/doc/$package/copyright), reproduced unchanged."
     echo
@@ -30,9 +34,13 @@ notice() {  # notice <file> <what> <package> [extra licence text file]
 }
 
 notice OpenCC.txt "OpenCC: simplified and traditional Chinese conversion tables (Apache License 2.0)" \
-  opencc /usr/share/common-licenses/Apache-2.0
+  "$data_use" opencc /usr/share/common-licenses/Apache-2.0
 notice IPAdic.txt "IPAdic: the Japanese dictionary of MeCab, for kanji readings (NAIST/ICOT licence)" \
-  mecab-ipadic
+  "$data_use" mecab-ipadic
 notice Unicode.txt "Unihan and other Unicode Character Database files (Unicode licence)" \
-  unicode-data
+  "$data_use" unicode-data
+notice zlib.txt "zlib: decompresses the program's built-in data (zlib licence)" \
+  "$code_use" libz-mingw-w64-dev
+notice mingw-w64.txt "The mingw-w64 runtime, with winpthreads: the program's C runtime start-up and threads" \
+  "$code_use" mingw-w64-i686-dev
 echo "licences: wrote $(ls "$out" | tr '\n' ' ')"
