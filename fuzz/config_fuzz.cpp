@@ -7,6 +7,7 @@
 #include "core/config_reader.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
+#include "core/utf.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ std::u16string Latin1(const std::string& bytes) {
   for (unsigned char b : bytes) out += static_cast<char16_t>(b);
   return out;
 }
+
+std::string MessageOf(const AppError& e) { return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide()); }
 
 bool SameSettings(const FormSettings& a, const FormSettings& b) {
   for (int slot = 1; slot <= 6; ++slot) {
@@ -42,8 +45,9 @@ std::string Apply(const std::string& text, FormSettings& settings) {
     ApplyConfig(text, settings, Latin1);
     return "";
   } catch (const AppError& e) {
-    if (!e.is_ansi() || e.ansi().empty()) std::abort();
-    return e.ansi();
+    const std::string message = MessageOf(e);
+    if (message.empty()) std::abort();
+    return message;
   }
 }
 
@@ -67,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
       reader.ApplyConfigLine(line);
     } catch (const AppError& e) {
-      line_message = e.ansi();
+      line_message = MessageOf(e);
       break;
     }
   }

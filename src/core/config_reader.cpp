@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/hot_keys.h"
+#include "core/utf.h"
 
 namespace zuvikan {
 
@@ -15,12 +16,14 @@ namespace {
 constexpr char kAssertUnit[] = "ZuvikanMain";
 constexpr int kAssertLine = 958;
 
-[[noreturn]] void RaiseValueError(const char* format, const std::string& value) {
-  // The value goes in by concatenation: it may hold "%" or a zero byte of its own.
-  std::string message(format);
-  const size_t at = message.find("%s");
-  message.replace(at, 2, value);
-  throw AppError::Ansi(message);
+// The value is widened alone, apart from the message's own text: a value that ends in the
+// first byte of a double-byte character would otherwise take the closing quote with it.
+[[noreturn]] void RaiseValueError(const AnsiWidener& widen, const char* format,
+                                  const std::string& value) {
+  const std::string text(format);
+  const size_t at = text.find("%s");
+  throw AppError::Wide(Utf8ToUtf16(text.substr(0, at)) + widen(value) +
+                       Utf8ToUtf16(text.substr(at + 2)));
 }
 
 [[noreturn]] void RaiseSlotAssertion() {
@@ -30,9 +33,11 @@ constexpr int kAssertLine = 958;
   throw AppError::Ansi(message);
 }
 
-bool ConfigBoolValue(const std::string& value) {
+bool ConfigBoolValue(const AnsiWidener& widen, const std::string& value) {
   bool result = false;
-  if (!TryConfigBool(value, result)) RaiseValueError("'%s' is not a valid boolean value", value);
+  if (!TryConfigBool(value, result)) {
+    RaiseValueError(widen, "'%s' is not a valid boolean value", value);
+  }
   return result;
 }
 
@@ -79,12 +84,12 @@ void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std:
 const KeyRule kKeyRules[] = {
     {"kanji1", &AddPresetNames},
     {"default_hira",
-     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
-       s.FDefaultHira = ConfigBoolValue(v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FDefaultHira = ConfigBoolValue(widen, v);
      }},
     {"default_random",
-     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
-       s.FDefaultRandom = ConfigBoolValue(v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FDefaultRandom = ConfigBoolValue(widen, v);
      }},
     {"target_exe",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
@@ -99,7 +104,7 @@ const KeyRule kKeyRules[] = {
        s.FTargetWindowText = widen(v);
      }},
     {"reading_source",
-     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        static const std::pair<const char*, ReadingSource> kSources[] = {
            {"ime", ReadingSource::kIme},
            {"builtin", ReadingSource::kBuiltin},
@@ -110,24 +115,24 @@ const KeyRule kKeyRules[] = {
            return;
          }
        }
-       RaiseValueError("'%s' is not a valid reading source", v);
+       RaiseValueError(widen, "'%s' is not a valid reading source", v);
      }},
     {"variant_rescue",
-     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
-       s.FVariantRescue = ConfigBoolValue(v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FVariantRescue = ConfigBoolValue(widen, v);
      }},
     {"japanese_forms",
-     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
-       s.FJapaneseForms = ConfigBoolValue(v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FJapaneseForms = ConfigBoolValue(widen, v);
      }},
     {"charset",
-     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        if (v == "cp932") {
          s.FCharset = Charset::kCp932;
        } else if (v == "jis0208") {
          s.FCharset = Charset::kJis0208;
        } else {
-         RaiseValueError("'%s' is not a valid charset", v);
+         RaiseValueError(widen, "'%s' is not a valid charset", v);
        }
      }},
 };
@@ -200,7 +205,7 @@ void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
     // Only the key's last character names the slot, whatever stands before it.
     const char last = key.back();
     if (last < '0' || last > '9') {
-      RaiseValueError("'%s' is not a valid integer value", std::string(1, last));
+      RaiseValueError(widen_, "'%s' is not a valid integer value", std::string(1, last));
     }
     const int slot = last - '0';
     if (slot < 1 || slot > 6) RaiseSlotAssertion();

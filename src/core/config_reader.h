@@ -28,8 +28,9 @@ class ConfigReader {
  public:
   ConfigReader(FormSettings& settings, AnsiWidener widen);
 
-  // Applies one line of the file. Raises the line's error (8-bit message) with nothing of
-  // the line applied.
+  // Applies one line of the file. Raises the line's error with nothing of the line applied;
+  // a value quoted in the message is widened with `widen`, apart from the message's own text
+  // (a hot key text's error stays 8-bit).
   void ApplyConfigLine(const std::string& line);
   // Applies the lines of the whole file in order. The first error stops it: the lines before
   // keep their effect, that line and the later ones are not applied.

@@ -12,9 +12,10 @@
 namespace zuvikan {
 namespace {
 
-// A stand-in for the ANSI code page 936: ASCII, and the four names the tests use. Any other
-// byte becomes U+FFFD, so a value that bypassed the widening, or was widened byte by byte,
-// shows.
+// A stand-in for the ANSI code page 936: ASCII, and the four names the tests use. Any byte
+// from 0x81 up starts a double-byte character and takes the next byte with it, as the
+// system's conversion does; one that is no known name becomes U+FFFD. A value that bypassed
+// the widening, or was widened byte by byte, shows.
 std::u16string FakeWiden(const std::string& bytes) {
   static const struct {
     const char* gbk;
@@ -23,7 +24,7 @@ std::u16string FakeWiden(const std::string& bytes) {
   std::u16string out;
   for (size_t i = 0; i < bytes.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
+    if (b < 0x81) {
       out += static_cast<char16_t>(b);
       continue;
     }
@@ -31,10 +32,15 @@ std::u16string FakeWiden(const std::string& bytes) {
     for (const auto& pair : kPairs) {
       if (bytes.compare(i, 2, pair.gbk) == 0) wide = pair.wide;
     }
-    if (wide != u'\uFFFD') ++i;
+    ++i;
     out += wide;
   }
   return out;
+}
+
+// The message as the user reads it, in UTF-8.
+std::string MessageOf(const AppError& e) {
+  return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide());
 }
 
 class ConfigReaderTest : public ::testing::Test {
@@ -266,21 +272,32 @@ TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
       ApplyConfig(c.text, actual, FakeWiden);
       ADD_FAILURE() << "no error raised";
     } catch (const AppError& e) {
-      EXPECT_TRUE(e.is_ansi());  // file bytes are widened by the platform's code page
-      EXPECT_EQ(e.ansi(), c.message);
+      EXPECT_EQ(MessageOf(e), c.message);
     }
     ExpectSameSettings(actual, expected);
   }
 }
 
-TEST_F(ConfigReaderTest, ErrorMessagesKeepTheFileBytes) {
-  // A DBCS value appears in the message as its bytes, for the platform to widen.
-  FormSettings settings;
-  try {
-    ApplyConfig("default_hira=\xBC\xD7", settings, FakeWiden);
-    FAIL() << "no error raised";
-  } catch (const AppError& e) {
-    EXPECT_EQ(e.ansi(), "'\xBC\xD7' is not a valid boolean value");
+TEST_F(ConfigReaderTest, QuotedValuesAreWidenedApartFromTheMessage) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"default_hira=\xBC\xD7", u8"'甲' is not a valid boolean value"},
+      // A lead byte at the value's end must not take the closing quote with it.
+      {"default_random=\xBC", u8"'\uFFFD' is not a valid boolean value"},
+      {"reading_source=\xD2", u8"'\uFFFD' is not a valid reading source"},
+      {"hotkey\x81", u8"'\uFFFD' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FormSettings settings;
+    try {
+      ApplyConfig(c.text, settings, FakeWiden);
+      ADD_FAILURE() << "no error raised";
+    } catch (const AppError& e) {
+      EXPECT_EQ(MessageOf(e), c.message);
+    }
   }
 }
 
@@ -300,7 +317,7 @@ TEST_F(ConfigReaderTest, PresetNamesStopAtTheLimit) {
     ApplyConfig("kanji1=c", settings, FakeWiden);
     ADD_FAILURE() << "no error raised";
   } catch (const AppError& e) {
-    EXPECT_EQ(e.ansi(), message);
+    EXPECT_EQ(MessageOf(e), message);
   }
   EXPECT_EQ(settings.PresetNames.size(), 4096u);
   EXPECT_EQ(Utf16ToUtf8(settings.PresetNames.back()), "b");
@@ -311,7 +328,7 @@ TEST_F(ConfigReaderTest, PresetNamesStopAtTheLimit) {
     ApplyConfig("kanji1=x\nkanji1=" + Repeat("ab;", 400000), fresh, FakeWiden);
     ADD_FAILURE() << "no error raised";
   } catch (const AppError& e) {
-    EXPECT_EQ(e.ansi(), message);
+    EXPECT_EQ(MessageOf(e), message);
   }
   ASSERT_EQ(fresh.PresetNames.size(), 1u);
   EXPECT_EQ(Utf16ToUtf8(fresh.PresetNames[0]), "x");

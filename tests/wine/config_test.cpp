@@ -128,7 +128,8 @@ TEST_F(ConfigTest, ConfiguredValuesTakeEffect) {
 }
 
 TEST_F(ConfigTest, PresetMenuFillsTheFirstBox) {
-  const std::string config = "kanji1=" + Gbk(u8"甲乙;丙丁;;") + "\r\n";
+  // A lone "-" is a separator line, as the menu's conventions have it.
+  const std::string config = "kanji1=" + Gbk(u8"甲乙;-;丙丁;;") + "\r\n";
   Start(L"config_presets", &config);
   EXPECT_TRUE(ShowAnsweringBoxes().empty());
   tool_->Activate();
@@ -150,7 +151,7 @@ TEST_F(ConfigTest, PresetMenuFillsTheFirstBox) {
   EXPECT_LT(MenuHeight(menu), standard_height);
   RECT rect;
   GetWindowRect(menu, &rect);
-  SetCursorPos((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) * 3 / 4);
+  SetCursorPos((rect.left + rect.right) / 2, rect.bottom - 8);  // the last item
   bench::Pause(100);
   INPUT click[2] = {};
   click[0].type = click[1].type = INPUT_MOUSE;
@@ -163,13 +164,15 @@ TEST_F(ConfigTest, PresetMenuFillsTheFirstBox) {
   EXPECT_EQ(tool_->Text("edTranslated1"), L"");
   EXPECT_EQ(tool_->Text("edKata1"), L"");
 
-  // The context-menu key opens the presets too; the first item is 甲乙.
+  // The context-menu key opens the presets too; the second step passes over the separator.
+  tool_->SetText("edText1", L"x");
   bench::Click(tool_->Control("edText1"));
   bench::PressKeys({VK_APPS});
   ASSERT_NE(ShownMenu(*tool_), nullptr);
   bench::PressKeys({VK_DOWN});
+  bench::PressKeys({VK_DOWN});
   bench::PressKeys({VK_RETURN});
-  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"甲乙"); }, 3000))
+  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"丙丁"); }, 3000))
       << bench::Narrow(tool_->Text("edText1"));
 }
 
@@ -238,6 +241,53 @@ TEST_F(ConfigTest, FileHeldForWritingGivesTheOpenError) {
   EXPECT_EQ(boxes[0], L"Cannot open file \"" + path + L"\". " + SystemText(ERROR_SHARING_VIOLATION));
   EXPECT_TRUE(tool_->Checked("rbHira"));
   EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (%s)"));
+}
+
+TEST_F(ConfigTest, ReadingSourceReachesTheConversion) {
+  // No input method is installed here: chosen outright, its absence is the convert's error.
+  const std::string config = "reading_source=ime\r\n";
+  Start(L"config_reading_source", &config);
+  EXPECT_TRUE(ShowAnsweringBoxes().empty());
+  PostMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
+  HWND box = nullptr;
+  ASSERT_TRUE(bench::WaitFor([&] {
+    auto boxes = bench::MessageBoxes(tool_->process().id());
+    return !boxes.empty() && (box = boxes.front());
+  }));
+  std::wstring expected = SystemText(static_cast<DWORD>(CO_E_CLASSSTRING));
+  if (expected.empty()) expected = L"OLE error 800401F3";
+  EXPECT_EQ(bench::MessageBoxText(box), expected);
+  bench::CloseMessageBox(box);
+}
+
+TEST_F(ConfigTest, BinaryFileEndsInThePrefixAndOneMessage) {
+  // Megabytes without a line end, bytes that are no valid DBCS text, then a zero byte.
+  std::string config = "kanji1=" + Gbk(u8"甲乙") + "\r\ntarget_window_text=";
+  unsigned seed = 12345;
+  for (int i = 0; i < 4 * 1024 * 1024; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    char byte = static_cast<char>(seed >> 16);
+    if (byte == 0 || byte == '\r' || byte == '\n') byte = '\x81';
+    config += byte;
+  }
+  config += "\ndefault_hira=\x81\xFF\xFE\n";
+  config += std::string(1, '\0') + "hotkey1=ctrl+alt+a\n";
+  Start(L"config_binary", &config);
+  const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  // The bad bytes come out as the code page makes them; the message's own text stays whole.
+  const char bad[] = "\x81\xFF\xFE";
+  wchar_t widened[8];
+  const int length = MultiByteToWideChar(936, 0, bad, 3, widened, 8);
+  EXPECT_EQ(boxes[0], L"'" + std::wstring(widened, length) + L"' is not a valid boolean value");
+  EXPECT_TRUE(tool_->process().Running());
+  EXPECT_FALSE(HotKeyTaken(MOD_CONTROL | MOD_ALT, 'A'));
+  tool_->Activate();
+  bench::Click(tool_->Control("edText1"), true);
+  ASSERT_NE(ShownMenu(*tool_), nullptr);
+  bench::PressKeys({VK_DOWN});
+  bench::PressKeys({VK_RETURN});
+  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"甲乙"); }, 3000));
 }
 
 // Run alone under a locale whose ANSI code page lacks 中 (Wine names files outside ASCII
