@@ -338,6 +338,17 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (LOWORD(wparam) != WA_INACTIVE && pending_notice_ != nullptr) {
         PostMessageW(handle_, kShowNoticeMessage, 0, 0);
       }
+      // The control that had the focus gets it back when the window is active again (after
+      // a message box, say), as a form's active control does; the system alone would leave
+      // the focus on the window itself.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(handle_, focus)) focus_on_deactivation_ = focus;
+      } else if (HIWORD(wparam) == 0 && focus_on_deactivation_ != nullptr &&
+                 IsWindow(focus_on_deactivation_)) {
+        SetFocus(focus_on_deactivation_);
+        return 0;
+      }
       return DefWindowProcW(handle_, message, wparam, lparam);
     case kShowNoticeMessage:
       ShowPendingNotice();

@@ -110,6 +110,8 @@ class TMainForm {
   TJISTranslate FTranslate2;
   TJISTranslate FTranslate3;
   bool FUpdating = false;
+  // The control to give the focus back to when the window is activated again.
+  HWND focus_on_deactivation_ = nullptr;
 
   // Preset menu: Edit1PM with its items by command id, in file order; attached to edText1
   // once it has items.

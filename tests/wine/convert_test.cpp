@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bench.h"
+#include "core/utf.h"
+#include "win32/os_error.h"
 
 using bench::Tool;
 
@@ -12,8 +14,12 @@ const COLORREF kRed = RGB(255, 0, 0);
 
 class ConvertTest : public ::testing::Test {
  protected:
+  // The configuration file the tool finds beside it; none by default.
+  virtual std::string Config() const { return ""; }
   void SetUp() override {
-    tool_ = std::make_unique<Tool>(bench::FreshFolder(L"convert"));
+    const std::wstring folder = bench::FreshFolder(L"convert");
+    if (!Config().empty()) bench::WriteFileBytes(folder + L"\\ZuvikanConf.txt", Config());
+    tool_ = std::make_unique<Tool>(folder);
     ASSERT_TRUE(tool_->WaitShown());
     tool_->Activate();
   }
@@ -99,6 +105,46 @@ TEST_F(ConvertTest, RandomReadingsAreKatakanaAndNeverRed) {
   EXPECT_LE(reading[0], L'\u30F5');
   EXPECT_TRUE(ShowsRed("edTranslated1"));
   EXPECT_FALSE(ShowsRed("edKata1"));
+}
+
+// Readings from the input method, which this system lacks: every reading fails.
+class ConvertFailureTest : public ConvertTest {
+ protected:
+  std::string Config() const override { return "reading_source=ime\r\n"; }
+};
+
+TEST_F(ConvertFailureTest, FailureKeepsTheLaterBoxesAndShowsOneMessage) {
+  tool_->SetText("edText1", L"");  // an empty name needs no reading: its boxes are written
+  TypeInto("edText2", L"信长");
+  tool_->SetText("edText3", L"信长");
+  for (const char* box : {"edTranslated1", "edKata1", "edTranslated2", "edKata2", "memTranslated3"}) {
+    tool_->SetText(box, L"old");
+  }
+  bench::Click(tool_->Control("btnTranslate"));
+  const DWORD pid = tool_->process().id();
+  ASSERT_TRUE(bench::WaitFor([&] { return !bench::MessageBoxes(pid).empty(); }, 5000));
+  bench::Pause(300);
+  const std::vector<HWND> boxes = bench::MessageBoxes(pid);
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::u16string expected = zuvikan::OleError(CO_E_CLASSSTRING).wide();
+  EXPECT_EQ(bench::MessageBoxText(boxes[0]), std::wstring(expected.begin(), expected.end()));
+  EXPECT_EQ(bench::WindowText(boxes[0]), L"Zuvikan");
+  // Written before the failure: new; the failing text's boxes and the biography's: as they were.
+  EXPECT_EQ(tool_->Text("edTranslated1"), L"");
+  EXPECT_EQ(tool_->Text("edKata1"), L"");
+  EXPECT_EQ(tool_->Text("edTranslated2"), L"old");
+  EXPECT_EQ(tool_->Text("edKata2"), L"old");
+  EXPECT_EQ(tool_->Text("memTranslated3"), L"old");
+  bench::CloseMessageBox(boxes[0]);
+  // The focus did not move to edText1: it is back where it was before the message.
+  EXPECT_TRUE(bench::WaitFor([&] { return tool_->FocusedControl() == "btnTranslate"; }, 3000))
+      << tool_->FocusedControl();
+
+  // The window goes on working: without the failing name the command succeeds.
+  tool_->SetText("edText2", L"");
+  Convert("memTranslated3", L"信長");
+  EXPECT_TRUE(bench::MessageBoxes(pid).empty());
+  EXPECT_EQ(tool_->FocusedControl(), "edText1");
 }
 
 }  // namespace
