@@ -3,7 +3,8 @@
 
 Sources (Debian packages, read where Debian installs them):
   mecab-ipadic  /usr/share/mecab/dic/ipadic/*.csv (EUC-JP)   NAIST/ICOT licence
-  unicode-data  /usr/share/unicode/Unihan_Readings.txt.bz2    Unicode licence
+  unicode-data  /usr/share/unicode/Unihan_Readings.txt.bz2,   Unicode licence
+                /usr/share/unicode/Unihan_Variants.txt.bz2
   opencc        /usr/share/opencc/JPVariants.ocd2             Apache-2.0
 The licence notices of all three are copied into the data, which ships inside the program.
 
@@ -12,7 +13,8 @@ Run from the repository root:  python3 tools/make_name_readings.py > src/builtin
 
 What it writes, one section per "=name" line:
   notices   the licence notices, as they stand in the packages' copyright files
-  variants  old kanji form and its modern form, two characters per line
+  variants  old kanji form and its modern form, two characters per line (modern forms that
+            Shift-JIS holds only), and compatibility ideographs with their unified form
   mix       per name part (F family, G given): the measured share of dictionary names whose
             kanji mix on- and kun-readings, and the counts it was measured on
   family    family names (IPAdic person names, surname class): surface TAB readings, lowest
@@ -21,7 +23,9 @@ What it writes, one section per "=name" line:
             more), the readings that kanji has in the dictionary's names, found by aligning each
             name's kanji with its reading: reading, o/k (on or kun), count; most frequent first
   single    single-kanji readings for every Shift-JIS kanji: IPAdic entries of one kanji
-            (lowest cost first), then Unihan kJapaneseKun and kJapaneseOn; reading and o/k
+            (lowest cost first), then Unihan kJapaneseKun (also without its okurigana) and
+            kJapaneseOn; a kanji with none takes those of a Unihan variant; reading and o/k
+  unread    the Shift-JIS kanji that none of this reads, on one line (they pass through)
 All readings are hiragana. Kanji keys are in their modern form (old forms folded in).
 """
 
@@ -36,6 +40,7 @@ import unicodedata
 
 IPADIC = "/usr/share/mecab/dic/ipadic"
 UNIHAN = "/usr/share/unicode/Unihan_Readings.txt.bz2"
+UNIHAN_VARIANTS = "/usr/share/unicode/Unihan_Variants.txt.bz2"
 VARIANTS = "/usr/share/opencc/JPVariants.ocd2"
 NOTICES = [
     ("IPAdic (mecab-ipadic)", "/usr/share/doc/mecab-ipadic/copyright"),
@@ -171,9 +176,15 @@ def is_hiragana_reading(r):
 
 
 def main():
-    variants = load_variants()
-    modern = lambda text: "".join(variants.get(c, c) for c in text)
     kanji_set = sjis_kanji()
+    # Folding to a modern form that Shift-JIS lacks (濾 -> 沪) would lose the kanji's readings.
+    variants = {old: new for old, new in load_variants().items() if new in kanji_set}
+    # Compatibility ideographs of the vendor rows (朗 U+F929) are read as their unified form.
+    for c in kanji_set:
+        unified = unicodedata.normalize("NFC", c)
+        if unified != c and unified in kanji_set:
+            variants.setdefault(c, variants.get(unified, unified))
+    modern = lambda text: "".join(variants.get(c, c) for c in text)
 
     # Unihan on and kun readings.
     on_readings, kun_readings = collections.defaultdict(list), collections.defaultdict(list)
@@ -388,10 +399,7 @@ def main():
         ordered = sorted(learned[key].items(), key=lambda kv: (-kv[1], kv[0]))
         cells = ["%s%s%d" % (r, "o" if on else "k", n) for (r, on), n in ordered[:KEEP_LEARNED]]
         out.write("%s\t%s%d\t%s\n" % (c, part, pos, " ".join(cells)))
-    out.write("=single\n")
-    for c in sorted(kanji_set | set(single_costs)):
-        if c not in kanji_set:
-            continue
+    def single_cells(c):
         cells, seen = [], set()
         ordered = sorted(single_costs.get(c, {}).items(), key=lambda kv: (kv[1], kv[0]))
         for r, _ in ordered:
@@ -409,8 +417,43 @@ def main():
             if r not in seen:
                 seen.add(r)
                 cells.append(r + "o")
+        return cells[:KEEP_SINGLE]
+
+    # A kanji the sources give no reading borrows those of a Unihan variant of it (廏 -> 厩).
+    unihan_variants = collections.defaultdict(list)
+    with bz2.open(UNIHAN_VARIANTS, "rt", encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            code, field, value = line.rstrip("\n").split("\t")
+            if field not in ("kZVariant", "kSemanticVariant", "kSpecializedSemanticVariant",
+                             "kTraditionalVariant", "kSimplifiedVariant"):
+                continue
+            for token in value.split():
+                if token.startswith("U+"):
+                    unihan_variants[chr(int(code[2:], 16))].append(
+                        chr(int(token[2:].split("<")[0], 16)))
+    out.write("=single\n")
+    unread, borrowed = [], 0
+    for c in sorted(kanji_set):
+        if c in variants:
+            continue  # read through its modern form
+        cells = single_cells(c)
+        if not cells:
+            for v in unihan_variants.get(c, []):
+                cells = single_cells(modern(v))
+                if cells:
+                    borrowed += 1
+                    break
         if cells:
-            out.write(c + "\t" + " ".join(cells[:KEEP_SINGLE]) + "\n")
+            out.write(c + "\t" + " ".join(cells) + "\n")
+        else:
+            unread.append(c)
+    # Kanji of Shift-JIS that no source reads: they pass through as they are.
+    out.write("=unread\n")
+    out.write("".join(unread) + "\n")
+    sys.stderr.write("single readings: %d kanji borrowed a variant's, %d have none\n" % (
+        borrowed, len(unread)))
     sys.stderr.write("from full names: %d family and %d given readings added\n" % (
         added["F"], added["G"]))
     for part in ("F", "G"):

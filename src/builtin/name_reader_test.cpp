@@ -2,14 +2,22 @@
 #include "builtin/name_reader.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cctype>
+#include <map>
 #include <set>
+#include <sstream>
+#include <vector>
 
+#include "builtin/cp932_codec.h"
 #include "core/utf.h"
 
 namespace zuvikan {
 
+extern const unsigned char kNameReadings[];
 extern const unsigned long kNameReadingsSize;
+extern const unsigned long kNameReadingsRawSize;
 
 namespace {
 
@@ -125,6 +133,10 @@ TEST(NameReaderBuiltInTest, ReadsNames) {
     EXPECT_EQ(Utf16ToUtf8(list[0].reading), c.reading) << c.text;
     EXPECT_EQ(list[0].origin, c.origin) << c.text;
   }
+  // A vendor-row compatibility ideograph reads as its unified form.
+  EXPECT_EQ(reader.Read(u"\xF929", NamePart::kGiven, false),
+            reader.Read(U16("朗"), NamePart::kGiven, false));
+  EXPECT_NE(reader.Read(U16("濾"), NamePart::kGiven, false), U16("濾"));
   EXPECT_EQ(reader.Read(U16("吉川"), NamePart::kFamily, false), U16("よしかわ"));
   auto kikkawa = reader.Candidates(U16("吉川"), NamePart::kFamily, 5);
   bool found = false;
@@ -171,6 +183,83 @@ TEST(NameReaderBuiltInTest, NeverFailsOnHostileText) {
 }
 
 TEST(NameReaderDataTest, FitsTheBudget) { EXPECT_LT(kNameReadingsSize, 1024ul * 1024ul); }
+
+// The data as the program ships it: section name -> its lines.
+std::map<std::string, std::vector<std::string>> ShippedSections() {
+  std::string text(kNameReadingsRawSize, '\0');
+  uLongf size = kNameReadingsRawSize;
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kNameReadings,
+                       kNameReadingsSize),
+            Z_OK);
+  text.resize(size);
+  std::map<std::string, std::vector<std::string>> sections;
+  std::istringstream lines(text);
+  std::string line, section;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line[0] == '=') {
+      section = line.substr(1);
+    } else if (!line.empty() && line[0] != '#') {
+      sections[section].push_back(line);
+    }
+  }
+  return sections;
+}
+
+// A reading that code page 932 cannot hold would reach the reading box as "?".
+TEST(NameReaderDataTest, EveryReadingSurvivesCodePage932InBothKana) {
+  auto sections = ShippedSections();
+  size_t readings = 0;
+  for (const char* name : {"family", "given", "learned", "single"}) {
+    ASSERT_FALSE(sections[name].empty()) << name;
+    for (const std::string& line : sections[name]) {
+      std::istringstream cells(line.substr(line.rfind('\t') + 1));
+      std::string cell;
+      while (cells >> cell) {
+        // Learned and single cells end in o/k and a count; drop them.
+        while (!cell.empty() && (std::isdigit(static_cast<unsigned char>(cell.back())) ||
+                                 ((cell.back() == 'o' || cell.back() == 'k') &&
+                                  std::string(name) != "family" && std::string(name) != "given"))) {
+          cell.pop_back();
+        }
+        const std::u16string hiragana = Utf8ToUtf16(cell);
+        for (const std::u16string& r : {hiragana, ToKatakana(hiragana)}) {
+          ASSERT_EQ(Cp932Decode(Cp932Encode(r)), r) << name << ": " << line;
+        }
+        ++readings;
+      }
+    }
+  }
+  EXPECT_GT(readings, 50000u);
+}
+
+// Every kanji of Shift-JIS was considered: it has single readings, is read through its modern
+// form, or is listed among the few that no source reads. A variant folded to a form without
+// readings (濾 to 沪, outside Shift-JIS) once lost readings this way.
+TEST(NameReaderDataTest, EveryShiftJisKanjiIsAccountedFor) {
+  auto sections = ShippedSections();
+  std::set<std::u16string> known;
+  for (const std::string& line : sections["single"]) {
+    known.insert(Utf8ToUtf16(line.substr(0, line.find('\t'))));
+  }
+  for (const std::string& line : sections["variants"]) {
+    const std::u16string pair = Utf8ToUtf16(line);
+    if (pair.size() == 2 && known.count(pair.substr(1))) known.insert(pair.substr(0, 1));
+  }
+  ASSERT_EQ(sections["unread"].size(), 1u);
+  const std::u16string unread = Utf8ToUtf16(sections["unread"][0]);
+  EXPECT_LT(unread.size(), 50u);
+  for (char16_t c : unread) known.insert(std::u16string(1, c));
+  size_t kanji = 0;
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      const std::u16string c = Cp932Decode({static_cast<char>(lead), static_cast<char>(trail)});
+      if (c.size() != 1 || !IsKanji(c[0]) || c[0] == 0x30FB) continue;
+      ++kanji;
+      EXPECT_TRUE(known.count(c)) << Utf16ToUtf8(c);
+    }
+  }
+  EXPECT_GT(kanji, 7000u);
+}
 
 }  // namespace
 }  // namespace zuvikan
