@@ -70,6 +70,8 @@ class TMainForm {
   // The convert command and the result boxes' colours.
   void btnTranslateClick();
   void ResetColor(HWND box);
+  // The substitutions of the variant rescue, shown when the mouse rests on the box.
+  void SetResultTip(HWND box, const std::u16string& tip);
   void edTranslated1Change();
   void edTranslated2Change();
   void edKata1Change();
@@ -103,6 +105,7 @@ class TMainForm {
   HBRUSH window_brush_ = nullptr;
   std::map<std::string, HWND> controls_;
   std::map<HWND, TColor> font_colors_;
+  HWND result_tips_ = nullptr;  // one tooltip window for the result boxes, made at first use
   std::unique_ptr<Win32TextServices> services_;
 
   FormSettings settings_;

@@ -1,6 +1,13 @@
 // The convert command and the result boxes' colours.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "builtin/variant_data.h"
+#include "core/rescue_display.h"
 #include "core/result_display.h"
 #include "win32/ZuvikanMain.h"
+#include "win32/wide.h"
 #include "win32/win32_text_services.h"
 
 namespace zuvikan {
@@ -19,29 +26,61 @@ class UpdatingFlag {
   bool& flag_;
 };
 
+const BuiltinVariantData kVariantData;
+
 }  // namespace
+
+void TMainForm::SetResultTip(HWND box, const std::u16string& tip) {
+  if (!result_tips_) {
+    if (tip.empty()) return;
+    INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+    result_tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   handle_, nullptr, nullptr, nullptr);
+    if (!result_tips_) return;  // a box without its tooltip still shows its colour
+  }
+  std::wstring text = ToW(tip);
+  TOOLINFOW tool = {};
+  tool.cbSize = sizeof(tool);
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = handle_;
+  tool.uId = reinterpret_cast<UINT_PTR>(box);
+  tool.lpszText = text.data();
+  // The box's tool is made anew for each text; a box without substitutions has none.
+  SendMessageW(result_tips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (!text.empty()) SendMessageW(result_tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
 
 void TMainForm::btnTranslateClick() {
   const bool hiragana = SendMessageW(Control("rbHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
   const bool random = SendMessageW(Control("cbRandomHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  TranslateOptions options;
+  options.VariantRescue = settings_.FVariantRescue;
+  options.JapaneseForms = settings_.FJapaneseForms;
+  options.charset = settings_.FCharset;
+  options.Variants = &kVariantData;
   {
     UpdatingFlag updating(FUpdating);
     // Each box's text is set before its colour: the change handlers ignore the command's own
     // writes, so the colour set afterwards stands.
     auto show_name = [&](const char* input, TJISTranslate& record, const char* kanji_box,
                          const char* reading_box, NamePart part) {
-      TranslateText(*services_, ControlText(Control(input)), true, hiragana, random, record, part);
+      TranslateText(*services_, ControlText(Control(input)), true, hiragana, random, record, part,
+                    options);
       SetControlText(Control(kanji_box), record.Text);
-      SetFontColor(Control(kanji_box), StateColor(record.HasUnmapped));
+      SetFontColor(Control(kanji_box), TranslationColor(record));
+      SetResultTip(Control(kanji_box), SubstitutionTip(record));
       SetControlText(Control(reading_box), record.Reading);
       SetFontColor(Control(reading_box), StateColor(record.ReadingHasUnmapped));
     };
     show_name("edText1", FTranslate1, "edTranslated1", "edKata1", NamePart::kFamily);
     show_name("edText2", FTranslate2, "edTranslated2", "edKata2", NamePart::kGiven);
     TranslateText(*services_, TrimLineBreak(ControlText(Control("edText3"))), false, hiragana,
-                  random, FTranslate3);
+                  random, FTranslate3, NamePart::kUnknown, options);
     SetControlText(Control("memTranslated3"), FTranslate3.Text);
-    SetFontColor(Control("memTranslated3"), StateColor(FTranslate3.HasUnmapped));
+    SetFontColor(Control("memTranslated3"), TranslationColor(FTranslate3));
+    SetResultTip(Control("memTranslated3"), SubstitutionTip(FTranslate3));
   }
   SetFocus(Control("edText1"));
 }
