@@ -1,0 +1,83 @@
+// The variant rescue end to end: switched on in the configuration file, a converted name shows
+// its substitute in the rescue colour with the substitution in the box's tooltip, and the game
+// receives the substitute's bytes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bench.h"
+
+using bench::Game;
+using bench::Tool;
+
+namespace {
+
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kRescued = RGB(0, 0, 255);
+
+class VariantsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bench::SetNumLock(true);
+    folder_ = bench::FreshFolder(L"variants");
+    bench::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "variant_rescue=1\r\n");
+    game_ = std::make_unique<Game>(folder_);
+    ASSERT_TRUE(game_->WaitShown());
+    tool_ = std::make_unique<Tool>(folder_);
+    ASSERT_TRUE(tool_->WaitShown());
+    ASSERT_TRUE(bench::MessageBoxes(tool_->process().id()).empty()) << "the file was refused";
+  }
+  void TearDown() override {
+    if (tool_) tool_->Close();
+  }
+  // Rests the mouse on the box and returns the text of the tooltip that comes up ("" if none).
+  std::wstring TooltipOver(const char* box) {
+    tool_->Activate();
+    RECT rect;
+    GetWindowRect(tool_->Control(box), &rect);
+    // From outside the box onto it, so the box sees the mouse arrive whatever came before.
+    SetCursorPos(rect.left - 20, rect.top - 20);
+    bench::Pause(100);
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    INPUT nudge = {};
+    nudge.type = INPUT_MOUSE;
+    nudge.mi.dx = 1;
+    nudge.mi.dwFlags = MOUSEEVENTF_MOVE;
+    SendInput(1, &nudge, sizeof(nudge));
+    HWND tip = nullptr;
+    bench::WaitFor([&] {
+      tip = bench::FindTopWindow(tool_->process().id(), L"tooltips_class32");
+      return tip != nullptr;
+    }, 5000);
+    return tip ? bench::WindowText(tip) : L"";
+  }
+
+  std::wstring folder_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Tool> tool_;
+};
+
+TEST_F(VariantsTest, RescuedNameShowsInItsColourAndTypesTheSubstitute) {
+  tool_->SetText("edText1", L"说明");
+  tool_->SetText("edText2", L"她");  // no variant of the same character: stays red
+  SendMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
+  ASSERT_EQ(tool_->Text("edTranslated1"), L"説明");
+  EXPECT_EQ(tool_->Text("edTranslated2"), L"?");
+  EXPECT_TRUE(bench::WaitFor([&] {
+    return bench::WindowShowsTextColor(tool_->Control("edTranslated1"), kRescued);
+  }, 3000));
+  EXPECT_FALSE(bench::WindowShowsTextColor(tool_->Control("edTranslated1"), kRed));
+  EXPECT_TRUE(bench::WindowShowsTextColor(tool_->Control("edTranslated2"), kRed));
+  bench::SaveScreenshot(tool_->window(), bench::BinDir() + L"variants_rescued.bmp");
+
+  EXPECT_EQ(TooltipOver("edTranslated1"), L"說→説");
+
+  game_->Activate();
+  ASSERT_EQ(GetForegroundWindow(), game_->window());
+  bench::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD1});
+  ASSERT_TRUE(game_->WaitReceived(4));
+  EXPECT_EQ(game_->Received(), (std::vector<unsigned long>{0x90, 0xE0, 0x96, 0xBE}));
+  EXPECT_TRUE(bench::MessageBoxes(tool_->process().id()).empty());
+}
+
+}  // namespace
