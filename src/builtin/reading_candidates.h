@@ -1,0 +1,78 @@
+// Ranked reading candidates for one name part: the player's table, the name reader, the input
+// method and the Chinese on-readings, merged best first without repeats.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/text_services.h"
+
+namespace zuvikan {
+
+// Where a candidate reading came from; the menu names it beside the reading.
+enum class CandidateSource {
+  kOwnTable,        // the player's "reading=" lines
+  kNameDictionary,  // the whole part is an entry of the name dictionary
+  kComposed,        // built from pieces and per-kanji readings
+  kOnReading,       // the on-reading of each character, joined (how Chinese names are read)
+  kInputMethod,     // the input method's reverse conversion
+};
+
+struct ReadingCandidate {
+  std::u16string Reading;
+  CandidateSource Source;
+};
+using ReadingCandidates = std::vector<ReadingCandidate>;
+
+constexpr size_t kMaxReadingCandidates = 5;
+
+// Hiragana for every katakana that has one (U+30A1-U+30F6); other characters unchanged.
+std::u16string ToHiragana(const std::u16string& text);
+std::u16string ToKatakana(const std::u16string& text);
+
+// Appends unless the list is full or already holds the reading (katakana and hiragana count as
+// the same reading). Empty readings are never listed. True when it was added.
+bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, CandidateSource source);
+
+// What the built-in name reader offers for one part: readings best first, in hiragana, each
+// tagged kNameDictionary or kComposed.
+class NameReader {
+ public:
+  virtual ~NameReader() = default;
+  virtual ReadingCandidates Candidates(const std::u16string& text, NamePart part) = 0;
+};
+
+// The player's own readings: whole name parts, matched exactly against the converted text.
+class OwnReadingTable {
+ public:
+  // `kanji` as the converted text holds it; `kana` in hiragana or katakana.
+  void Add(const std::u16string& kanji, const std::u16string& kana);
+  // The reading in hiragana, or empty when the text is not in the table. A later line for the
+  // same kanji wins, as later configuration lines overwrite earlier ones.
+  std::u16string Find(const std::u16string& kanji) const;
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  std::vector<std::pair<std::u16string, std::u16string>> entries_;
+};
+
+// One name as the convert command reads it: the part being read and, for the Chinese-name
+// rule, the converted text of both parts (empty when unknown).
+struct NameQuery {
+  std::u16string Text;
+  NamePart Part = NamePart::kUnknown;
+  bool Katakana = false;
+  std::u16string Family;
+  std::u16string Given;
+};
+
+// Up to kMaxReadingCandidates readings in the asked kana, best first: the input method's reading
+// (when given), the player's table, then either the Chinese on-reading before the reader's
+// readings (when the name reads as Chinese) or after them. The Chinese on-reading is always
+// listed, replacing the last reader reading when the list is full.
+ReadingCandidates RankReadings(const NameQuery& query, NameReader& reader,
+                               const OwnReadingTable& own,
+                               const std::u16string& input_method_reading = u"");
+
+}  // namespace zuvikan

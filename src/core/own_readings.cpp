@@ -1,0 +1,27 @@
+// The player's own readings: one configuration value checked and split into kanji and kana.
+#include "core/own_readings.h"
+
+#include "core/errors.h"
+
+namespace zuvikan {
+namespace {
+
+bool IsKana(char16_t unit) {
+  return (unit >= 0x3041 && unit <= 0x3096) || (unit >= 0x30A1 && unit <= 0x30FA) ||
+         unit == 0x30FC;
+}
+
+}  // namespace
+
+OwnReading ParseOwnReading(const std::string& value,
+                           const std::function<std::u16string(const std::string&)>& widen) {
+  const std::u16string text = value.empty() ? std::u16string() : widen(value);
+  const size_t colon = text.find_first_of(u":\uFF1A");
+  bool valid = colon != std::u16string::npos && colon > 0 && colon + 1 < text.size();
+  for (size_t i = 0; valid && i < colon; ++i) valid = text[i] > 0x20;
+  for (size_t i = colon + 1; valid && i < text.size(); ++i) valid = IsKana(text[i]);
+  if (!valid) throw AppError::Ansi("'" + value + "' is not a valid reading");
+  return {text.substr(0, colon), text.substr(colon + 1)};
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,58 @@
+// The player's own reading lines: what is accepted, how it splits, and the error for the rest.
+#include "core/own_readings.h"
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/utf.h"
+
+namespace zuvikan {
+namespace {
+
+// The tests' "code page" is UTF-8, so the literals below are the bytes of the file.
+OwnReading Parse(const char* value) { return ParseOwnReading(value, Utf8ToUtf16); }
+
+TEST(OwnReadings, SplitsAtTheFirstColonOfEitherWidth) {
+  struct Case {
+    const char* value;
+    const char* kanji;
+    const char* kana;
+  } cases[] = {
+      {u8"刘备:りゅうび", u8"刘备", u8"りゅうび"},
+      {u8"吉川：キッカワ", u8"吉川", u8"キッカワ"},
+      {u8"A:ー", u8"A", u8"ー"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    OwnReading reading = Parse(c.value);
+    EXPECT_EQ(reading.Kanji, U16(c.kanji));
+    EXPECT_EQ(reading.Kana, U16(c.kana));
+  }
+}
+
+TEST(OwnReadings, MalformedValuesRaiseTheAnsiErrorWithTheWholeValue) {
+  const char* bad[] = {
+      "",                       // nothing at all
+      u8"刘备",                 // no separator
+      u8":りゅうび",            // no kanji
+      u8"刘备:",                // no kana
+      u8"刘备:ryuubi",          // not kana
+      u8"刘备 :りゅうび",       // a blank would never match a converted name
+      u8"刘备:りゅう び",       // a blank in the kana
+      u8"刘备:りゅう:び",       // a second separator
+      u8"刘备:りゅうび\x01",    // a control character
+  };
+  for (const char* value : bad) {
+    SCOPED_TRACE(value);
+    try {
+      Parse(value);
+      ADD_FAILURE() << "accepted";
+    } catch (const AppError& e) {
+      EXPECT_TRUE(e.is_ansi());
+      EXPECT_EQ(e.ansi(), std::string("'") + value + "' is not a valid reading");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zuvikan
