@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/hot_keys.h"
+#include "core/own_readings.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -134,6 +135,10 @@ const KeyRule kKeyRules[] = {
        } else {
          RaiseValueError(widen, "'%s' is not a valid charset", v);
        }
+     }},
+    {"reading",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FOwnReadings.push_back(ParseOwnReading(v, widen));
      }},
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/hot_keys.h"
 #include "core/variant_rescue.h"
+#include "core/own_readings.h"
 
 namespace zuvikan {
 
@@ -37,6 +38,8 @@ struct FormSettings {
   bool FVariantRescue = false;
   bool FJapaneseForms = false;
   Charset FCharset = Charset::kCp932;
+  // The player's own readings ("reading=" lines), in file order; the reader looks here first.
+  std::vector<OwnReading> FOwnReadings;
 };
 
 }  // namespace zuvikan

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/config_reader.h"
 #include "core/errors.h"
 #include "core/utf.h"
 
@@ -52,6 +53,20 @@ TEST(OwnReadings, MalformedValuesRaiseTheAnsiErrorWithTheWholeValue) {
       EXPECT_EQ(e.ansi(), std::string("'") + value + "' is not a valid reading");
     }
   }
+}
+
+TEST(OwnReadings, ReadingLinesFillTheTableInFileOrderUntilABadOne) {
+  FormSettings settings;
+  try {
+    ApplyConfig(u8"reading=刘备:りゅうび\r\nreading=吉川:きっかわ\nreading=曹操\nreading=x:か\n",
+                settings, Utf8ToUtf16);
+    ADD_FAILURE() << "the third line was accepted";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.ansi(), u8"'曹操' is not a valid reading");
+  }
+  ASSERT_EQ(settings.FOwnReadings.size(), 2u);
+  EXPECT_EQ(settings.FOwnReadings[0].Kanji, U16(u8"刘备"));
+  EXPECT_EQ(settings.FOwnReadings[1].Kana, U16(u8"きっかわ"));
 }
 
 }  // namespace
