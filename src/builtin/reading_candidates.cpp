@@ -2,6 +2,7 @@
 #include "builtin/reading_candidates.h"
 
 #include "builtin/chinese_names.h"
+#include "core/jis_translate.h"
 
 namespace zuvikan {
 
@@ -78,6 +79,22 @@ ReadingCandidates RankReadings(const NameQuery& query, NameReader& reader,
     }
   }
   return list;
+}
+
+std::u16string ConvertedNameText(TextServices& services, const std::u16string& input) {
+  if (input.empty()) return u"";
+  std::u16string text = ConvertToJIS(services, ToTraditional(services, input)).second;
+  if (HasUnmappedChar(text)) {
+    std::u16string as_typed = ConvertToJIS(services, input).second;
+    if (!HasUnmappedChar(as_typed)) text = as_typed;
+  }
+  return text;
+}
+
+OwnReadingTable ConvertedOwnReadings(TextServices& services, const std::vector<OwnReading>& lines) {
+  OwnReadingTable table;
+  for (const OwnReading& line : lines) table.Add(ConvertedNameText(services, line.Kanji), line.Kana);
+  return table;
 }
 
 }  // namespace zuvikan

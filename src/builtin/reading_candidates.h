@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/own_readings.h"
 #include "core/text_services.h"
 
 namespace zuvikan {
@@ -74,5 +75,13 @@ struct NameQuery {
 ReadingCandidates RankReadings(const NameQuery& query, NameReader& reader,
                                const OwnReadingTable& own,
                                const std::u16string& input_method_reading = u"");
+
+// The kanji text an input converts to, as the convert command makes it: the traditional form,
+// or the text as typed when that form loses characters. Empty for an empty input.
+std::u16string ConvertedNameText(TextServices& services, const std::u16string& input);
+
+// The player's table with each kanji converted as the convert command converts a name, so
+// that it matches the text the reader is given.
+OwnReadingTable ConvertedOwnReadings(TextServices& services, const std::vector<OwnReading>& lines);
 
 }  // namespace zuvikan

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "builtin/builtin_text_services.h"
 #include "builtin/chinese_names.h"
 #include "core/utf.h"
 
@@ -135,6 +136,16 @@ TEST(ReadingCandidates, AFullListGivesItsLastReaderReadingToTheOnReading) {
              {{u8"はせがわ", S::kNameDictionary}, {u8"ながたにがわ", S::kComposed},
               {u8"はせかわ", S::kComposed}, {u8"ながやがわ", S::kComposed},
               {u8"ちょうこくせん", S::kOnReading}});
+}
+
+TEST(ReadingCandidates, TableKanjiAreConvertedLikeTheNameTheyMustMatch) {
+  BuiltinTextServices services;
+  OwnReadingTable own = ConvertedOwnReadings(
+      services, {{U16(u8"刘备"), U16(u8"リュウビ")}, {U16(u8"吉川"), U16(u8"きっかわ")}});
+  EXPECT_EQ(Utf16ToUtf8(own.Find(ConvertedNameText(services, U16(u8"刘备")))), u8"りゅうび");
+  EXPECT_EQ(Utf16ToUtf8(own.Find(U16(u8"劉備"))), u8"りゅうび");
+  EXPECT_EQ(Utf16ToUtf8(own.Find(U16(u8"吉川"))), u8"きっかわ");
+  EXPECT_EQ(ConvertedNameText(services, u""), u"");
 }
 
 TEST(ChineseNames, OnReadingsAndFamilyNamesInBothForms) {

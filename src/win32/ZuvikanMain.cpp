@@ -329,7 +329,10 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
     case WM_APP:  // a control's context-menu request: nonzero when answered here
-      return ShowPresetMenu(reinterpret_cast<HWND>(wparam), lparam) ? 1 : 0;
+      return ShowCandidateMenu(reinterpret_cast<HWND>(wparam), lparam) ||
+                     ShowPresetMenu(reinterpret_cast<HWND>(wparam), lparam)
+                 ? 1
+                 : 0;
     case WM_HOTKEY:
       WMHotKey(wparam);
       return 0;

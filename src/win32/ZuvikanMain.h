@@ -85,6 +85,10 @@ class TMainForm {
   void PresetMenuClick(UINT item_id);
   bool ShowPresetMenu(HWND target, LPARAM point);
 
+  // The reading boxes' menu of candidates; false for any other control.
+  bool ShowCandidateMenu(HWND target, LPARAM point);
+  void ChooseCandidate(HWND box, const std::u16string& reading);
+
   // Hot keys and typing.
   void RegisterHotKeys();
   void UnregisterHotKeys();

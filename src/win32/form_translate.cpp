@@ -62,6 +62,9 @@ void TMainForm::btnTranslateClick() {
   options.Variants = &kVariantData;
   {
     UpdatingFlag updating(FUpdating);
+    // Each part's reading is chosen knowing the whole name (a Chinese family name, say).
+    services_->StartNames(settings_.FOwnReadings, ControlText(Control("edText1")),
+                          ControlText(Control("edText2")));
     // Each box's text is set before its colour: the change handlers ignore the command's own
     // writes, so the colour set afterwards stands.
     auto show_name = [&](const char* input, TJISTranslate& record, const char* kanji_box,

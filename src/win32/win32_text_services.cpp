@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "builtin/reading_candidates.h"
 #include "builtin/traditional_map.h"
 #include "core/errors.h"
 #include "win32/MyEastTranslator.h"
@@ -88,9 +89,37 @@ std::u16string Win32TextServices::SJISToWide(const std::string& bytes) {
   return zuvikan::SJISToWide(bytes);
 }
 
+void Win32TextServices::StartNames(const std::vector<OwnReading>& own_readings,
+                                   const std::u16string& family_input,
+                                   const std::u16string& given_input) {
+  own_readings_ = ConvertedOwnReadings(*this, own_readings);
+  family_ = ConvertedNameText(*this, family_input);
+  given_ = ConvertedNameText(*this, given_input);
+  family_candidates_.clear();
+  given_candidates_.clear();
+}
+
+const ReadingCandidates& Win32TextServices::Candidates(NamePart part) const {
+  static const ReadingCandidates kNone;
+  if (part == NamePart::kFamily) return family_candidates_;
+  if (part == NamePart::kGiven) return given_candidates_;
+  return kNone;
+}
+
 std::u16string Win32TextServices::GetReading(const std::u16string& text, bool katakana,
                                              NamePart part) {
-  return ReadText(text, katakana, part, reading_source_);
+  if (part == NamePart::kUnknown) return ReadText(text, katakana, part, reading_source_);
+  ReadingCandidates& candidates = part == NamePart::kFamily ? family_candidates_ : given_candidates_;
+  candidates.clear();
+  NameQuery query{text, part, katakana, family_, given_};
+  BuiltInNameLookup reader;
+  // The input method's reading, when it is the source, is the one the box shows; the built-in
+  // reader's ranking adds the alternatives.
+  const std::u16string input_method = reading_source_ == ReadingSource::kIme
+                                          ? ReadText(text, katakana, part, reading_source_)
+                                          : u"";
+  candidates = RankReadings(query, reader, own_readings_, input_method);
+  return candidates.front().reading;
 }
 
 void Win32TextServices::Beep() { MessageBeep(0); }
