@@ -89,7 +89,9 @@ def unihan_on_readings():
             char = chr(int(code[2:], 16))
             if not in_cp932(char):
                 continue
-            kana = [romaji_to_hiragana(w) for w in value.split()]
+            # "KAHU" and the like spell the old kana usage (かふ for こう): not a reading now.
+            words = [w for w in value.split() if "HU" not in w[1:]] or value.split()
+            kana = [romaji_to_hiragana(w) for w in words]
             kana = [k for k in kana if k]
             if kana:
                 readings[char] = list(dict.fromkeys(kana))

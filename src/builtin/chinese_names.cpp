@@ -42,9 +42,9 @@ const std::unordered_set<std::u16string>& FamilyNames() {
   return *names;
 }
 
-bool DictionaryHolds(NameReader& reader, const std::u16string& text, NamePart part) {
+bool DictionaryHolds(NameLookup& reader, const std::u16string& text, NamePart part) {
   for (const ReadingCandidate& candidate : reader.Candidates(text, part)) {
-    if (candidate.Source == CandidateSource::kNameDictionary) return true;
+    if (candidate.origin == ReadingOrigin::kNameDictionary) return true;
   }
   return false;
 }
@@ -68,7 +68,7 @@ std::u16string ChineseOnReading(const std::u16string& text) {
 bool IsChineseFamilyName(const std::u16string& text) { return FamilyNames().count(text) != 0; }
 
 bool ReadsAsChineseName(const std::u16string& family, const std::u16string& given,
-                        NameReader& reader) {
+                        NameLookup& reader) {
   if (!IsChineseFamilyName(family)) return false;
   if (!DictionaryHolds(reader, family, NamePart::kFamily)) return true;
   if (given.empty()) return false;

@@ -6,7 +6,7 @@
 
 namespace zuvikan {
 
-class NameReader;
+class NameLookup;
 
 // The on-reading of each kanji of `text`, joined, in hiragana; kana pass through, and so does
 // any character without an on-reading.
@@ -22,6 +22,6 @@ bool IsChineseFamilyName(const std::u16string& text);
 // Chinese given names are mostly one kanji (劉備, 関羽) or unknown to it (孔明, 玄徳).
 // `given` may be empty: then the family name alone decides.
 bool ReadsAsChineseName(const std::u16string& family, const std::u16string& given,
-                        NameReader& reader);
+                        NameLookup& reader);
 
 }  // namespace zuvikan

@@ -6,29 +6,13 @@
 
 namespace zuvikan {
 
-std::u16string ToHiragana(const std::u16string& text) {
-  std::u16string out = text;
-  for (char16_t& unit : out) {
-    if (unit >= 0x30A1 && unit <= 0x30F6) unit = static_cast<char16_t>(unit - 0x60);
-  }
-  return out;
-}
-
-std::u16string ToKatakana(const std::u16string& text) {
-  std::u16string out = text;
-  for (char16_t& unit : out) {
-    if (unit >= 0x3041 && unit <= 0x3096) unit = static_cast<char16_t>(unit + 0x60);
-  }
-  return out;
-}
-
-bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, CandidateSource source) {
+bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, ReadingOrigin source) {
   if (reading.empty() || list.size() >= kMaxReadingCandidates) return false;
   const std::u16string key = ToHiragana(reading);
   for (const ReadingCandidate& candidate : list) {
-    if (ToHiragana(candidate.Reading) == key) return false;
+    if (ToHiragana(candidate.reading) == key) return false;
   }
-  list.push_back({reading, source});
+  list.push_back({reading, source, 0.0});
   return true;
 }
 
@@ -49,7 +33,7 @@ std::u16string OwnReadingTable::Find(const std::u16string& kanji) const {
   return u"";
 }
 
-ReadingCandidates RankReadings(const NameQuery& query, NameReader& reader,
+ReadingCandidates RankReadings(const NameQuery& query, NameLookup& reader,
                                const OwnReadingTable& own,
                                const std::u16string& input_method_reading) {
   auto kana = [&](const std::u16string& hiragana) {
@@ -57,25 +41,25 @@ ReadingCandidates RankReadings(const NameQuery& query, NameReader& reader,
   };
   ReadingCandidates list;
   // The input method's reading stays exactly as it came: it is what the box shows.
-  AddCandidate(list, input_method_reading, CandidateSource::kInputMethod);
-  AddCandidate(list, kana(own.Find(query.Text)), CandidateSource::kOwnTable);
+  AddCandidate(list, input_method_reading, ReadingOrigin::kInputMethod);
+  AddCandidate(list, kana(own.Find(query.Text)), ReadingOrigin::kPlayerTable);
 
   const std::u16string on_reading = kana(ChineseOnReading(query.Text));
   const bool chinese = query.Part != NamePart::kUnknown &&
                        ReadsAsChineseName(query.Family, query.Given, reader);
-  if (chinese) AddCandidate(list, on_reading, CandidateSource::kOnReading);
+  if (chinese) AddCandidate(list, on_reading, ReadingOrigin::kOnReading);
   for (const ReadingCandidate& candidate : reader.Candidates(query.Text, query.Part)) {
-    AddCandidate(list, kana(candidate.Reading), candidate.Source);
+    AddCandidate(list, kana(candidate.reading), candidate.origin);
   }
-  if (!chinese && !AddCandidate(list, on_reading, CandidateSource::kOnReading)) {
+  if (!chinese && !AddCandidate(list, on_reading, ReadingOrigin::kOnReading)) {
     bool listed = false;
     for (const ReadingCandidate& candidate : list) {
-      listed = listed || ToHiragana(candidate.Reading) == ToHiragana(on_reading);
+      listed = listed || ToHiragana(candidate.reading) == ToHiragana(on_reading);
     }
     // A full list gives up its last reader reading; the first ones outrank it.
-    if (!listed && !on_reading.empty() && list.back().Source != CandidateSource::kOwnTable &&
-        list.back().Source != CandidateSource::kInputMethod) {
-      list.back() = {on_reading, CandidateSource::kOnReading};
+    if (!listed && !on_reading.empty() && list.back().origin != ReadingOrigin::kPlayerTable &&
+        list.back().origin != ReadingOrigin::kInputMethod) {
+      list.back() = {on_reading, ReadingOrigin::kOnReading, 0.0};
     }
   }
   return list;

@@ -6,42 +6,34 @@
 #include <string>
 #include <vector>
 
+#include "builtin/name_reader.h"
 #include "core/own_readings.h"
 #include "core/text_services.h"
 
 namespace zuvikan {
 
-// Where a candidate reading came from; the menu names it beside the reading.
-enum class CandidateSource {
-  kOwnTable,        // the player's "reading=" lines
-  kNameDictionary,  // the whole part is an entry of the name dictionary
-  kComposed,        // built from pieces and per-kanji readings
-  kOnReading,       // the on-reading of each character, joined (how Chinese names are read)
-  kInputMethod,     // the input method's reverse conversion
-};
-
-struct ReadingCandidate {
-  std::u16string Reading;
-  CandidateSource Source;
-};
 using ReadingCandidates = std::vector<ReadingCandidate>;
 
 constexpr size_t kMaxReadingCandidates = 5;
 
-// Hiragana for every katakana that has one (U+30A1-U+30F6); other characters unchanged.
-std::u16string ToHiragana(const std::u16string& text);
-std::u16string ToKatakana(const std::u16string& text);
-
 // Appends unless the list is full or already holds the reading (katakana and hiragana count as
 // the same reading). Empty readings are never listed. True when it was added.
-bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, CandidateSource source);
+bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, ReadingOrigin source);
 
-// What the built-in name reader offers for one part: readings best first, in hiragana, each
-// tagged kNameDictionary or kComposed.
-class NameReader {
+// What a name reader offers for one part: readings best first, in hiragana, each from
+// kNameDictionary or kComposed. The built-in reader in the program; a table in tests.
+class NameLookup {
  public:
-  virtual ~NameReader() = default;
+  virtual ~NameLookup() = default;
   virtual ReadingCandidates Candidates(const std::u16string& text, NamePart part) = 0;
+};
+
+// The program's built-in name reader.
+class BuiltInNameLookup : public NameLookup {
+ public:
+  ReadingCandidates Candidates(const std::u16string& text, NamePart part) override {
+    return NameReader::BuiltIn().Candidates(text, part, kMaxReadingCandidates);
+  }
 };
 
 // The player's own readings: whole name parts, matched exactly against the converted text.
@@ -72,7 +64,8 @@ struct NameQuery {
 // (when given), the player's table, then either the Chinese on-reading before the reader's
 // readings (when the name reads as Chinese) or after them. The Chinese on-reading is always
 // listed, replacing the last reader reading when the list is full.
-ReadingCandidates RankReadings(const NameQuery& query, NameReader& reader,
+// Readings here are in the asked kana, not always hiragana.
+ReadingCandidates RankReadings(const NameQuery& query, NameLookup& reader,
                                const OwnReadingTable& own,
                                const std::u16string& input_method_reading = u"");
 

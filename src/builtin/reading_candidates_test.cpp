@@ -13,7 +13,7 @@ namespace zuvikan {
 namespace {
 
 // A name reader answering from a table: readings best first, dictionary entries marked "=".
-class TableReader : public NameReader {
+class TableReader : public NameLookup {
  public:
   TableReader(std::map<std::u16string, std::vector<std::u16string>> table)
       : table_(std::move(table)) {}
@@ -23,9 +23,9 @@ class TableReader : public NameReader {
     if (it == table_.end()) return out;
     for (const std::u16string& entry : it->second) {
       if (entry[0] == u'=') {
-        out.push_back({entry.substr(1), CandidateSource::kNameDictionary});
+        out.push_back({entry.substr(1), ReadingOrigin::kNameDictionary, 0.0});
       } else {
-        out.push_back({entry, CandidateSource::kComposed});
+        out.push_back({entry, ReadingOrigin::kComposed, 0.0});
       }
     }
     return out;
@@ -53,14 +53,14 @@ TableReader Reader() {
 
 struct Expected {
   const char* reading;
-  CandidateSource source;
+  ReadingOrigin source;
 };
 
 void ExpectList(const ReadingCandidates& list, std::vector<Expected> expected) {
   ASSERT_EQ(list.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(Utf16ToUtf8(list[i].Reading), expected[i].reading) << "#" << i;
-    EXPECT_EQ(list[i].Source, expected[i].source) << "#" << i;
+    EXPECT_EQ(Utf16ToUtf8(list[i].reading), expected[i].reading) << "#" << i;
+    EXPECT_EQ(list[i].origin, expected[i].source) << "#" << i;
   }
 }
 
@@ -71,7 +71,7 @@ NameQuery Given(const char* family, const char* given) {
   return {U16(given), NamePart::kGiven, false, U16(family), U16(given)};
 }
 
-using S = CandidateSource;
+using S = ReadingOrigin;
 
 TEST(ReadingCandidates, JapaneseNameKeepsTheReaderOrderThenTheOnReadingWithoutRepeats) {
   TableReader reader = Reader();
@@ -86,13 +86,13 @@ TEST(ReadingCandidates, PlayersTableComesFirstAndTheInputMethodBeforeIt) {
   OwnReadingTable own;
   own.Add(U16(u8"吉川"), U16(u8"キッカワ"));
   ExpectList(RankReadings(Family(u8"吉川", u8"元春"), reader, own),
-             {{u8"きっかわ", S::kOwnTable}, {u8"よしかわ", S::kNameDictionary},
+             {{u8"きっかわ", S::kPlayerTable}, {u8"よしかわ", S::kNameDictionary},
               {u8"きちかわ", S::kComposed}, {u8"きちせん", S::kOnReading}});
   // In katakana, the input method's reading as it came, and no second copy of it.
   NameQuery query = Family(u8"吉川", u8"元春");
   query.Katakana = true;
   ExpectList(RankReadings(query, reader, own, U16(u8"ヨシカワ")),
-             {{u8"ヨシカワ", S::kInputMethod}, {u8"キッカワ", S::kOwnTable},
+             {{u8"ヨシカワ", S::kInputMethod}, {u8"キッカワ", S::kPlayerTable},
               {u8"キチカワ", S::kComposed}, {u8"キチセン", S::kOnReading}});
 }
 

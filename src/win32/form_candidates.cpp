@@ -24,17 +24,17 @@ enum : UINT {
   kFirstCandidateItem = 100,
 };
 
-const wchar_t* SourceLabel(CandidateSource source) {
+const wchar_t* SourceLabel(ReadingOrigin source) {
   switch (source) {
-    case CandidateSource::kOwnTable:
+    case ReadingOrigin::kPlayerTable:
       return L"自定义";
-    case CandidateSource::kNameDictionary:
+    case ReadingOrigin::kNameDictionary:
       return L"人名词典";
-    case CandidateSource::kComposed:
+    case ReadingOrigin::kComposed:
       return L"逐字组合";
-    case CandidateSource::kOnReading:
+    case ReadingOrigin::kOnReading:
       return L"音读";
-    case CandidateSource::kInputMethod:
+    case ReadingOrigin::kInputMethod:
       return L"输入法";
   }
   return L"";
@@ -67,8 +67,8 @@ bool TMainForm::ShowCandidateMenu(HWND target, LPARAM point) {
   for (size_t i = 0; i < candidates.size(); ++i) {
     const ReadingCandidate& candidate = candidates[i];
     AddItem(menu, kFirstCandidateItem + static_cast<UINT>(i),
-            ToW(candidate.Reading) + L"\t" + SourceLabel(candidate.Source), true,
-            candidate.Reading == current);
+            ToW(candidate.reading) + L"\t" + SourceLabel(candidate.origin), true,
+            candidate.reading == current);
   }
   if (!candidates.empty()) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   DWORD start = 0, end = 0;
@@ -120,7 +120,7 @@ bool TMainForm::ShowCandidateMenu(HWND target, LPARAM point) {
       break;
     default:
       if (choice >= kFirstCandidateItem && choice - kFirstCandidateItem < candidates.size()) {
-        ChooseCandidate(target, candidates[choice - kFirstCandidateItem].Reading);
+        ChooseCandidate(target, candidates[choice - kFirstCandidateItem].reading);
       }
   }
   return true;
