@@ -1,5 +1,5 @@
-// The reading boxes' candidate menu as a person uses it: right click or the menu key, pick a
-// reading, and the box takes it as if typed.
+// The reading boxes' candidate menu as a person uses it: a right click or the menu key, a
+// reading picked from the list, and the box taking it as if it had been typed.
 #include <gtest/gtest.h>
 
 #include "bench.h"
@@ -8,27 +8,34 @@ using bench::Tool;
 
 namespace {
 
-// The popup menu the tool shows (class "#32768"), or null.
-HWND OpenMenu(DWORD pid) {
-  HWND found = nullptr;
-  bench::WaitFor([&] {
-    found = bench::FindTopWindow(pid, L"#32768");
-    return found != nullptr;
-  }, 5000);
-  return found;
-}
-
-// The menu's item captions; separators are empty.
-std::vector<std::wstring> MenuItems(HWND menu_window) {
-  std::vector<std::wstring> items;
-  HMENU menu = reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0));
-  int count = GetMenuItemCount(menu);
-  for (int i = 0; i < count; ++i) {
-    wchar_t text[128] = {};
-    GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
-    items.push_back(text);
+// Whether the box shows reddish text: smoothed glyphs rarely hold a pixel of pure red.
+bool ShowsRedText(HWND box) {
+  RECT rect;
+  GetWindowRect(box, &rect);
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  bool red = false;
+  const DWORD* pixels = static_cast<const DWORD*>(bits);
+  for (int i = 0; i < width * height && !red; ++i) {
+    const int r = (pixels[i] >> 16) & 0xFF, g = (pixels[i] >> 8) & 0xFF, b = pixels[i] & 0xFF;
+    red = r > 160 && g < r - 60 && b < r - 60;
   }
-  return items;
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return red;
 }
 
 class CandidatesTest : public ::testing::Test {
@@ -41,27 +48,121 @@ class CandidatesTest : public ::testing::Test {
   void TearDown() override {
     if (tool_) tool_->Close();
   }
-  void Convert(const wchar_t* family, const wchar_t* given) {
+  void Convert(const std::wstring& family, const std::wstring& given) {
     tool_->SetText("edText1", family);
     tool_->SetText("edText2", given);
+    tool_->SetText("edKata1", L"");
     bench::Click(tool_->Control("btnTranslate"));
     ASSERT_TRUE(bench::WaitFor([&] { return !tool_->Text("edKata1").empty(); }, 5000));
+  }
+  // The tool's popup menu window; the items of another process's menu cannot be read under
+  // Wine, so the tests pick them with the keyboard and look at what the box then holds.
+  bool MenuOpen() const {
+    return bench::FindTopWindow(tool_->process().id(), L"#32768") != nullptr;
+  }
+  // Opens the box's menu with a right click and picks the candidate at `index` (0 = first).
+  void Pick(const char* box, int index) {
+    bench::Click(tool_->Control(box), true);
+    ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu";
+    for (int i = 0; i <= index; ++i) bench::PressKeys({VK_DOWN});
+    bench::PressKeys({VK_RETURN});
+    ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+  }
+  DWORD Selection(const char* box) const {
+    return static_cast<DWORD>(SendMessageW(tool_->Control(box), EM_GETSEL, 0, 0));
   }
   std::unique_ptr<Tool> tool_;
 };
 
-TEST_F(CandidatesTest, RightClickListsTheCandidatesAndTheSecondReplacesTheBox) {
+std::wstring W(const char* utf8) { return bench::Widen(utf8); }
+
+TEST_F(CandidatesTest, RightClickOffersTheCandidatesAndTheSecondReplacesTheRedBox) {
+  // "?" marks a character without a Shift-JIS form: the reading box starts out red.
+  Convert(L"吉川?", L"元春");
+  HWND box = tool_->Control("edKata1");
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ?"));
+  bench::Pause(200);
+  EXPECT_TRUE(ShowsRedText(box));
+
+  Pick("edKata1", 1);
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"きっかわ?"));
+  // As after typing: the normal colour, though "?" remains.
+  bench::Pause(200);
+  EXPECT_FALSE(ShowsRedText(box));
+  // The other boxes are not touched.
+  EXPECT_EQ(tool_->Text("edKata2"), W(u8"もとはる"));
+
+  // The list is in its order: the dictionary's two readings, then the on-reading.
+  Pick("edKata1", 0);
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ?"));
+  Pick("edKata1", 2);
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"きちせん?"));
+}
+
+TEST_F(CandidatesTest, AChineseNameIsReadByItsOnReadingsAndTheJapaneseReadingIsNext) {
+  Convert(L"諸葛", L"亮");
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"しょかつ"));
+  EXPECT_EQ(tool_->Text("edKata2"), W(u8"りょう"));
+  Pick("edKata2", 1);
+  EXPECT_EQ(tool_->Text("edKata2"), W(u8"あきら"));
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"しょかつ"));
+}
+
+TEST_F(CandidatesTest, KatakanaReadingsGiveKatakanaCandidates) {
+  bench::Click(tool_->Control("rbKata"));
   Convert(L"吉川", L"元春");
-  bench::Click(tool_->Control("edKata1"), true);
-  HWND menu = OpenMenu(tool_->process().id());
-  ASSERT_NE(menu, nullptr);
-  std::vector<std::wstring> items = MenuItems(menu);
-  for (auto& item : items) printf("item [%s]\n", bench::Narrow(item).c_str());
-  bench::PressKeys({VK_DOWN});
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"ヨシカワ"));
+  Pick("edKata1", 1);
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"キッカワ"));
+}
+
+TEST_F(CandidatesTest, TheMenuKeyOpensItAndTheEditCommandsStayThere) {
+  Convert(L"吉川", L"元春");
+  bench::Click(tool_->Control("edKata1"));
+  ASSERT_TRUE(bench::WaitFor([&] { return tool_->FocusedControl() == "edKata1"; }, 3000));
+  const std::wstring reading = tool_->Text("edKata1");
+  const DWORD whole = MAKELONG(0, reading.size());
+
+  // Select All, by its accelerator letter.
+  bench::PressKeys({VK_APPS});
+  ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu from the menu key";
+  bench::PressKeys({'A'});
+  ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+  EXPECT_EQ(Selection("edKata1"), whole);
+
+  // Copy puts the reading on the clipboard; Delete empties the box; Undo brings it back.
+  for (WORD letter : {'C', 'D'}) {
+    bench::PressKeys({VK_APPS});
+    ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000));
+    bench::PressKeys({letter});
+    ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+  }
+  EXPECT_EQ(tool_->Text("edKata1"), L"");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  std::wstring copied = data ? static_cast<const wchar_t*>(GlobalLock(data)) : L"";
+  if (data) GlobalUnlock(data);
+  CloseClipboard();
+  EXPECT_EQ(copied, reading);
+
+  bench::PressKeys({VK_APPS});
+  ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000));
+  bench::PressKeys({'U'});
+  ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+  EXPECT_EQ(tool_->Text("edKata1"), reading);
+}
+
+TEST_F(CandidatesTest, OtherBoxesKeepTheEditControlsOwnMenu) {
+  Convert(L"吉川", L"元春");
+  // The first item there is the edit control's Undo, with nothing to undo: a candidate in its
+  // place would replace the kanji.
+  bench::Click(tool_->Control("edTranslated1"), true);
+  ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000));
   bench::PressKeys({VK_DOWN});
   bench::PressKeys({VK_RETURN});
-  ASSERT_TRUE(bench::WaitFor([&] { return bench::FindTopWindow(tool_->process().id(), L"#32768") == nullptr; }, 3000));
-  printf("box [%s]\n", bench::Narrow(tool_->Text("edKata1")).c_str());
+  if (MenuOpen()) bench::PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+  EXPECT_EQ(tool_->Text("edTranslated1"), L"吉川");
 }
 
 }  // namespace
