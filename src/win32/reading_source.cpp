@@ -14,7 +14,8 @@ namespace zuvikan {
 // counts as missing; once it is open, its errors are reported as with the input method
 // chosen outright.
 std::u16string ReadText(const std::u16string& text, bool katakana, NamePart part,
-                        ReadingSource source) {
+                        ReadingSource source, bool* used_input_method) {
+  if (used_input_method != nullptr) *used_input_method = source != ReadingSource::kBuiltin;
   switch (source) {
     case ReadingSource::kIme:
       return GetReading(text, katakana);
@@ -28,6 +29,7 @@ std::u16string ReadText(const std::u16string& text, bool katakana, NamePart part
   try {
     fe_language = CreateFELanguage(u"MSIME.Japan");
   } catch (const AppError&) {
+    if (used_input_method != nullptr) *used_input_method = false;
     return NameReader::BuiltIn().Read(text, part, katakana);
   }
   return GetReadingFrom(std::move(fe_language), text, katakana);

@@ -113,12 +113,13 @@ std::u16string Win32TextServices::GetReading(const std::u16string& text, bool ka
   candidates.clear();
   NameQuery query{text, part, katakana, family_, given_};
   BuiltInNameLookup reader;
-  // The input method's reading, when it is the source, is the one the box shows; the built-in
-  // reader's ranking adds the alternatives.
-  const std::u16string input_method = reading_source_ == ReadingSource::kIme
-                                          ? ReadText(text, katakana, part, reading_source_)
-                                          : u"";
-  candidates = RankReadings(query, reader, own_readings_, input_method);
+  // The input method's reading, when it made one, is the one the box shows, as without
+  // candidates; the built-in reader's ranking adds the alternatives.
+  bool used_input_method = false;
+  std::u16string reading = reading_source_ == ReadingSource::kBuiltin
+                               ? std::u16string()
+                               : ReadText(text, katakana, part, reading_source_, &used_input_method);
+  candidates = RankReadings(query, reader, own_readings_, used_input_method ? reading : u"");
   return candidates.front().reading;
 }
 
