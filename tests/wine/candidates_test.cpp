@@ -8,35 +8,9 @@ using bench::Tool;
 
 namespace {
 
-// Whether the box shows reddish text: smoothed glyphs rarely hold a pixel of pure red.
-bool ShowsRedText(HWND box) {
-  RECT rect;
-  GetWindowRect(box, &rect);
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  bool red = false;
-  const DWORD* pixels = static_cast<const DWORD*>(bits);
-  for (int i = 0; i < width * height && !red; ++i) {
-    const int r = (pixels[i] >> 16) & 0xFF, g = (pixels[i] >> 8) & 0xFF, b = pixels[i] & 0xFF;
-    red = r > 160 && g < r - 60 && b < r - 60;
-  }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return red;
-}
+const COLORREF kRed = RGB(255, 0, 0);
+
+bool ShowsRed(HWND box) { return bench::WindowShowsTextColor(box, kRed); }
 
 class CandidatesTest : public ::testing::Test {
  protected:
@@ -82,13 +56,13 @@ TEST_F(CandidatesTest, RightClickOffersTheCandidatesAndTheSecondReplacesTheRedBo
   HWND box = tool_->Control("edKata1");
   EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ?"));
   bench::Pause(200);
-  EXPECT_TRUE(ShowsRedText(box));
+  EXPECT_TRUE(ShowsRed(box));
 
   Pick("edKata1", 1);
   EXPECT_EQ(tool_->Text("edKata1"), W(u8"きっかわ?"));
   // As after typing: the normal colour, though "?" remains.
   bench::Pause(200);
-  EXPECT_FALSE(ShowsRedText(box));
+  EXPECT_FALSE(ShowsRed(box));
   // The other boxes are not touched.
   EXPECT_EQ(tool_->Text("edKata2"), W(u8"もとはる"));
 
@@ -97,6 +71,23 @@ TEST_F(CandidatesTest, RightClickOffersTheCandidatesAndTheSecondReplacesTheRedBo
   EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ?"));
   Pick("edKata1", 2);
   EXPECT_EQ(tool_->Text("edKata1"), W(u8"きちせん?"));
+}
+
+TEST_F(CandidatesTest, TheHotKeyTypesTheChosenReadingIntoTheGame) {
+  bench::SetNumLock(true);
+  const std::wstring folder = bench::FreshFolder(L"candidates_game");
+  bench::Game game(folder);
+  ASSERT_TRUE(game.WaitShown());
+  Convert(L"吉川", L"元春");
+  Pick("edKata1", 1);
+  ASSERT_EQ(tool_->Text("edKata1"), W(u8"きっかわ"));
+
+  // Slot 3 types edKata1: きっかわ is four Shift-JIS characters, eight bytes.
+  game.Activate();
+  ASSERT_TRUE(bench::WaitFor([&] { return GetForegroundWindow() == game.window(); }, 3000));
+  bench::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD3});
+  ASSERT_TRUE(game.WaitReceived(8));
+  EXPECT_EQ(game.ReceivedBytes(), "\x82\xab\x82\xc1\x82\xa9\x82\xed");
 }
 
 TEST_F(CandidatesTest, AChineseNameIsReadByItsOnReadingsAndTheJapaneseReadingIsNext) {
