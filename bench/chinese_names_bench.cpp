@@ -16,31 +16,11 @@
 #include "builtin/chinese_names.h"
 #include "builtin/reading_candidates.h"
 #include "core/utf.h"
+#include "name_list.h"
 
 using namespace zuvikan;
 
 namespace {
-
-struct Row {
-  std::u16string family, given, family_reading, given_reading;
-};
-
-std::vector<Row> LoadNames(const char* path) {
-  std::ifstream in(path);
-  std::vector<Row> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string f, g, fr, gr;
-    std::getline(fields, f, '\t');
-    std::getline(fields, g, '\t');
-    std::getline(fields, fr, '\t');
-    std::getline(fields, gr, '\t');
-    rows.push_back({U16(f.c_str()), U16(g.c_str()), U16(fr.c_str()), U16(gr.c_str())});
-  }
-  return rows;
-}
 
 // Position of `reading` among the candidates (0 = first), or -1.
 int Rank(const ReadingCandidates& list, const std::u16string& reading) {
@@ -60,7 +40,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool misses = argc > 3 && std::string(argv[3]) == "--misses";
-  const std::vector<Row> rows = LoadNames(argv[1]);
+  const std::vector<bench_names::NameRow> rows = bench_names::LoadNameList(argv[1]);
   std::ifstream mecab_in(argv[2]);
   std::vector<std::u16string> mecab;
   for (std::string line; std::getline(mecab_in, line);) mecab.push_back(U16(line.c_str()));
@@ -74,7 +54,7 @@ int main(int argc, char** argv) {
   OwnReadingTable no_table;
   int top1 = 0, top3 = 0, reader_only = 0, mecab_right = 0, chinese = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = rows[i];
+    const bench_names::NameRow& row = rows[i];
     const ReadingCandidates family = RankReadings(
         {row.family, NamePart::kFamily, false, row.family, row.given}, reader, no_table);
     const ReadingCandidates given = RankReadings(

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "builtin/name_reader.h"
+#include "name_list.h"
 #include "core/utf.h"
 
 using zuvikan::NamePart;
@@ -22,23 +23,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool misses = argc > 2 && std::string(argv[2]) == "--misses";
-  std::ifstream in(argv[1]);
-  struct Row {
-    std::u16string family, given, family_reading, given_reading;
-  };
-  std::vector<Row> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string f, g, fr, gr;
-    std::getline(fields, f, '\t');
-    std::getline(fields, g, '\t');
-    std::getline(fields, fr, '\t');
-    std::getline(fields, gr, '\t');
-    rows.push_back({zuvikan::U16(f.c_str()), zuvikan::U16(g.c_str()), zuvikan::U16(fr.c_str()),
-                    zuvikan::U16(gr.c_str())});
-  }
+  const std::vector<bench_names::NameRow> rows = bench_names::LoadNameList(argv[1]);
   if (rows.empty()) {
     std::cerr << "no names in " << argv[1] << "\n";
     return 2;

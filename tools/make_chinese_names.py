@@ -13,59 +13,14 @@ Usage: python3 tools/make_chinese_names.py > src/builtin/chinese_names_data.cpp
 """
 import bz2
 import collections
-import glob
 import os
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-UNIHAN = "/usr/share/unicode/Unihan_Readings.txt.bz2"
-IPADIC = "/usr/share/mecab/dic/ipadic"
-
-# Hepburn syllables as Unihan writes on-readings, longest first when parsing.
-ROMAJI = {
-    "kya": "きゃ", "kyu": "きゅ", "kyo": "きょ", "sha": "しゃ", "shu": "しゅ", "sho": "しょ",
-    "cha": "ちゃ", "chu": "ちゅ", "cho": "ちょ", "nya": "にゃ", "nyu": "にゅ", "nyo": "にょ",
-    "hya": "ひゃ", "hyu": "ひゅ", "hyo": "ひょ", "mya": "みゃ", "myu": "みゅ", "myo": "みょ",
-    "rya": "りゃ", "ryu": "りゅ", "ryo": "りょ", "gya": "ぎゃ", "gyu": "ぎゅ", "gyo": "ぎょ",
-    "bya": "びゃ", "byu": "びゅ", "byo": "びょ", "pya": "ぴゃ", "pyu": "ぴゅ", "pyo": "ぴょ",
-    "shi": "し", "chi": "ち", "tsu": "つ", "dzu": "づ",
-    "ja": "じゃ", "ju": "じゅ", "jo": "じょ", "ji": "じ", "fu": "ふ",
-    "ka": "か", "ki": "き", "ku": "く", "ke": "け", "ko": "こ",
-    "sa": "さ", "su": "す", "se": "せ", "so": "そ",
-    "ta": "た", "te": "て", "to": "と",
-    "na": "な", "ni": "に", "nu": "ぬ", "ne": "ね", "no": "の",
-    "ha": "は", "hi": "ひ", "he": "へ", "ho": "ほ",
-    "ma": "ま", "mi": "み", "mu": "む", "me": "め", "mo": "も",
-    "ya": "や", "yu": "ゆ", "yo": "よ",
-    "ra": "ら", "ri": "り", "ru": "る", "re": "れ", "ro": "ろ",
-    "wa": "わ", "wo": "を",
-    "ga": "が", "gi": "ぎ", "gu": "ぐ", "ge": "げ", "go": "ご",
-    "za": "ざ", "zu": "ず", "ze": "ぜ", "zo": "ぞ",
-    "da": "だ", "di": "ぢ", "du": "づ", "de": "で", "do": "ど",
-    "ba": "ば", "bi": "び", "bu": "ぶ", "be": "べ", "bo": "ぼ",
-    "pa": "ぱ", "pi": "ぴ", "pu": "ぷ", "pe": "ぺ", "po": "ぽ",
-    "a": "あ", "i": "い", "u": "う", "e": "え", "o": "お", "n": "ん",
-}
-ROMAJI_KEYS = sorted(ROMAJI, key=len, reverse=True)
-
-
-def romaji_to_hiragana(word):
-    word, out = word.lower(), ""
-    while word:
-        for key in ROMAJI_KEYS:
-            if word.startswith(key):
-                out += ROMAJI[key]
-                word = word[len(key):]
-                break
-        else:
-            return None
-    return out
-
-
-def to_hiragana(katakana):
-    return "".join(chr(ord(c) - 0x60) if "ァ" <= c <= "ヶ" else c for c in katakana)
-
+sys.path.insert(0, HERE)
+# The name reader's generator already reads these sources; its helpers are shared.
+from make_name_readings import UNIHAN, is_kanji, read_ipadic, romaji_to_kana, sokuon_form  # noqa: E402
 
 def in_cp932(text):
     try:
@@ -73,10 +28,6 @@ def in_cp932(text):
         return True
     except UnicodeEncodeError:
         return False
-
-
-def is_kanji(c):
-    return "\u3400" <= c <= "\u9fff" or "\uf900" <= c <= "\ufaff"
 
 
 def unihan_on_readings():
@@ -91,42 +42,30 @@ def unihan_on_readings():
                 continue
             # "KAHU" and the like spell the old kana usage (かふ for こう): not a reading now.
             words = [w for w in value.split() if "HU" not in w[1:]] or value.split()
-            kana = [romaji_to_hiragana(w) for w in words]
+            kana = [romaji_to_kana(w.upper()) for w in words]
             kana = [k for k in kana if k]
             if kana:
                 readings[char] = list(dict.fromkeys(kana))
     return readings
 
 
-def geminated(reading):
-    # The clipped form a reading takes before a voiceless consonant: 学 がく in 学校 がっこう.
-    if len(reading) >= 2 and reading[-1] in "つくちき":
-        return reading[:-1] + "っ"
-    return None
-
-
 def compound_counts(on):
     """How often each on-reading of a kanji is the one used in IPAdic's two-kanji words."""
     counts = collections.defaultdict(collections.Counter)
     seen = set()
-    for path in sorted(glob.glob(os.path.join(IPADIC, "*.csv"))):
-        with open(path, encoding="euc_jp", errors="replace") as f:
-            for line in f:
-                fields = line.rstrip("\n").split(",")
-                if len(fields) < 12:
-                    continue
-                surface, reading = fields[0], to_hiragana(fields[11])
-                if len(surface) != 2 or (surface, reading) in seen:
-                    continue
-                seen.add((surface, reading))
-                first, second = surface
-                if first not in on or second not in on:
-                    continue
-                for a in on[first]:
-                    for b in on[second]:
-                        if reading == a + b or (geminated(a) and reading == geminated(a) + b):
-                            counts[first][a] += 1
-                            counts[second][b] += 1
+    for surface, _, reading, _ in read_ipadic():
+        if len(surface) != 2 or (surface, reading) in seen:
+            continue
+        seen.add((surface, reading))
+        first, second = surface
+        if first not in on or second not in on:
+            continue
+        for a in on[first]:
+            for b in on[second]:
+                # The clipped form before a voiceless consonant counts too: 学 in 学校 がっこう.
+                if reading == a + b or (sokuon_form(a) and reading == sokuon_form(a) + b):
+                    counts[first][a] += 1
+                    counts[second][b] += 1
     return counts
 
 
@@ -177,26 +116,22 @@ def main():
         for line in f:
             out.write("// " + line.rstrip() + "\n" if line.strip() else "//\n")
     out.write('#include "builtin/chinese_names_data.h"\n\nnamespace zuvikan {\n\n')
-    out.write("// One kanji and its reading a line.\n")
-    out.write("const char kChineseOnReadings[] =\n")
+    write_lines(out, "One kanji and its reading a line.", "kChineseOnReadings",
+                [f"{char}{chosen[char]}" for char in sorted(chosen)])
+    write_lines(out, "One family name a line.", "kChineseFamilyNames", families)
+    out.write("}  // namespace zuvikan\n")
+
+
+def write_lines(out, comment, name, entries):
+    out.write(f"// {comment}\nconst char {name}[] =\n")
     line = ""
-    for char in sorted(chosen):
-        entry = f"{char}{chosen[char]}\\n"
+    for entry in entries:
+        entry += "\\n"
         if len(line) + len(entry) > 60:
             out.write(f'    "{line}"\n')
             line = ""
         line += entry
     out.write(f'    "{line}";\n\n')
-    out.write("// One family name a line.\n")
-    out.write("const char kChineseFamilyNames[] =\n")
-    line = ""
-    for name in families:
-        entry = f"{name}\\n"
-        if len(line) + len(entry) > 60:
-            out.write(f'    "{line}"\n')
-            line = ""
-        line += entry
-    out.write(f'    "{line}";\n\n}}  // namespace zuvikan\n')
 
 
 if __name__ == "__main__":
