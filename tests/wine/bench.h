@@ -154,6 +154,7 @@ bool WindowShowsTextColor(HWND window, COLORREF color, COLORREF background = RGB
 bool SaveScreenshot(HWND window, const std::wstring& path);
 
 std::wstring Widen(const std::string& utf8);
-std::string Narrow(const std::wstring& text);
+// UTF-8 unless another code page is named (936 for a configuration file, say).
+std::string Narrow(const std::wstring& text, UINT code_page = CP_UTF8);
 
 }  // namespace bench

@@ -14,8 +14,13 @@ bool ShowsRed(HWND box) { return bench::WindowShowsTextColor(box, kRed); }
 
 class CandidatesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    tool_ = std::make_unique<Tool>(bench::FreshFolder(L"candidates"));
+  void SetUp() override { Start(""); }
+  // Starts the tool from a fresh folder, with a configuration file when `config` is not empty.
+  void Start(const std::string& config) {
+    if (tool_) tool_->Close();
+    const std::wstring folder = bench::FreshFolder(L"candidates");
+    if (!config.empty()) bench::WriteFileBytes(folder + L"\\ZuvikanConf.txt", config);
+    tool_ = std::make_unique<Tool>(folder);
     ASSERT_TRUE(tool_->WaitShown());
     tool_->Activate();
   }
@@ -49,6 +54,8 @@ class CandidatesTest : public ::testing::Test {
 };
 
 std::wstring W(const char* utf8) { return bench::Widen(utf8); }
+// Text as a configuration file holds it on a Chinese system: code page 936.
+std::string Gbk(const char* utf8) { return bench::Narrow(W(utf8), 936); }
 
 TEST_F(CandidatesTest, RightClickOffersTheCandidatesAndTheSecondReplacesTheRedBox) {
   // "?" marks a character without a Shift-JIS form: the reading box starts out red.
@@ -97,6 +104,37 @@ TEST_F(CandidatesTest, AChineseNameIsReadByItsOnReadingsAndTheJapaneseReadingIsN
   Pick("edKata2", 1);
   EXPECT_EQ(tool_->Text("edKata2"), W(u8"あきら"));
   EXPECT_EQ(tool_->Text("edKata1"), W(u8"しょかつ"));
+}
+
+TEST_F(CandidatesTest, ThePlayersReadingsComeFirstWrittenAsTheyAreTyped) {
+  // 刘 is the simplified form: the table's kanji are converted as the names are.
+  Start("reading=" + Gbk(u8"吉川:きっかわ") + "\r\nreading=" + Gbk(u8"刘：リウ") + "\r\n");
+  Convert(L"吉川", L"元春");
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"きっかわ"));
+  Pick("edKata1", 1);
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ"));
+  Convert(W(u8"刘"), W(u8"备"));
+  EXPECT_EQ(tool_->Text("edTranslated1"), W(u8"劉"));
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"りう"));
+  EXPECT_EQ(tool_->Text("edKata2"), W(u8"び"));
+}
+
+TEST_F(CandidatesTest, AMalformedReadingLineIsReportedAtStart) {
+  if (tool_) tool_->Close();
+  const std::wstring folder = bench::FreshFolder(L"candidates_bad");
+  bench::WriteFileBytes(folder + L"\\ZuvikanConf.txt", "reading=" + Gbk(u8"吉川") + "\r\n");
+  tool_ = std::make_unique<Tool>(folder);
+  const DWORD pid = tool_->process().id();
+  std::vector<std::wstring> texts;
+  ASSERT_TRUE(bench::WaitFor([&] {
+    for (HWND box : bench::MessageBoxes(pid)) {
+      texts.push_back(bench::MessageBoxText(box));
+      bench::CloseMessageBox(box);
+    }
+    return !texts.empty();
+  }, 20000));
+  EXPECT_EQ(texts, std::vector<std::wstring>{W(u8"'吉川' is not a valid reading")});
+  EXPECT_TRUE(tool_->WaitShown());
 }
 
 TEST_F(CandidatesTest, KatakanaReadingsGiveKatakanaCandidates) {
