@@ -111,6 +111,9 @@ std::u16string Win32TextServices::GetReading(const std::u16string& text, bool ka
   if (part == NamePart::kUnknown) return ReadText(text, katakana, part, reading_source_);
   ReadingCandidates& candidates = part == NamePart::kFamily ? family_candidates_ : given_candidates_;
   candidates.clear();
+  // The part read now is known exactly; the other is the earlier part's text, or before it
+  // is read, the input converted ahead.
+  (part == NamePart::kFamily ? family_ : given_) = text;
   NameQuery query{text, part, katakana, family_, given_};
   BuiltInNameLookup reader;
   // The input method's reading, when it made one, is the one the box shows, as without
