@@ -20,7 +20,9 @@ OwnReading ParseOwnReading(const std::string& value,
   bool valid = colon != std::u16string::npos && colon > 0 && colon + 1 < text.size();
   for (size_t i = 0; valid && i < colon; ++i) valid = text[i] > 0x20;
   for (size_t i = colon + 1; valid && i < text.size(); ++i) valid = IsKana(text[i]);
-  if (!valid) throw AppError::Ansi("'" + value + "' is not a valid reading");
+  // The value is widened alone, as the other configuration errors do: a value ending in a lead
+  // byte must not take the closing quote with it.
+  if (!valid) throw AppError::Wide(u"'" + text + u"' is not a valid reading");
   return {text.substr(0, colon), text.substr(colon + 1)};
 }
 

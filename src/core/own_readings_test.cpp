@@ -31,7 +31,7 @@ TEST(OwnReadings, SplitsAtTheFirstColonOfEitherWidth) {
   }
 }
 
-TEST(OwnReadings, MalformedValuesRaiseTheAnsiErrorWithTheWholeValue) {
+TEST(OwnReadings, MalformedValuesRaiseTheErrorWithTheWholeValue) {
   const char* bad[] = {
       "",                       // nothing at all
       u8"刘备",                 // no separator
@@ -49,8 +49,7 @@ TEST(OwnReadings, MalformedValuesRaiseTheAnsiErrorWithTheWholeValue) {
       Parse(value);
       ADD_FAILURE() << "accepted";
     } catch (const AppError& e) {
-      EXPECT_TRUE(e.is_ansi());
-      EXPECT_EQ(e.ansi(), std::string("'") + value + "' is not a valid reading");
+      EXPECT_EQ(e.wide(), u"'" + U16(value) + u"' is not a valid reading");
     }
   }
 }
@@ -62,7 +61,7 @@ TEST(OwnReadings, ReadingLinesFillTheTableInFileOrderUntilABadOne) {
                 settings, Utf8ToUtf16);
     ADD_FAILURE() << "the third line was accepted";
   } catch (const AppError& e) {
-    EXPECT_EQ(e.ansi(), u8"'曹操' is not a valid reading");
+    EXPECT_EQ(e.wide(), U16(u8"'曹操' is not a valid reading"));
   }
   ASSERT_EQ(settings.FOwnReadings.size(), 2u);
   EXPECT_EQ(settings.FOwnReadings[0].Kanji, U16(u8"刘备"));
