@@ -10,7 +10,9 @@
 #include <sstream>
 #include <vector>
 
+#include "builtin/builtin_text_services.h"
 #include "builtin/cp932_codec.h"
+#include "core/jis_translate.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -180,6 +182,33 @@ TEST(NameReaderBuiltInTest, NeverFailsOnHostileText) {
   const std::u16string reading = reader.Read(long_text, NamePart::kGiven, true);
   EXPECT_GE(reading.size(), long_text.size() / 2);
   for (char16_t c : reading) ASSERT_TRUE(c >= 0x30A1 && c <= 0x30FC) << static_cast<int>(c);
+}
+
+// The whole conversion as the native build runs it: Chinese as typed, the traditional form in
+// Shift-JIS, and the reader on that form (old forms such as 豐 folded before look-up).
+TEST(NameReaderPipelineTest, ChineseInputGetsItsJapaneseReading) {
+  const struct {
+    const char* source;
+    NamePart part;
+    const char* text;
+    const char* reading;
+  } cases[] = {
+      {"织田", NamePart::kFamily, "織田", "オダ"},
+      {"信长", NamePart::kGiven, "信長", "ノブナガ"},
+      {"丰臣", NamePart::kFamily, "豐臣", "トヨトミ"},
+      {"伊达", NamePart::kFamily, "伊達", "ダテ"},
+      {"龙马", NamePart::kGiven, "龍馬", "リョウマ"},
+  };
+  for (const auto& c : cases) {
+    BuiltinTextServices services([](const std::u16string& text, bool katakana, NamePart part) {
+      return NameReader::BuiltIn().Read(text, part, katakana);
+    });
+    TJISTranslate t;
+    TranslateText(services, U16(c.source), true, /*hiragana=*/false, false, t, c.part);
+    EXPECT_EQ(Utf16ToUtf8(t.Text), c.text) << c.source;
+    EXPECT_EQ(Utf16ToUtf8(t.Reading), c.reading) << c.source;
+    EXPECT_FALSE(t.ReadingHasUnmapped) << c.source;
+  }
 }
 
 TEST(NameReaderDataTest, FitsTheBudget) { EXPECT_LT(kNameReadingsSize, 1024ul * 1024ul); }
