@@ -140,6 +140,15 @@ TEST_F(ReleaseTest, ExeStartsFromTheFolderWithTheSampleAndShowsTheDefaults) {
   EXPECT_TRUE(tool.Checked("rbHira"));
   EXPECT_FALSE(tool.Checked("rbKata"));
   EXPECT_FALSE(tool.Checked("cbRandomHira"));
+  // The sample's preset names, read through code page 936: the first one fills edText1.
+  tool.Activate();
+  bench::Click(tool.Control("edText1"), /*right=*/true);
+  ASSERT_TRUE(bench::WaitFor(
+      [&] { return bench::FindTopWindow(tool.process().id(), L"#32768") != nullptr; }, 3000));
+  bench::PressKeys({VK_DOWN});
+  bench::PressKeys({VK_RETURN});
+  EXPECT_TRUE(bench::WaitFor([&] { return tool.Text("edText1") == L"织田信长"; }, 3000))
+      << bench::Narrow(tool.Text("edText1"));
   // The sample's hot keys are the defaults and the tool holds them: the system refuses them here.
   struct Key {
     UINT modifiers, key;
