@@ -16,6 +16,8 @@ std::wstring FreshFolder(const std::wstring& name);
 // Copies a built program (e.g. L"Zuvikan.exe") from BinDir() into `folder`.
 std::wstring CopyProgram(const std::wstring& program, const std::wstring& folder);
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
+// The whole file, read while others may still write it; empty if there is none.
+std::string ReadFileBytes(const std::wstring& path);
 
 // Waits for `condition`, processing this thread's messages, until it holds or time runs out.
 bool WaitFor(const std::function<bool()>& condition, DWORD timeout_ms = 10000);
@@ -100,7 +102,7 @@ class Game {
   struct Options {
     std::wstring title;         // empty: the stand-in's default title
     std::wstring window_class;  // empty: "KOEI_NOBUNAGA_12_WINDOW"
-    long vanish_after = -1;     // end the game once this many characters arrived
+    long vanish_after = -1;     // the edit is destroyed once this many characters arrived
     std::wstring exe_name;      // empty: "Nobu12PK.exe"
   };
   explicit Game(const std::wstring& folder);

@@ -4,7 +4,7 @@
 // Command line: --record <file>  where the messages go (nothing is recorded without it)
 //               --title <text>   the window title (8-bit, the ANSI code page)
 //               --class <name>   the window class (the game's own by default)
-//               --vanish-after <n>  destroy the window and end once n messages arrived
+//               --vanish-after <n>  destroy the edit once n messages arrived
 #include <windows.h>
 
 #include <cstdio>
@@ -37,9 +37,12 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     Record(wparam);
     ++g_received;
     if (g_vanish_after >= 0 && g_received >= g_vanish_after) {
-      // Gone in the middle of a text, as a game that quits or crashes is.
-      DestroyWindow(g_main);
-      ExitProcess(0);
+      // The field goes in the middle of a text, as a game's input box does when the game
+      // closes it. (The whole top-level window is no good for this here: without a window
+      // manager, Wine takes about a second to take one off the screen.)
+      g_edit = nullptr;
+      DestroyWindow(hwnd);
+      return 0;
     }
   }
   return CallWindowProcA(g_edit_proc, hwnd, message, wparam, lparam);
