@@ -348,16 +348,20 @@ std::wstring WindowText(HWND window) {
 }
 
 Tool::Tool(const std::wstring& folder, const std::wstring& std_error_file, bool copy_program)
-    : process_(copy_program ? CopyProgram(L"Zuvikan.exe", folder) : folder + L"\\Zuvikan.exe", {},
+    : std_error_file_(std_error_file),
+      process_(copy_program ? CopyProgram(L"Zuvikan.exe", folder) : folder + L"\\Zuvikan.exe", {},
                std_error_file) {}
 
 Tool::Tool(const std::wstring& folder, const std::wstring& std_error_file,
            const std::vector<std::wstring>& environment)
-    : process_(Process::ThroughShell(), CopyProgram(L"Zuvikan.exe", folder), environment,
+    : std_error_file_(std_error_file),
+      process_(Process::ThroughShell(), CopyProgram(L"Zuvikan.exe", folder), environment,
                std_error_file, {}) {}
 
 Tool::Tool(const std::wstring& folder, Process::LimitedToken limited)
     : process_(limited, CopyProgram(L"Zuvikan.exe", folder)) {}
+
+std::vector<std::string> Tool::Traces() const { return DebugTraces(std_error_file_); }
 
 bool Tool::WaitShown(DWORD timeout_ms) {
   return WaitFor(

@@ -63,17 +63,27 @@ std::vector<HWND> MessageBoxes(DWORD pid);
 std::wstring MessageBoxText(HWND box);
 void CloseMessageBox(HWND box);
 
+// The lines a program wrote with OutputDebugStringA, read from Wine's debug output (a program
+// started with WINEDEBUG=+debugstr and its standard error in `std_error_file`).
+std::vector<std::string> DebugTraces(const std::wstring& std_error_file);
+// The environment entry that makes Wine write those lines.
+extern const wchar_t kTraceEnvironment[];
+
 // The running tool: Zuvikan.exe started from `folder` (copied there from BinDir(), unless
 // `copy_program` is false and the folder already holds the exe to test).
 class Tool {
  public:
   explicit Tool(const std::wstring& folder, const std::wstring& std_error_file = L"",
                 bool copy_program = true);
-  // Started through the shell (see Process) with Wine's debug output in `std_error_file`.
+  // Started through the shell (see Process) with Wine's debug output in `std_error_file`;
+  // with kTraceEnvironment among `environment`, Traces() gives its trace lines.
   Tool(const std::wstring& folder, const std::wstring& std_error_file,
        const std::vector<std::wstring>& environment);
   // Started not elevated (see Process::LimitedToken).
   Tool(const std::wstring& folder, Process::LimitedToken);
+  // Everything Wine wrote about the tool so far, and the trace lines in it.
+  std::string DebugOutput() const { return ReadFileBytes(std_error_file_); }
+  std::vector<std::string> Traces() const;
   // Waits for the main window to be shown; false if it never was.
   bool WaitShown(DWORD timeout_ms = 20000);
   HWND window() const { return window_; }
@@ -91,6 +101,7 @@ class Tool {
   bool Close(DWORD timeout_ms = 10000);
 
  private:
+  std::wstring std_error_file_;
   Process process_;
   HWND window_ = nullptr;
 };
@@ -131,12 +142,6 @@ class Game {
   HWND window_ = nullptr;
   HWND edit_ = nullptr;
 };
-
-// The lines a program wrote with OutputDebugStringA, read from Wine's debug output (a program
-// started with WINEDEBUG=+debugstr and its standard error in `std_error_file`).
-std::vector<std::string> DebugTraces(const std::wstring& std_error_file);
-// The environment entry that makes Wine write those lines.
-extern const wchar_t kTraceEnvironment[];
 
 // Real input through SendInput.
 void PressKeys(const std::vector<WORD>& keys);  // down in order, up in reverse

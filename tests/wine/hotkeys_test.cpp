@@ -47,13 +47,13 @@ class HotKeysTest : public ::testing::Test {
     ASSERT_TRUE(tool_->WaitShown());
   }
   void StartTool() {
-    log_ = folder_ + L"\\tool-stderr.txt";
-    tool_ = std::make_unique<Tool>(folder_, log_, std::vector<std::wstring>{bench::kTraceEnvironment});
+    tool_ = std::make_unique<Tool>(folder_, folder_ + L"\\tool-stderr.txt",
+                                   std::vector<std::wstring>{bench::kTraceEnvironment});
   }
-  std::vector<std::string> Traces() const { return bench::DebugTraces(log_); }
+  std::vector<std::string> Traces() const { return tool_->Traces(); }
   // Whether the tool asked the system to flash its window (Wine notes every such call).
   bool Flashed() const {
-    return bench::ReadFileBytes(log_).find("NtUserFlashWindowEx") != std::string::npos;
+    return tool_->DebugOutput().find("NtUserFlashWindowEx") != std::string::npos;
   }
   // Waits until the trace holds `count` lines.
   bool WaitTraces(size_t count, DWORD timeout_ms = 5000) const {
@@ -72,7 +72,7 @@ class HotKeysTest : public ::testing::Test {
     })) << "slot " << slot << ", traces: " << testing::PrintToString(Traces());
   }
 
-  std::wstring folder_, log_;
+  std::wstring folder_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<Tool> tool_;
 };

@@ -1,0 +1,163 @@
+// Switching between the tool and the game with the switch button and the Pause hot key, with
+// the game running, minimised, under another name, or not running at all.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bench.h"
+
+using bench::Game;
+using bench::Tool;
+
+namespace {
+
+const std::string kEnter = "Handle hot key ENTER...";
+const std::string kActive = "Current window is active";
+const std::string kInactive = "Current window is INactive";
+
+// A window of this test program: "another application" in front.
+class OtherApplication {
+ public:
+  OtherApplication() {
+    window_ = CreateWindowExW(0, L"STATIC", L"another application", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              900, 0, 300, 150, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
+  ~OtherApplication() { DestroyWindow(window_); }
+  void Activate() const {
+    SetForegroundWindow(window_);
+    bench::WaitFor([this] { return GetForegroundWindow() == window_; }, 3000);
+  }
+  HWND window() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+class SwitchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_ = bench::FreshFolder(L"switch"); }
+  void TearDown() override {
+    if (tool_) tool_->Close();
+  }
+  void StartGame(const Game::Options& options = {}) {
+    game_ = std::make_unique<Game>(folder_, options);
+    ASSERT_TRUE(game_->WaitShown());
+  }
+  void StartTool() {
+    tool_ = std::make_unique<Tool>(folder_, folder_ + L"\\tool-stderr.txt",
+                                   std::vector<std::wstring>{bench::kTraceEnvironment});
+    ASSERT_TRUE(tool_->WaitShown());
+  }
+  // Does one switch and waits for its trace line, the last of `expected`.
+  void Switch(bool by_hot_key, const std::vector<std::string>& expected) {
+    const size_t before = tool_->Traces().size();
+    if (by_hot_key) {
+      bench::PressKeys({VK_PAUSE});
+    } else {
+      bench::Click(tool_->Control("btnSwitchForeWnd"));
+    }
+    ASSERT_TRUE(bench::WaitFor([&] { return tool_->Traces().size() >= before + expected.size(); }));
+    std::vector<std::string> traces = tool_->Traces();
+    EXPECT_EQ(std::vector<std::string>(traces.begin() + static_cast<long>(before), traces.end()),
+              expected);
+    bench::Pause(300);
+  }
+  void Minimise(HWND window) {
+    ShowWindow(window, SW_MINIMIZE);
+    ASSERT_TRUE(bench::WaitFor([&] { return IsIconic(window) != 0; }, 3000));
+  }
+  // The tool is in front, not minimised, with the whole text of edText1 selected.
+  void ExpectToolInFrontWithFirstBoxSelected() {
+    EXPECT_EQ(GetForegroundWindow(), tool_->window());
+    EXPECT_FALSE(IsIconic(tool_->window()));
+    EXPECT_EQ(tool_->FocusedControl(), "edText1");
+    DWORD start = 99, end = 0;
+    SendMessageW(tool_->Control("edText1"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, tool_->Text("edText1").size());
+  }
+  void ExpectGameInFront() {
+    EXPECT_EQ(GetForegroundWindow(), game_->window());
+    EXPECT_FALSE(IsIconic(game_->window()));
+    EXPECT_FALSE(IsIconic(tool_->window()));  // the tool is never minimised
+  }
+
+  std::wstring folder_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Tool> tool_;
+};
+
+TEST_F(SwitchTest, ButtonAndPauseSwitchBothWays) {
+  StartGame();
+  StartTool();
+  tool_->SetText("edText1", bench::Widen(u8"织田"));
+  // The tool in front, the game minimised: the button restores the game and brings it forward.
+  Minimise(game_->window());
+  tool_->Activate();
+  Switch(false, {kActive});
+  ExpectGameInFront();
+  // The game in front: Pause minimises it and brings the tool back, its first box selected.
+  bench::Click(tool_->Control("edText2"));  // the focus elsewhere first, the caret in edText2
+  game_->Activate();
+  Switch(true, {kEnter, kInactive});
+  EXPECT_TRUE(IsIconic(game_->window()));
+  ExpectToolInFrontWithFirstBoxSelected();
+  // And Pause from the tool goes to the game again.
+  Switch(true, {kEnter, kActive});
+  ExpectGameInFront();
+}
+
+TEST_F(SwitchTest, AnotherApplicationInFrontGoesToTheToolAndPutsTheGameAway) {
+  StartGame();
+  StartTool();
+  OtherApplication other;
+  other.Activate();
+  ASSERT_EQ(GetForegroundWindow(), other.window());
+  Switch(true, {kEnter, kInactive});
+  EXPECT_TRUE(IsIconic(game_->window()));
+  EXPECT_FALSE(IsIconic(other.window()));
+  ExpectToolInFrontWithFirstBoxSelected();
+}
+
+TEST_F(SwitchTest, GameNotRunning) {
+  StartTool();
+  tool_->Activate();
+  // From the tool: only the trace line, the tool stays in front.
+  Switch(false, {kActive});
+  EXPECT_EQ(GetForegroundWindow(), tool_->window());
+  // From elsewhere: the tool comes forward as usual.
+  OtherApplication other;
+  other.Activate();
+  Switch(true, {kEnter, kInactive});
+  EXPECT_FALSE(IsIconic(other.window()));
+  ExpectToolInFrontWithFirstBoxSelected();
+}
+
+TEST_F(SwitchTest, ExecutableNameIgnoresCaseButMustMatch) {
+  const struct {
+    const wchar_t* exe_name;
+    bool found;
+  } cases[] = {
+      {L"NOBU12PK.EXE", true},   // the default name in capitals still finds the game
+      {L"Nobu12PK2.exe", false},  // a window of the game's class alone is not enough
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(bench::Narrow(c.exe_name));
+    folder_ = bench::FreshFolder(L"switch-names");
+    Game::Options options;
+    options.exe_name = c.exe_name;
+    StartGame(options);
+    StartTool();
+    Minimise(game_->window());
+    tool_->Activate();
+    Switch(false, {kActive});
+    EXPECT_EQ(IsIconic(game_->window()) == 0, c.found);
+    EXPECT_EQ(GetForegroundWindow(), c.found ? game_->window() : tool_->window());
+    tool_->Close();
+    tool_.reset();
+    game_.reset();
+  }
+}
+
+}  // namespace
