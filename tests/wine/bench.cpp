@@ -417,6 +417,7 @@ std::vector<std::wstring> GameArguments(const std::wstring& record, const Game::
   if (!options.window_class.empty()) {
     arguments.insert(arguments.end(), {L"--class", options.window_class});
   }
+  if (options.record_only) arguments.push_back(L"--record-only");
   if (options.vanish_after >= 0) {
     arguments.insert(arguments.end(), {L"--vanish-after", std::to_wstring(options.vanish_after)});
   }

@@ -115,6 +115,7 @@ class Game {
     std::wstring window_class;  // empty: "KOEI_NOBUNAGA_12_WINDOW"
     long vanish_after = -1;     // the edit is destroyed once this many characters arrived
     std::wstring exe_name;      // empty: "Nobu12PK.exe"
+    bool record_only = false;   // characters are recorded but kept out of the edit
   };
   explicit Game(const std::wstring& folder);
   Game(const std::wstring& folder, const Options& options);

@@ -5,6 +5,7 @@
 //               --title <text>   the window title (8-bit, the ANSI code page)
 //               --class <name>   the window class (the game's own by default)
 //               --vanish-after <n>  destroy the edit once n messages arrived
+//               --record-only    keep characters out of the edit (its text then costs nothing)
 #include <windows.h>
 
 #include <cstdio>
@@ -22,6 +23,7 @@ HWND g_edit = nullptr;
 WNDPROC g_edit_proc = nullptr;
 long g_vanish_after = -1;
 long g_received = 0;
+bool g_record_only = false;
 
 void Record(WPARAM wparam) {
   if (g_record == INVALID_HANDLE_VALUE) return;
@@ -44,6 +46,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
       DestroyWindow(hwnd);
       return 0;
     }
+    if (g_record_only) return 0;
   }
   return CallWindowProcA(g_edit_proc, hwnd, message, wparam, lparam);
 }
@@ -73,9 +76,14 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::string title = game::kDefaultTitle, window_class = game::kWindowClass;
-  for (int i = 1; i + 1 < __argc; i += 2) {
+  for (int i = 1; i < __argc; ++i) {
     const char* option = __argv[i];
-    const char* value = __argv[i + 1];
+    if (std::strcmp(option, "--record-only") == 0) {
+      g_record_only = true;
+      continue;
+    }
+    if (i + 1 >= __argc) break;
+    const char* value = __argv[++i];
     if (std::strcmp(option, "--record") == 0) {
       g_record = CreateFileA(value, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
