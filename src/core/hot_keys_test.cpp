@@ -168,5 +168,34 @@ TEST_F(HotKeyNamesTest, ParseHotKeyTable) {
   }
 }
 
+// Texts from the configuration file may hold anything: whatever they hold, a text is either
+// taken whole or refused with the one message, the slot as it was.
+TEST_F(HotKeyNamesTest, ParseHotKeyTakesOrRefusesAnyTextWhole) {
+  const std::vector<std::string> pieces = {"ctrl", "ALT", "+", "+", " ", "\t", std::string(1, '\0'),
+                                           "\x85", "\x82\x60", "num", "1", "f", "12", "shift",
+                                           "break", "z", ";", "=", "\r\n"};
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  for (int round = 0; round < 5000; ++round) {
+    std::string text;
+    for (uint32_t n = next() % 7; n > 0; --n) text += pieces[next() % pieces.size()];
+    TMyHotKey slot;
+    slot.Modifiers = 0xABCD;
+    slot.VirtualKey = 0x1234;
+    try {
+      ParseHotKey(slot, text);
+      EXPECT_LE(slot.Modifiers, 15u) << testing::PrintToString(text);
+      EXPECT_LE(slot.VirtualKey, 145u) << testing::PrintToString(text);
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.ansi(), "The hot key is not recognized: " + TrimControl(text));
+      EXPECT_EQ(slot.Modifiers, 0xABCDu);
+      EXPECT_EQ(slot.VirtualKey, 0x1234u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zuvikan
