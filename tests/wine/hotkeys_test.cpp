@@ -156,7 +156,9 @@ TEST_F(HotKeysTest, HungGameDoesNotFreezeTheTool) {
   bench::Pause(300);
   std::vector<unsigned long> received = game_->Received();
   ASSERT_LE(received.size(), 1u);
-  if (!received.empty()) EXPECT_EQ(received[0], 0x61u);
+  if (!received.empty()) {
+    EXPECT_EQ(received[0], 0x61u);
+  }
   // A game awake again is typed into as before.
   TypeSlot(1);
   received.insert(received.end(), {0x61, 0x62, 0x63});
