@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bench.h"
+#include "ime/standin_registration.h"
 
 using bench::Tool;
 
@@ -135,6 +136,18 @@ TEST_F(CandidatesTest, AMalformedReadingLineIsReportedAtStart) {
   }, 20000));
   EXPECT_EQ(texts, std::vector<std::wstring>{W(u8"'吉川' is not a valid reading")});
   EXPECT_TRUE(tool_->WaitShown());
+}
+
+TEST_F(CandidatesTest, TheInputMethodsReadingComesFirstAndTheBuiltInReadingsFollow) {
+  // The automatic choice finds an input method at the next conversion.
+  StandInIme ime;
+  ime.Script(L"Output", W(u8"よしがわ"));
+  Convert(L"吉川", L"元春");
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしがわ"));
+  Pick("edKata1", 1);
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ"));
+  Pick("edKata1", 2);
+  EXPECT_EQ(tool_->Text("edKata1"), W(u8"きっかわ"));
 }
 
 TEST_F(CandidatesTest, KatakanaReadingsGiveKatakanaCandidates) {
