@@ -127,6 +127,21 @@ TEST_F(HotKeysTest, ToolInFrontTypesNothing) {
   EXPECT_EQ(tool_->Text("edText1"), own_text);  // nor into its own boxes
 }
 
+TEST_F(HotKeysTest, ApplicationInFrontWithoutFocusWindowGetsNothing) {
+  tool_->SetText("edTranslated1", L"abc");
+  // A window of this program in front, its thread's focus on no window at all.
+  HWND other = CreateWindowExW(0, L"STATIC", L"no focus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 0,
+                               300, 150, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetForegroundWindow(other);
+  ASSERT_TRUE(bench::WaitFor([&] { return GetForegroundWindow() == other; }, 3000));
+  SetFocus(nullptr);
+  PressSlot(1);
+  ASSERT_TRUE(WaitTraces(2));
+  EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, "Can not get the active window(cond 2)"}));
+  EXPECT_TRUE(game_->Received().empty());
+  DestroyWindow(other);
+}
+
 TEST_F(HotKeysTest, EmptyBoxSendsNothingAndTracesNoLeave) {
   tool_->SetText("edTranslated1", L"a");
   ASSERT_EQ(tool_->Text("edTranslated2"), L"");
