@@ -1,5 +1,5 @@
 // The sample configuration of the release, as the build writes it in code page 936: loading it
-// must change nothing but the preset names, and it must name every key.
+// changes nothing but the preset names and the one opt-in it recommends, and it names every key.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -48,7 +48,7 @@ class SampleConfigTest : public ::testing::Test {
   static void TearDownTestSuite() { FreeHotKeyNames(); }
 };
 
-TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsAndItsPresetNames) {
+TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecommendedRescue) {
   const std::string bytes = SampleBytes();
   ASSERT_FALSE(bytes.empty()) << ZUVIKAN_SAMPLE_CONFIG;
   FormSettings loaded;
@@ -70,7 +70,10 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsAndItsPresetNames) {
   EXPECT_EQ(loaded.FTargetWindowClass, defaults.FTargetWindowClass);
   EXPECT_EQ(loaded.FTargetWindowText, defaults.FTargetWindowText);
   EXPECT_EQ(loaded.FReadingSource, defaults.FReadingSource);
-  EXPECT_EQ(loaded.FVariantRescue, defaults.FVariantRescue);
+  EXPECT_TRUE(loaded.FOwnReadings.empty());
+  // The one opt-in the sample recommends, and says so.
+  EXPECT_FALSE(defaults.FVariantRescue);
+  EXPECT_TRUE(loaded.FVariantRescue);
   EXPECT_EQ(loaded.FJapaneseForms, defaults.FJapaneseForms);
   EXPECT_EQ(loaded.FCharset, defaults.FCharset);
   // The one thing the sample adds: the example preset names, read right through code page 936.
@@ -95,16 +98,33 @@ TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
                                       "variant_rescue",
                                       "japanese_forms",
                                       "charset",
-                                      "kanji1"};
+                                      "kanji1",
+                                      "reading"};
   std::set<std::string> seen;
+  int examples = 0;
   for (const std::string& raw : SplitConfigLines(SampleBytes())) {
     const std::string line = TrimControl(raw);
-    if (line.empty() || line[0] == '#') continue;
+    if (!line.empty() && line[0] == '#') {
+      // An example written as a comment must work once the player removes the "#".
+      const std::string example = line.substr(1);
+      const std::string key = example.substr(0, example.find('='));
+      if (keys.count(key) && example.find('=') != std::string::npos) {
+        FormSettings settings;
+        EXPECT_NO_THROW(ConfigReader(settings, WidenCp936).ApplyConfigLine(example)) << line;
+        ++examples;
+      }
+      continue;
+    }
+    if (line.empty()) continue;
     const std::string key = line.substr(0, line.find('='));
     EXPECT_TRUE(keys.count(key)) << "neither a comment nor a known key: " << line;
     EXPECT_TRUE(seen.insert(key).second) << "twice: " << key;
   }
-  EXPECT_EQ(seen, keys);
+  // "reading" has no default: the sample shows it as an example only.
+  std::set<std::string> with_defaults = keys;
+  with_defaults.erase("reading");
+  EXPECT_EQ(seen, with_defaults);
+  EXPECT_GE(examples, 1);
 }
 
 }  // namespace
