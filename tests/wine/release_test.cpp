@@ -149,6 +149,11 @@ TEST_F(ReleaseTest, ExeStartsFromTheFolderWithTheSampleAndShowsTheDefaults) {
   bench::PressKeys({VK_RETURN});
   EXPECT_TRUE(bench::WaitFor([&] { return tool.Text("edText1") == L"织田信长"; }, 3000))
       << bench::Narrow(tool.Text("edText1"));
+  // The rescue the sample switches on: 说 has no Shift-JIS form, its Japanese form 説 has.
+  tool.SetText("edText3", L"说明");
+  SendMessageW(tool.Control("btnTranslate"), BM_CLICK, 0, 0);
+  EXPECT_TRUE(bench::WaitFor([&] { return tool.Text("memTranslated3") == L"説明"; }, 5000))
+      << bench::Narrow(tool.Text("memTranslated3"));
   // The sample's hot keys are the defaults and the tool holds them: the system refuses them here.
   struct Key {
     UINT modifiers, key;
