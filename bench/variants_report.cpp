@@ -1,6 +1,7 @@
 // Converts each character read from standard input (UTF-16LE) alone and reports how many end
 // without "?": with the two attempts, with the variant rescue, and in the JIS X 0208 mode,
-// then lists every rescued character with what it became, for review.
+// then lists every rescued character with what it became, for review, and the characters
+// that the rescue leaves without a form.
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -66,6 +67,7 @@ int main() {
   for (Mode& m : modes) m.options.Variants = &variants;
 
   std::vector<std::string> rescued[4];
+  std::u16string left;  // no form even with the rescue
   for (char16_t c : chars) {
     const std::u16string source(1, c);
     for (size_t m = 0; m < modes.size(); ++m) {
@@ -73,7 +75,10 @@ int main() {
       TJISTranslate record;
       zuvikan::TranslateText(services, source, false, true, false, record,
                              zuvikan::NamePart::kUnknown, modes[m].options);
-      if (record.HasUnmapped) continue;
+      if (record.HasUnmapped) {
+        if (m == 1) left += c;
+        continue;
+      }
       ++modes[m].clean;
       if (!record.Substitutions.empty()) {
         rescued[m].push_back(Utf8(source) + " -> " + Utf8(record.Text) + "  (traditional " +
@@ -88,6 +93,10 @@ int main() {
   for (size_t m : {size_t{1}, size_t{3}}) {
     std::printf("\nrescued, %s (%zu):\n", modes[m].name, rescued[m].size());
     for (const std::string& line : rescued[m]) std::printf("  %s\n", line.c_str());
+  }
+  std::printf("\nleft without a form, %s (%zu):\n", modes[1].name, left.size());
+  for (size_t i = 0; i < left.size(); i += 40) {
+    std::printf("  %s\n", Utf8(left.substr(i, 40)).c_str());
   }
   return 0;
 }

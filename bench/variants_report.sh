@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints how much of GB2312 level 1 (bytes B0A1-D7F9) converts cleanly with the two attempts,
-# with the variant rescue and in the JIS X 0208 mode, and lists what the rescue substituted.
+# with the variant rescue and in the JIS X 0208 mode, lists what the rescue substituted and what it
+# leaves without a form.
 # Usage: bench/variants_report.sh [native build folder, default build/native]
 set -euo pipefail
 cd "$(dirname "$0")/.."

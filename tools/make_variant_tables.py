@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Builds the reviewed variant tables (src/builtin/variant_data.cpp) from OpenCC and Unihan.
 
-Sources (Debian packages): OpenCC's Japanese variant data (libopencc-data, Apache-2.0:
-JPVariants.ocd2, JPShinjitaiCharacters.ocd2, STCharacters.ocd2) and Unihan's kZVariant and
-kSemanticVariant links (unicode-data, Unicode licence: Unihan_Variants.txt.bz2).
+Sources (Debian packages): OpenCC's Japanese variant data and its tables of forms of one
+character (libopencc-data, Apache-2.0: JPVariants, JPShinjitaiCharacters, STCharacters,
+TSCharacters, TWVariants, HKVariants and their Rev tables) and Unihan's kZVariant,
+kSemanticVariant, kTraditionalVariant and kSimplifiedVariant links (unicode-data, Unicode
+licence: Unihan_Variants.txt.bz2). A further variant may also be two such links in a row, each
+from one character to another form of it, e.g. 硷 to its traditional form 鹼, then to 鹼's
+Japanese form 鹸.
 
 Every link whose target code page 932 holds (JIS X 0208, for a character that code page 932
 holds only in an extension) is a candidate; it reaches the table only when
@@ -66,23 +70,45 @@ def gb2312():
     return chars
 
 
-def unihan_links():
-    links = collections.defaultdict(list)
+UNIHAN_FIELDS = ('kZVariant', 'kSemanticVariant', 'kTraditionalVariant', 'kSimplifiedVariant')
+# OpenCC tables that pair forms of one character; both directions are links.
+OPENCC_FORMS = ('TSCharacters', 'TWVariants', 'TWVariantsRev', 'HKVariants', 'HKVariantsRev')
+
+
+def same_character_links(traditional_all):
+    """character -> [(another form, source)], the older sources first so their order stays."""
+    rows = []
     with bz2.open(UNIHAN, 'rt', encoding='utf-8') as f:
         for line in f:
             if line.startswith('#') or not line.strip():
                 continue
             cp, field, value = line.rstrip('\n').split('\t')
-            if field not in ('kZVariant', 'kSemanticVariant'):
-                continue
-            for item in value.split(' '):
-                target = chr(int(item.split('<')[0][2:], 16))
-                if target not in [t for t, _ in links[chr(int(cp[2:], 16))]]:
-                    links[chr(int(cp[2:], 16))].append((target, field))
+            if field in UNIHAN_FIELDS:
+                for item in value.split(' '):
+                    rows.append((chr(int(cp[2:], 16)), chr(int(item.split('<')[0][2:], 16)), field))
+    links = collections.defaultdict(list)
+
+    def link(a, b, source):
+        if len(a) == 1 and len(b) == 1 and a != b and b not in [t for t, _ in links[a]]:
+            links[a].append((b, source))
+
+    # In file order, variant fields before the simplified and traditional ones.
+    for fields in (UNIHAN_FIELDS[:2], UNIHAN_FIELDS[2:]):
+        for a, b, field in rows:
+            if field in fields:
+                link(a, b, field)
+    for name in OPENCC_FORMS:
+        for key, values in opencc_pairs(name):
+            for v in values:
+                link(key, v, name)
+                link(v, key, name + ' (reverse)')
+    for s, forms in traditional_all.items():
+        for t in forms[1:]:  # the first is the traditional form the conversion uses already
+            link(s, t, 'STCharacters')
     return links
 
 
-def candidates():
+def candidates(verdicts):
     """(table, from, to, source) in table order: Japanese forms, then further variants."""
     out = []
     seen = set()
@@ -99,26 +125,35 @@ def candidates():
         for old in olds:
             add('japanese', old, shinjitai, 'JPShinjitaiCharacters')
     # Further variants only where they can rescue: a GB2312 character whose traditional form and
-    # typed form both lack a code page 932 form, and which no Japanese form rescues.
-    traditional = {k: v[0] for k, v in opencc_pairs('STCharacters')}
+    # typed form both lack a code page 932 form, and which no kept Japanese form rescues.
+    traditional_all = dict(opencc_pairs('STCharacters'))
     japanese = collections.defaultdict(list)
     for table, a, b, _ in out:
         japanese[a].append(b)
-    links = unihan_links()
+    kept_japanese = {a for (table, a, _), v in verdicts.items() if table == 'japanese' and v == 'keep'}
+    links = same_character_links(traditional_all)
+
+    def further(x):
+        """Links of x, then two links in a row through a form y of x: y's Japanese forms, then
+        y's own links."""
+        found = [(target, source) for target, source in links.get(x, [])]
+        for y, source in links.get(x, []):
+            found += [(z, f'{source} {y} + JPVariants') for z in japanese.get(y, [])]
+            found += [(z, f'{source} {y} + {second}') for z, second in links.get(y, [])]
+        return [(z, source) for z, source in found if z != x and z not in japanese.get(x, [])]
+
     for s in gb2312():
-        t = traditional.get(s, s)
-        if encodes(t) or encodes(s) or japanese.get(t):
+        t = traditional_all.get(s, [s])[0]
+        if encodes(t) or encodes(s) or t in kept_japanese:
             continue
         for x in (t, s):
-            for target, field in links.get(x, []):
-                if target not in japanese.get(x, []):
-                    add('further', x, target, field)
+            for target, source in further(x):
+                add('further', x, target, source)
     # And for the JIS X 0208 mode: characters that code page 932 holds only in an extension.
     for x in map(chr, range(0x3400, 0x10000)):
         if encodes(x) and not jis0208(x):
-            for target, field in links.get(x, []):
-                if target not in japanese.get(x, []):
-                    add('further', x, target, field, fits=jis0208)
+            for target, source in further(x):
+                add('further', x, target, source, fits=jis0208)
     return out
 
 
@@ -145,13 +180,13 @@ def cpp_table(name, links):
 
 
 def main():
-    cands = candidates()
+    verdicts = read_review()
+    cands = candidates(verdicts)
     with open(CANDIDATES, 'w', encoding='utf-8') as f:
         f.write('# Generated by tools/make_variant_tables.py: every link whose target code page 932\n'
                 '# holds. table\tfrom\tto\tsource\n')
         for c in cands:
             f.write('\t'.join(c) + '\n')
-    verdicts = read_review()
     keys = {c[:3] for c in cands}
     missing = [c for c in cands if c[:3] not in verdicts]
     stale = [k for k in verdicts if k not in keys]
@@ -169,8 +204,10 @@ def main():
         t.sort(key=lambda link: ord(link[0]))  # stable: a character's candidates keep their order
     with open(OUTPUT, 'w', encoding='utf-8') as f:
         f.write('// Reviewed variant links (generated by tools/make_variant_tables.py; do not edit).\n'
-                '// Sources: OpenCC JPVariants, JPShinjitaiCharacters, STCharacters (Apache-2.0);\n'
-                '// Unihan kZVariant, kSemanticVariant (Unicode licence). Notices:\n'
+                '// Sources: OpenCC JPVariants, JPShinjitaiCharacters, STCharacters, TSCharacters,\n'
+                '// TWVariants, TWVariantsRev, HKVariants, HKVariantsRev (Apache-2.0); Unihan\n'
+                '// kZVariant, kSemanticVariant, kTraditionalVariant, kSimplifiedVariant (Unicode\n'
+                '// licence). Notices:\n'
                 '// src/builtin/variant_data_NOTICE.txt. Review: tools/variants/review.tsv.\n'
                 '// Command: python3 tools/make_variant_tables.py\n'
                 '#include "builtin/variant_data.h"\n\n'

@@ -52,6 +52,10 @@ TEST(VariantDataTest, RefusedLinksAreAbsent) {
   EXPECT_EQ(kVariants.JapaneseForms(U'你'), U"");
   EXPECT_EQ(kVariants.JapaneseForms(U'輛'), U"輌");  // not 両, a different word
   EXPECT_EQ(kVariants.FurtherVariants(U'\uFA11'), U"崎");  // not 埼 first
+  EXPECT_EQ(kVariants.FurtherVariants(U'脏'), U"");  // "dirty" and "organ" alike
+  EXPECT_EQ(kVariants.FurtherVariants(U'仿'), U"倣");  // not 彷, 髣: 彷彿 only
+  EXPECT_EQ(kVariants.FurtherVariants(U'沉'), U"沈");  // not 瀋 through 沈
+  EXPECT_EQ(kVariants.FurtherVariants(U'鵰'), U"");  // not 雕, 彫: "carve"
 }
 
 TEST(VariantDataTest, RescueWithTheRealTables) {
@@ -61,6 +65,10 @@ TEST(VariantDataTest, RescueWithTheRealTables) {
   } cases[] = {
       {u"说明", u"説明", false}, {u"吴国", u"呉國", false}, {u"帮助", u"幇助", false},
       {u"偷吞", u"偸呑", false}, {u"她说", u"?説", true},   {u"氯", u"?", true},
+      // Through a form of the same character: 颓 is what OpenCC makes of 頽; 硷 reaches 鹸
+      // through its other traditional form 鹼.
+      {u"颓", u"頽", false},     {u"硷", u"鹸", false},     {u"脏", u"?", true},
+      {u"办", u"?", true},
   };
   for (const Case& c : cases) {
     int beeps = 0;
@@ -99,6 +107,9 @@ TEST(VariantDataTest, Jis0208ModeOnTheExtensionCharacters) {
   EXPECT_EQ(rescued.Text, u"徳?高崎");  // 鄧 has no other form
   EXPECT_TRUE(rescued.HasUnmapped);
   EXPECT_EQ(Translate(u"德川", Options(true, false, Charset::kJis0208)).Text, u"徳川");
+  // 闲's traditional form 閒 is in an extension; 閑 is the same character in JIS X 0208.
+  EXPECT_EQ(Translate(u"闲", Options(true, false, Charset::kJis0208)).Text, u"閑");
+  EXPECT_EQ(Translate(u"闲", Options(true, false)).Text, u"閒");
 }
 
 }  // namespace
