@@ -12,12 +12,12 @@ cmake --build "$WIN32_BUILD" -j "$(nproc)" --target Zuvikan
 had_display=${DISPLAY:-}
 trap wine_env_stop EXIT
 wine_env_start
-# A Chinese player's system: code page 936.
-export LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8
+# A Chinese player's system: code page 936 (set for Wine only: the shell has no such locale).
+chinese=(env LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8)
 if [ -n "$had_display" ]; then
-  wine "$WIN32_BUILD/bin/Zuvikan.exe"
+  "${chinese[@]}" wine "$WIN32_BUILD/bin/Zuvikan.exe"
 else
-  wine "$WIN32_BUILD/bin/Zuvikan.exe" &
+  "${chinese[@]}" wine "$WIN32_BUILD/bin/Zuvikan.exe" &
   sleep 6
   shot="$PWD/$BUILD_ROOT/zuvikan-screenshot.png"
   import -display "$DISPLAY" -window root "$shot"
