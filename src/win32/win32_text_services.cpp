@@ -92,9 +92,24 @@ std::u16string Win32TextServices::SJISToWide(const std::string& bytes) {
 void Win32TextServices::StartNames(const std::vector<OwnReading>& own_readings,
                                    const std::u16string& family_input,
                                    const std::u16string& given_input) {
-  own_readings_ = ConvertedOwnReadings(*this, own_readings);
-  family_ = ConvertedNameText(*this, family_input);
-  given_ = ConvertedNameText(*this, given_input);
+  // Converting ahead must not end the command: a failing service would stop it before the
+  // first name's boxes are written. The text as typed stands in; each name's own conversion
+  // raises the failure at its turn.
+  try {
+    own_readings_ = ConvertedOwnReadings(*this, own_readings);
+  } catch (const AppError&) {
+    own_readings_ = OwnReadingTable();
+    for (const OwnReading& line : own_readings) own_readings_.Add(line.Kanji, line.Kana);
+  }
+  auto ahead = [this](const std::u16string& input) {
+    try {
+      return ConvertedNameText(*this, input);
+    } catch (const AppError&) {
+      return input;
+    }
+  };
+  family_ = ahead(family_input);
+  given_ = ahead(given_input);
   family_candidates_.clear();
   given_candidates_.clear();
 }

@@ -161,6 +161,10 @@ bool WindowShowsTextColor(HWND window, COLORREF color, COLORREF background = RGB
 // Saves the window (as it is on the screen) as a 24-bit BMP file.
 bool SaveScreenshot(HWND window, const std::wstring& path);
 
+// What the user is to see for a failure status: the system's text for it, as this system has
+// it (without the line break and full stop), or the status in the OLE error form.
+std::wstring StatusMessage(HRESULT status);
+
 std::wstring Widen(const std::string& utf8);
 // UTF-8 unless another code page is named (936 for a configuration file, say).
 std::string Narrow(const std::wstring& text, UINT code_page = CP_UTF8);

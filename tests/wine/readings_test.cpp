@@ -22,23 +22,6 @@ namespace {
 std::wstring W(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 std::u16string U(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
 
-// What the user is to see for a failure status: the system's text for it, as this system has
-// it (without the line break and full stop), or the status in the OLE error form.
-std::wstring StatusMessage(HRESULT status) {
-  wchar_t* buffer = nullptr;
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                    FORMAT_MESSAGE_IGNORE_INSERTS,
-                                nullptr, static_cast<DWORD>(status), 0,
-                                reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring text = buffer != nullptr ? std::wstring(buffer, length) : std::wstring();
-  if (buffer != nullptr) LocalFree(buffer);
-  while (!text.empty() && (text.back() <= L' ' || text.back() == L'.')) text.pop_back();
-  if (!text.empty()) return text;
-  wchar_t form[32];
-  swprintf(form, 32, L"OLE error %08lX", static_cast<unsigned long>(status));
-  return form;
-}
-
 // The message of the error `call` raises, or "(no error)".
 template <typename Call>
 std::wstring ErrorOf(Call call) {
@@ -152,7 +135,7 @@ TEST_F(InputMethodTest, ReadingEndsAtCchOutputOrAtTheZero) {
 // Every failure after Open still closes and releases the object; a failing Close during that
 // clean-up is the error that leaves.
 TEST_F(InputMethodTest, FailuresCloseAndReleaseTheObject) {
-  const std::wstring unspecified = StatusMessage(E_FAIL);
+  const std::wstring unspecified = bench::StatusMessage(E_FAIL);
   ASSERT_NE(unspecified, L"OLE error 80004005");  // the system has a text for this one
   const struct {
     DWORD no_block, status, open_status, close_status;
@@ -205,7 +188,7 @@ TEST_F(InputMethodTest, ReadingSourceChoosesWhereReadingsComeFrom) {
   EXPECT_EQ(read(ReadingSource::kAuto), L"オダ");
   // Not registered: CLSIDFromString's status, in the OLE error form where the system has no
   // text for it (as under Wine).
-  const std::wstring missing = StatusMessage(CO_E_CLASSSTRING);
+  const std::wstring missing = bench::StatusMessage(CO_E_CLASSSTRING);
   EXPECT_EQ(ErrorOf([&] { read(ReadingSource::kIme); }), missing);
   EXPECT_EQ(ErrorOf([] { zuvikan::GetReading(U(L"織田"), true); }), missing);
 
