@@ -501,6 +501,17 @@ bool Game::WaitReceived(size_t count, DWORD timeout_ms) const {
 void Game::Activate() const {
   SetForegroundWindow(window_);
   WaitFor([this] { return GetForegroundWindow() == window_; }, 3000);
+  // The game gives its edit the focus as it is activated, in its own thread: wait for that too,
+  // or a hot key pressed at once may find no focus window yet. A game set up without a focus
+  // window just lets the wait run out.
+  const DWORD thread = GetWindowThreadProcessId(window_, nullptr);
+  WaitFor(
+      [thread] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        return GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr;
+      },
+      1500);
 }
 
 void Game::Hang(DWORD ms) const { PostMessageW(window_, game::kHangMessage, ms, 0); }
