@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tools'))
 import make_variant_tables as tables  # noqa: E402
+from opencc_dump import opencc_entries  # noqa: E402
 
 FIELDS = ('kZVariant', 'kSemanticVariant', 'kSpecializedSemanticVariant', 'kTraditionalVariant',
           'kSimplifiedVariant', 'kSpoofingVariant')
@@ -38,7 +39,7 @@ def graph():
                     for item in value.split(' '):
                         link(chr(int(cp[2:], 16)), chr(int(item.split('<')[0][2:], 16)))
     for name in OPENCC:
-        for key, values in tables.opencc_pairs(name):
+        for key, values in opencc_entries(name):
             for v in values:
                 link(key, v)
     return g
@@ -67,7 +68,7 @@ def main():
     clean = int(re.search(r'^clean with variant rescue\s+(\d+)', text, re.M).group(1))
     section = text.split('left without a form, with variant rescue', 1)[1]
     left = ''.join(line.strip() for line in section.splitlines()[1:])
-    traditional = dict(tables.opencc_pairs('STCharacters'))
+    traditional = dict(opencc_entries('STCharacters'))
     g = graph()
     reached = []
     for s in left:

@@ -5,11 +5,12 @@ first traditional candidate are each one UTF-16 unit, and differ.
 
 Usage: tools/gen_traditional_table.py > src/builtin/traditional_table.cpp
 """
-import os
 import subprocess
 import sys
-import tempfile
 
+from opencc_dump import opencc_entries
+
+SOURCE_NAME = "STCharacters"
 SOURCE = "/usr/share/opencc/STCharacters.ocd2"
 
 
@@ -20,15 +21,9 @@ def opencc_version():
 
 
 def main():
-    with tempfile.TemporaryDirectory() as work:
-        text = os.path.join(work, "st.txt")
-        subprocess.run(["opencc_dict", "-i", SOURCE, "-o", text, "-f", "ocd2", "-t", "text"],
-                       check=True)
-        lines = open(text, encoding="utf-8").read().splitlines()
     pairs = {}
-    for line in lines:
-        key, candidates = line.split("\t")
-        first = candidates.split(" ")[0]
+    for key, candidates in opencc_entries(SOURCE_NAME):
+        first = candidates[0]
         if len(key) != 1 or len(first) != 1 or ord(key) > 0xFFFF or ord(first) > 0xFFFF:
             continue
         if key != first:

@@ -33,15 +33,14 @@ import bz2
 import collections
 import glob
 import os
-import subprocess
 import sys
-import tempfile
 import unicodedata
+
+from opencc_dump import opencc_entries
 
 IPADIC = "/usr/share/mecab/dic/ipadic"
 UNIHAN = "/usr/share/unicode/Unihan_Readings.txt.bz2"
 UNIHAN_VARIANTS = "/usr/share/unicode/Unihan_Variants.txt.bz2"
-VARIANTS = "/usr/share/opencc/JPVariants.ocd2"
 NOTICES = [
     ("IPAdic (mecab-ipadic)", "/usr/share/doc/mecab-ipadic/copyright"),
     ("Unihan (unicode-data)", "/usr/share/doc/unicode-data/copyright"),
@@ -79,19 +78,11 @@ def sjis_kanji():
 
 
 def load_variants():
-    with tempfile.TemporaryDirectory() as tmp:
-        path = os.path.join(tmp, "v.txt")
-        subprocess.run(["opencc_dict", "-i", VARIANTS, "-o", path, "-f", "ocd2", "-t", "text"],
-                       check=True)
-        variants = {}
-        with open(path, encoding="utf-8") as f:
-            for line in f:
-                parts = line.rstrip("\n").split("\t")
-                if len(parts) < 2:
-                    continue
-                old, new = parts[0], parts[1].split(" ")[0]
-                if len(old) == 1 and len(new) == 1 and old != new:
-                    variants[old] = new
+    variants = {}
+    for old, candidates in opencc_entries("JPVariants"):
+        new = candidates[0]
+        if len(old) == 1 and len(new) == 1 and old != new:
+            variants[old] = new
     return variants
 
 

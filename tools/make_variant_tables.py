@@ -19,12 +19,11 @@ Run: python3 tools/make_variant_tables.py   (writes tools/variants/candidates.ts
 import bz2
 import collections
 import os
-import subprocess
 import sys
-import tempfile
+
+from opencc_dump import opencc_entries
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OPENCC = '/usr/share/opencc'
 UNIHAN = '/usr/share/unicode/Unihan_Variants.txt.bz2'
 REVIEW = os.path.join(ROOT, 'tools/variants/review.tsv')
 CANDIDATES = os.path.join(ROOT, 'tools/variants/candidates.tsv')
@@ -46,17 +45,6 @@ def jis0208(c):
     except UnicodeEncodeError:
         return False
     return len(b) < 2 or not (b[0] in (0x87, 0xED, 0xEE) or b[0] >= 0xF0)
-
-
-def opencc_pairs(name):
-    with tempfile.TemporaryDirectory() as tmp:
-        out = os.path.join(tmp, name + '.txt')
-        subprocess.run(['opencc_dict', '-i', os.path.join(OPENCC, name + '.ocd2'), '-o', out,
-                        '-f', 'ocd2', '-t', 'text'], check=True)
-        with open(out, encoding='utf-8') as f:
-            for line in f:
-                key, values = line.rstrip('\n').split('\t')
-                yield key, values.split(' ')
 
 
 def gb2312():
@@ -98,7 +86,7 @@ def same_character_links(traditional_all):
             if field in fields:
                 link(a, b, field)
     for name in OPENCC_FORMS:
-        for key, values in opencc_pairs(name):
+        for key, values in opencc_entries(name):
             for v in values:
                 link(key, v, name)
                 link(v, key, name + ' (reverse)')
@@ -118,15 +106,15 @@ def candidates(verdicts):
             seen.add((table, a, b))
             out.append((table, a, b, source))
 
-    for key, values in opencc_pairs('JPVariants'):
+    for key, values in opencc_entries('JPVariants'):
         for v in values:
             add('japanese', key, v, 'JPVariants')
-    for shinjitai, olds in opencc_pairs('JPShinjitaiCharacters'):
+    for shinjitai, olds in opencc_entries('JPShinjitaiCharacters'):
         for old in olds:
             add('japanese', old, shinjitai, 'JPShinjitaiCharacters')
     # Further variants only where they can rescue: a GB2312 character whose traditional form and
     # typed form both lack a code page 932 form, and which no kept Japanese form rescues.
-    traditional_all = dict(opencc_pairs('STCharacters'))
+    traditional_all = dict(opencc_entries('STCharacters'))
     japanese = collections.defaultdict(list)
     for table, a, b, _ in out:
         japanese[a].append(b)
