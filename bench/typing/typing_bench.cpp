@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "bench.h"
+#include "driver.h"
 
 namespace {
 
@@ -25,18 +25,18 @@ LARGE_INTEGER Now() {
 }  // namespace
 
 int main() {
-  const std::wstring folder = bench::FreshFolder(L"typing-bench");
+  const std::wstring folder = driver::FreshFolder(L"typing-bench");
   // The field keeps no text, so that neither the typing nor the floor pays for a growing edit.
-  bench::Game::Options options;
+  driver::Game::Options options;
   options.record_only = true;
-  bench::Game game(folder, options);
+  driver::Game game(folder, options);
   if (!game.WaitShown()) return std::fprintf(stderr, "the stand-in game did not start\n"), 1;
-  bench::Tool tool(folder, folder + L"\\tool-stderr.txt", std::vector<std::wstring>());
+  driver::Tool tool(folder, folder + L"\\tool-stderr.txt", std::vector<std::wstring>());
   if (!tool.WaitShown()) return std::fprintf(stderr, "the tool did not start\n"), 1;
 
   // A biography-sized text of kanji, kana and ASCII, typed by slot 5 from the memo.
   std::wstring text;
-  const std::wstring piece = bench::Widen(u8"織田信長は尾張の大名。Oda ");
+  const std::wstring piece = driver::Widen("織田信長は尾張の大名。Oda ");
   for (int i = 0; i < 150; ++i) text += piece;
   const size_t expected_bytes = static_cast<size_t>(WideCharToMultiByte(
       932, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr));
@@ -44,7 +44,7 @@ int main() {
 
   game.Activate();
   const LARGE_INTEGER typing_start = Now();
-  bench::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD5});
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD5});
   if (!game.WaitReceived(expected_bytes, 120000)) {
     std::fprintf(stderr, "only %u of %u bytes arrived\n",
                  static_cast<unsigned>(game.Received().size()), static_cast<unsigned>(expected_bytes));

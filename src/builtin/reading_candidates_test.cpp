@@ -37,17 +37,17 @@ class TableReader : public NameLookup {
 
 TableReader Reader() {
   return TableReader({
-      {U16(u8"吉川"), {U16(u8"=よしかわ"), U16(u8"=きっかわ"), U16(u8"よしかわ"), U16(u8"きちかわ")}},
-      {U16(u8"元春"), {U16(u8"=もとはる")}},
-      {U16(u8"劉"), {U16(u8"=りゅう")}},
-      {U16(u8"備"), {U16(u8"=そなえ")}},
-      {U16(u8"林"), {U16(u8"=はやし")}},
-      {U16(u8"秀貞"), {U16(u8"=ひでさだ")}},
-      {U16(u8"亮"), {U16(u8"=あきら"), U16(u8"=りょう")}},
-      {U16(u8"関"), {U16(u8"=せき")}},
-      {U16(u8"一政"), {U16(u8"=かずまさ")}},
-      {U16(u8"長谷川"), {U16(u8"=はせがわ"), U16(u8"ながたにがわ"), U16(u8"はせかわ"),
-                          U16(u8"ながやがわ"), U16(u8"はせごう"), U16(u8"ながたにかわ")}},
+      {U16("吉川"), {U16("=よしかわ"), U16("=きっかわ"), U16("よしかわ"), U16("きちかわ")}},
+      {U16("元春"), {U16("=もとはる")}},
+      {U16("劉"), {U16("=りゅう")}},
+      {U16("備"), {U16("=そなえ")}},
+      {U16("林"), {U16("=はやし")}},
+      {U16("秀貞"), {U16("=ひでさだ")}},
+      {U16("亮"), {U16("=あきら"), U16("=りょう")}},
+      {U16("関"), {U16("=せき")}},
+      {U16("一政"), {U16("=かずまさ")}},
+      {U16("長谷川"), {U16("=はせがわ"), U16("ながたにがわ"), U16("はせかわ"),
+                          U16("ながやがわ"), U16("はせごう"), U16("ながたにかわ")}},
   });
 }
 
@@ -76,75 +76,75 @@ using S = ReadingOrigin;
 TEST(ReadingCandidates, JapaneseNameKeepsTheReaderOrderThenTheOnReadingWithoutRepeats) {
   TableReader reader = Reader();
   OwnReadingTable own;
-  ExpectList(RankReadings(Family(u8"吉川", u8"元春"), reader, own),
-             {{u8"よしかわ", S::kNameDictionary}, {u8"きっかわ", S::kNameDictionary},
-              {u8"きちかわ", S::kComposed}, {u8"きちせん", S::kOnReading}});
+  ExpectList(RankReadings(Family("吉川", "元春"), reader, own),
+             {{"よしかわ", S::kNameDictionary}, {"きっかわ", S::kNameDictionary},
+              {"きちかわ", S::kComposed}, {"きちせん", S::kOnReading}});
 }
 
 TEST(ReadingCandidates, PlayersTableComesFirstAndTheInputMethodBeforeIt) {
   TableReader reader = Reader();
   OwnReadingTable own;
-  own.Add(U16(u8"吉川"), U16(u8"キッカワ"));
-  ExpectList(RankReadings(Family(u8"吉川", u8"元春"), reader, own),
-             {{u8"きっかわ", S::kPlayerTable}, {u8"よしかわ", S::kNameDictionary},
-              {u8"きちかわ", S::kComposed}, {u8"きちせん", S::kOnReading}});
+  own.Add(U16("吉川"), U16("キッカワ"));
+  ExpectList(RankReadings(Family("吉川", "元春"), reader, own),
+             {{"きっかわ", S::kPlayerTable}, {"よしかわ", S::kNameDictionary},
+              {"きちかわ", S::kComposed}, {"きちせん", S::kOnReading}});
   // In katakana, the input method's reading as it came, and no second copy of it.
-  NameQuery query = Family(u8"吉川", u8"元春");
+  NameQuery query = Family("吉川", "元春");
   query.Katakana = true;
-  ExpectList(RankReadings(query, reader, own, U16(u8"ヨシカワ")),
-             {{u8"ヨシカワ", S::kInputMethod}, {u8"キッカワ", S::kPlayerTable},
-              {u8"キチカワ", S::kComposed}, {u8"キチセン", S::kOnReading}});
+  ExpectList(RankReadings(query, reader, own, U16("ヨシカワ")),
+             {{"ヨシカワ", S::kInputMethod}, {"キッカワ", S::kPlayerTable},
+              {"キチカワ", S::kComposed}, {"キチセン", S::kOnReading}});
 }
 
 TEST(ReadingCandidates, LaterTableLineForTheSameKanjiWins) {
   OwnReadingTable own;
-  own.Add(U16(u8"吉川"), U16(u8"よしかわ"));
-  own.Add(U16(u8"吉川"), U16(u8"きっかわ"));
-  EXPECT_EQ(Utf16ToUtf8(own.Find(U16(u8"吉川"))), u8"きっかわ");
-  EXPECT_EQ(own.Find(U16(u8"吉")), u"");
+  own.Add(U16("吉川"), U16("よしかわ"));
+  own.Add(U16("吉川"), U16("きっかわ"));
+  EXPECT_EQ(Utf16ToUtf8(own.Find(U16("吉川"))), "きっかわ");
+  EXPECT_EQ(own.Find(U16("吉")), u"");
 }
 
 TEST(ReadingCandidates, ChineseNamesPutTheOnReadingFirst) {
   TableReader reader = Reader();
   OwnReadingTable own;
   // 劉 is in the dictionary, but a one-kanji given name after a Chinese family name is Chinese.
-  ExpectList(RankReadings(Family(u8"劉", u8"備"), reader, own), {{u8"りゅう", S::kOnReading}});
-  ExpectList(RankReadings(Given(u8"劉", u8"備"), reader, own),
-             {{u8"び", S::kOnReading}, {u8"そなえ", S::kNameDictionary}});
+  ExpectList(RankReadings(Family("劉", "備"), reader, own), {{"りゅう", S::kOnReading}});
+  ExpectList(RankReadings(Given("劉", "備"), reader, own),
+             {{"び", S::kOnReading}, {"そなえ", S::kNameDictionary}});
   // A family name the dictionary lacks decides alone.
-  ExpectList(RankReadings(Given(u8"諸葛", u8"亮"), reader, own),
-             {{u8"りょう", S::kOnReading}, {u8"あきら", S::kNameDictionary}});
-  ExpectList(RankReadings(Family(u8"諸葛", u8""), reader, own), {{u8"しょかつ", S::kOnReading}});
+  ExpectList(RankReadings(Given("諸葛", "亮"), reader, own),
+             {{"りょう", S::kOnReading}, {"あきら", S::kNameDictionary}});
+  ExpectList(RankReadings(Family("諸葛", ""), reader, own), {{"しょかつ", S::kOnReading}});
 }
 
 TEST(ReadingCandidates, JapaneseNamesWithAChineseFamilyNameStayJapanese) {
   TableReader reader = Reader();
   OwnReadingTable own;
-  ExpectList(RankReadings(Family(u8"林", u8"秀貞"), reader, own),
-             {{u8"はやし", S::kNameDictionary}, {u8"りん", S::kOnReading}});
-  ExpectList(RankReadings(Given(u8"関", u8"一政"), reader, own),
-             {{u8"かずまさ", S::kNameDictionary}, {u8"いちせい", S::kOnReading}});
+  ExpectList(RankReadings(Family("林", "秀貞"), reader, own),
+             {{"はやし", S::kNameDictionary}, {"りん", S::kOnReading}});
+  ExpectList(RankReadings(Given("関", "一政"), reader, own),
+             {{"かずまさ", S::kNameDictionary}, {"いちせい", S::kOnReading}});
   // With no given name, a family name the dictionary knows is read as Japanese.
-  EXPECT_FALSE(ReadsAsChineseName(U16(u8"関"), u"", reader));
-  EXPECT_TRUE(ReadsAsChineseName(U16(u8"関"), U16(u8"羽"), reader));
+  EXPECT_FALSE(ReadsAsChineseName(U16("関"), u"", reader));
+  EXPECT_TRUE(ReadsAsChineseName(U16("関"), U16("羽"), reader));
 }
 
 TEST(ReadingCandidates, AFullListGivesItsLastReaderReadingToTheOnReading) {
   TableReader reader = Reader();
   OwnReadingTable own;
-  ExpectList(RankReadings(Family(u8"長谷川", u8""), reader, own),
-             {{u8"はせがわ", S::kNameDictionary}, {u8"ながたにがわ", S::kComposed},
-              {u8"はせかわ", S::kComposed}, {u8"ながやがわ", S::kComposed},
-              {u8"ちょうこくせん", S::kOnReading}});
+  ExpectList(RankReadings(Family("長谷川", ""), reader, own),
+             {{"はせがわ", S::kNameDictionary}, {"ながたにがわ", S::kComposed},
+              {"はせかわ", S::kComposed}, {"ながやがわ", S::kComposed},
+              {"ちょうこくせん", S::kOnReading}});
 }
 
 TEST(ReadingCandidates, TableKanjiAreConvertedLikeTheNameTheyMustMatch) {
   BuiltinTextServices services;
   OwnReadingTable own = ConvertedOwnReadings(
-      services, {{U16(u8"刘备"), U16(u8"リュウビ")}, {U16(u8"吉川"), U16(u8"きっかわ")}});
-  EXPECT_EQ(Utf16ToUtf8(own.Find(ConvertedNameText(services, U16(u8"刘备")))), u8"りゅうび");
-  EXPECT_EQ(Utf16ToUtf8(own.Find(U16(u8"劉備"))), u8"りゅうび");
-  EXPECT_EQ(Utf16ToUtf8(own.Find(U16(u8"吉川"))), u8"きっかわ");
+      services, {{U16("刘备"), U16("リュウビ")}, {U16("吉川"), U16("きっかわ")}});
+  EXPECT_EQ(Utf16ToUtf8(own.Find(ConvertedNameText(services, U16("刘备")))), "りゅうび");
+  EXPECT_EQ(Utf16ToUtf8(own.Find(U16("劉備"))), "りゅうび");
+  EXPECT_EQ(Utf16ToUtf8(own.Find(U16("吉川"))), "きっかわ");
   EXPECT_EQ(ConvertedNameText(services, u""), u"");
 }
 
@@ -153,16 +153,16 @@ TEST(ChineseNames, OnReadingsAndFamilyNamesInBothForms) {
     const char* text;
     const char* reading;
   } cases[] = {
-      {u8"諸葛亮", u8"しょかつりょう"}, {u8"劉備", u8"りゅうび"},   {u8"曹操", u8"そうそう"},
-      {u8"關羽", u8"かんう"},           {u8"関羽", u8"かんう"},     {u8"歐陽脩", u8"おうようしゅう"},
-      {u8"司馬懿", u8"しばい"},         {u8"夏侯惇", u8"かこうとん"}, {u8"孫ケン", u8"そんけん"},
-      {u8"A?", u8"A?"},
+      {"諸葛亮", "しょかつりょう"}, {"劉備", "りゅうび"},   {"曹操", "そうそう"},
+      {"關羽", "かんう"},           {"関羽", "かんう"},     {"歐陽脩", "おうようしゅう"},
+      {"司馬懿", "しばい"},         {"夏侯惇", "かこうとん"}, {"孫ケン", "そんけん"},
+      {"A?", "A?"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16ToUtf8(ChineseOnReading(U16(c.text))), c.reading);
-  for (const char* name : {u8"諸葛", u8"司馬", u8"歐陽", u8"欧陽", u8"關", u8"関", u8"劉"}) {
+  for (const char* name : {"諸葛", "司馬", "歐陽", "欧陽", "關", "関", "劉"}) {
     EXPECT_TRUE(IsChineseFamilyName(U16(name))) << name;
   }
-  for (const char* name : {u8"佐藤", u8"織田", u8"諸葛亮", u8""}) {
+  for (const char* name : {"佐藤", "織田", "諸葛亮", ""}) {
     EXPECT_FALSE(IsChineseFamilyName(U16(name))) << name;
   }
 }

@@ -32,8 +32,9 @@ TJISTranslate Translate(const std::u16string& source, const TranslateOptions& op
 
 // The tables were filtered with another codec; what counts is the program's own.
 TEST(VariantDataTest, TablesAreSortedAndEveryTargetEncodes) {
-  for (auto [links, size] : {std::pair{kJapaneseFormLinks, kJapaneseFormLinksSize},
-                             std::pair{kFurtherVariantLinks, kFurtherVariantLinksSize}}) {
+  for (auto [links, size] :
+       {std::pair<const VariantLink*, size_t>{kJapaneseFormLinks, kJapaneseFormLinksSize},
+        std::pair<const VariantLink*, size_t>{kFurtherVariantLinks, kFurtherVariantLinksSize}}) {
     ASSERT_GT(size, 40u);
     for (size_t i = 0; i < size; ++i) {
       ASSERT_LT(links[i].to, 0x10000u);

@@ -283,11 +283,11 @@ TEST_F(ConfigReaderTest, QuotedValuesAreWidenedApartFromTheMessage) {
     std::string text;
     const char* message;
   } cases[] = {
-      {"default_hira=\xBC\xD7", u8"'甲' is not a valid boolean value"},
+      {"default_hira=\xBC\xD7", "'甲' is not a valid boolean value"},
       // A lead byte at the value's end must not take the closing quote with it.
-      {"default_random=\xBC", u8"'\uFFFD' is not a valid boolean value"},
-      {"reading_source=\xD2", u8"'\uFFFD' is not a valid reading source"},
-      {"hotkey\x81", u8"'\uFFFD' is not a valid integer value"},
+      {"default_random=\xBC", "'\uFFFD' is not a valid boolean value"},
+      {"reading_source=\xD2", "'\uFFFD' is not a valid reading source"},
+      {"hotkey\x81", "'\uFFFD' is not a valid integer value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -94,25 +94,25 @@ TEST(TranslateTextTest, ReadingIsMadeFromTheConvertedTextThroughShiftJis) {
   bool asked_katakana = false;
   fake.reading = [&](const std::u16string&, bool katakana, NamePart) {
     asked_katakana = katakana;
-    return U16(u8"お?だ䶮");  // holds the marker, and a unit without a form
+    return U16("お?だ䶮");  // holds the marker, and a unit without a form
   };
   TJISTranslate t = Earlier();
-  TranslateText(fake, U16(u8"织田"), true, /*hiragana=*/false, false, t, NamePart::kFamily);
+  TranslateText(fake, U16("织田"), true, /*hiragana=*/false, false, t, NamePart::kFamily);
   ASSERT_EQ(fake.reading_requests.size(), 1u);
-  EXPECT_EQ(fake.reading_requests[0], U16(u8"織田"));
+  EXPECT_EQ(fake.reading_requests[0], U16("織田"));
   EXPECT_TRUE(asked_katakana);
   EXPECT_TRUE(t.ReadingHasUnmapped);
-  EXPECT_EQ(t.JISReading, fake.Encode(U16(u8"お?だ䶮")));
-  EXPECT_EQ(t.Reading, U16(u8"お?だ?"));
+  EXPECT_EQ(t.JISReading, fake.Encode(U16("お?だ䶮")));
+  EXPECT_EQ(t.Reading, U16("お?だ?"));
   EXPECT_EQ(fake.calls.back(), "DefaultCursor");  // the reading runs inside the cursor guard
 }
 
 TEST(TranslateTextTest, ReplacementsOfTheRoundTripDoNotMarkTheReading) {
   FakeTextServices fake;
   Script(fake);
-  fake.reading = [](const std::u16string&, bool, NamePart) { return U16(u8"お䶮"); };
+  fake.reading = [](const std::u16string&, bool, NamePart) { return U16("お䶮"); };
   TJISTranslate t;
-  TranslateText(fake, U16(u8"织田"), true, true, false, t);
+  TranslateText(fake, U16("织田"), true, true, false, t);
   EXPECT_EQ(t.Reading, u"お?");
   EXPECT_FALSE(t.ReadingHasUnmapped);
 }
@@ -142,16 +142,16 @@ TEST(TranslateTextTest, FailureMidwayKeepsWhatWasAssignedBefore) {
     const char* reading;
     bool has_unmapped;
   } cases[] = {
-      {"MapToTraditional", 1, u8"织田", "old", "oldr", false},
-      {"CreateCharsetConverter", 1, u8"织田", "old", "oldr", false},
-      {"ConvertUnit", 2, u8"织田", "old", "oldr", false},
-      {"SJISToWide", 1, u8"织田", "old", "oldr", false},  // decoding the first attempt
+      {"MapToTraditional", 1, "织田", "old", "oldr", false},
+      {"CreateCharsetConverter", 1, "织田", "old", "oldr", false},
+      {"ConvertUnit", 2, "织田", "old", "oldr", false},
+      {"SJISToWide", 1, "织田", "old", "oldr", false},  // decoding the first attempt
       // The second attempt fails: the first attempt's result stays, still marked.
-      {"ConvertUnit", 3, u8"后藤", u8"?藤", "oldr", true},
-      {"CreateCharsetConverter", 2, u8"后藤", u8"?藤", "oldr", true},
-      {"GetReading", 1, u8"织田", u8"織田", "oldr", false},
+      {"ConvertUnit", 3, "后藤", "?藤", "oldr", true},
+      {"CreateCharsetConverter", 2, "后藤", "?藤", "oldr", true},
+      {"GetReading", 1, "织田", "織田", "oldr", false},
       // The reading is assigned before its conversion to Shift-JIS fails.
-      {"WideToSJIS", 1, u8"织田", u8"織田", u8"よみ", false},
+      {"WideToSJIS", 1, "织田", "織田", "よみ", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.operation) + " #" + std::to_string(c.nth) + " " + c.source);

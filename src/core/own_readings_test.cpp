@@ -19,9 +19,9 @@ TEST(OwnReadings, SplitsAtTheFirstColonOfEitherWidth) {
     const char* kanji;
     const char* kana;
   } cases[] = {
-      {u8"刘备:りゅうび", u8"刘备", u8"りゅうび"},
-      {u8"吉川：キッカワ", u8"吉川", u8"キッカワ"},
-      {u8"A:ー", u8"A", u8"ー"},
+      {"刘备:りゅうび", "刘备", "りゅうび"},
+      {"吉川：キッカワ", "吉川", "キッカワ"},
+      {"A:ー", "A", "ー"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -34,14 +34,14 @@ TEST(OwnReadings, SplitsAtTheFirstColonOfEitherWidth) {
 TEST(OwnReadings, MalformedValuesRaiseTheErrorWithTheWholeValue) {
   const char* bad[] = {
       "",                       // nothing at all
-      u8"刘备",                 // no separator
-      u8":りゅうび",            // no kanji
-      u8"刘备:",                // no kana
-      u8"刘备:ryuubi",          // not kana
-      u8"刘备 :りゅうび",       // a blank would never match a converted name
-      u8"刘备:りゅう び",       // a blank in the kana
-      u8"刘备:りゅう:び",       // a second separator
-      u8"刘备:りゅうび\x01",    // a control character
+      "刘备",                 // no separator
+      ":りゅうび",            // no kanji
+      "刘备:",                // no kana
+      "刘备:ryuubi",          // not kana
+      "刘备 :りゅうび",       // a blank would never match a converted name
+      "刘备:りゅう び",       // a blank in the kana
+      "刘备:りゅう:び",       // a second separator
+      "刘备:りゅうび\x01",    // a control character
   };
   for (const char* value : bad) {
     SCOPED_TRACE(value);
@@ -57,15 +57,15 @@ TEST(OwnReadings, MalformedValuesRaiseTheErrorWithTheWholeValue) {
 TEST(OwnReadings, ReadingLinesFillTheTableInFileOrderUntilABadOne) {
   FormSettings settings;
   try {
-    ApplyConfig(u8"reading=刘备:りゅうび\r\nreading=吉川:きっかわ\nreading=曹操\nreading=x:か\n",
+    ApplyConfig("reading=刘备:りゅうび\r\nreading=吉川:きっかわ\nreading=曹操\nreading=x:か\n",
                 settings, Utf8ToUtf16);
     ADD_FAILURE() << "the third line was accepted";
   } catch (const AppError& e) {
-    EXPECT_EQ(e.wide(), U16(u8"'曹操' is not a valid reading"));
+    EXPECT_EQ(e.wide(), U16("'曹操' is not a valid reading"));
   }
   ASSERT_EQ(settings.FOwnReadings.size(), 2u);
-  EXPECT_EQ(settings.FOwnReadings[0].Kanji, U16(u8"刘备"));
-  EXPECT_EQ(settings.FOwnReadings[1].Kana, U16(u8"きっかわ"));
+  EXPECT_EQ(settings.FOwnReadings[0].Kanji, U16("刘备"));
+  EXPECT_EQ(settings.FOwnReadings[1].Kana, U16("きっかわ"));
 }
 
 }  // namespace

@@ -2,16 +2,16 @@
 // reading picked from the list, and the box taking it as if it had been typed.
 #include <gtest/gtest.h>
 
-#include "bench.h"
+#include "driver.h"
 #include "ime/standin_registration.h"
 
-using bench::Tool;
+using driver::Tool;
 
 namespace {
 
 const COLORREF kRed = RGB(255, 0, 0);
 
-bool ShowsRed(HWND box) { return bench::WindowShowsTextColor(box, kRed); }
+bool ShowsRed(HWND box) { return driver::WindowShowsTextColor(box, kRed); }
 
 class CandidatesTest : public ::testing::Test {
  protected:
@@ -19,8 +19,8 @@ class CandidatesTest : public ::testing::Test {
   // Starts the tool from a fresh folder, with a configuration file when `config` is not empty.
   void Start(const std::string& config) {
     if (tool_) tool_->Close();
-    const std::wstring folder = bench::FreshFolder(L"candidates");
-    if (!config.empty()) bench::WriteFileBytes(folder + L"\\ZuvikanConf.txt", config);
+    const std::wstring folder = driver::FreshFolder(L"candidates");
+    if (!config.empty()) driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt", config);
     tool_ = std::make_unique<Tool>(folder);
     ASSERT_TRUE(tool_->WaitShown());
     tool_->Activate();
@@ -32,21 +32,21 @@ class CandidatesTest : public ::testing::Test {
     tool_->SetText("edText1", family);
     tool_->SetText("edText2", given);
     tool_->SetText("edKata1", L"");
-    bench::Click(tool_->Control("btnTranslate"));
-    ASSERT_TRUE(bench::WaitFor([&] { return !tool_->Text("edKata1").empty(); }, 5000));
+    driver::Click(tool_->Control("btnTranslate"));
+    ASSERT_TRUE(driver::WaitFor([&] { return !tool_->Text("edKata1").empty(); }, 5000));
   }
   // The tool's popup menu window; the items of another process's menu cannot be read under
   // Wine, so the tests pick them with the keyboard and look at what the box then holds.
   bool MenuOpen() const {
-    return bench::FindTopWindow(tool_->process().id(), L"#32768") != nullptr;
+    return driver::FindTopWindow(tool_->process().id(), L"#32768") != nullptr;
   }
   // Opens the box's menu with a right click and picks the candidate at `index` (0 = first).
   void Pick(const char* box, int index) {
-    bench::Click(tool_->Control(box), true);
-    ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu";
-    for (int i = 0; i <= index; ++i) bench::PressKeys({VK_DOWN});
-    bench::PressKeys({VK_RETURN});
-    ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+    driver::Click(tool_->Control(box), true);
+    ASSERT_TRUE(driver::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu";
+    for (int i = 0; i <= index; ++i) driver::PressKeys({VK_DOWN});
+    driver::PressKeys({VK_RETURN});
+    ASSERT_TRUE(driver::WaitFor([&] { return !MenuOpen(); }, 3000));
   }
   DWORD Selection(const char* box) const {
     return static_cast<DWORD>(SendMessageW(tool_->Control(box), EM_GETSEL, 0, 0));
@@ -54,130 +54,130 @@ class CandidatesTest : public ::testing::Test {
   std::unique_ptr<Tool> tool_;
 };
 
-std::wstring W(const char* utf8) { return bench::Widen(utf8); }
+std::wstring W(const char* utf8) { return driver::Widen(utf8); }
 // Text as a configuration file holds it on a Chinese system: code page 936.
-std::string Gbk(const char* utf8) { return bench::Narrow(W(utf8), 936); }
+std::string Gbk(const char* utf8) { return driver::Narrow(W(utf8), 936); }
 
 TEST_F(CandidatesTest, RightClickOffersTheCandidatesAndTheSecondReplacesTheRedBox) {
   // "?" marks a character without a Shift-JIS form: the reading box starts out red.
   Convert(L"吉川?", L"元春");
   HWND box = tool_->Control("edKata1");
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ?"));
-  bench::Pause(200);
+  EXPECT_EQ(tool_->Text("edKata1"), W("よしかわ?"));
+  driver::Pause(200);
   EXPECT_TRUE(ShowsRed(box));
 
   Pick("edKata1", 1);
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"きっかわ?"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("きっかわ?"));
   // As after typing: the normal colour, though "?" remains.
-  bench::Pause(200);
+  driver::Pause(200);
   EXPECT_FALSE(ShowsRed(box));
   // The other boxes are not touched.
-  EXPECT_EQ(tool_->Text("edKata2"), W(u8"もとはる"));
+  EXPECT_EQ(tool_->Text("edKata2"), W("もとはる"));
 
   // The list is in its order: the dictionary's two readings, then the on-reading.
   Pick("edKata1", 0);
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ?"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("よしかわ?"));
   Pick("edKata1", 2);
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"きちせん?"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("きちせん?"));
 }
 
 TEST_F(CandidatesTest, TheHotKeyTypesTheChosenReadingIntoTheGame) {
-  bench::SetNumLock(true);
-  const std::wstring folder = bench::FreshFolder(L"candidates_game");
-  bench::Game game(folder);
+  driver::SetNumLock(true);
+  const std::wstring folder = driver::FreshFolder(L"candidates_game");
+  driver::Game game(folder);
   ASSERT_TRUE(game.WaitShown());
   Convert(L"吉川", L"元春");
   Pick("edKata1", 1);
-  ASSERT_EQ(tool_->Text("edKata1"), W(u8"きっかわ"));
+  ASSERT_EQ(tool_->Text("edKata1"), W("きっかわ"));
 
   // Slot 3 types edKata1: きっかわ is four Shift-JIS characters, eight bytes.
   game.Activate();
-  ASSERT_TRUE(bench::WaitFor([&] { return GetForegroundWindow() == game.window(); }, 3000));
-  bench::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD3});
+  ASSERT_TRUE(driver::WaitFor([&] { return GetForegroundWindow() == game.window(); }, 3000));
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD3});
   ASSERT_TRUE(game.WaitReceived(8));
   EXPECT_EQ(game.ReceivedBytes(), "\x82\xab\x82\xc1\x82\xa9\x82\xed");
 }
 
 TEST_F(CandidatesTest, AChineseNameIsReadByItsOnReadingsAndTheJapaneseReadingIsNext) {
   Convert(L"諸葛", L"亮");
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"しょかつ"));
-  EXPECT_EQ(tool_->Text("edKata2"), W(u8"りょう"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("しょかつ"));
+  EXPECT_EQ(tool_->Text("edKata2"), W("りょう"));
   Pick("edKata2", 1);
-  EXPECT_EQ(tool_->Text("edKata2"), W(u8"あきら"));
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"しょかつ"));
+  EXPECT_EQ(tool_->Text("edKata2"), W("あきら"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("しょかつ"));
 }
 
 TEST_F(CandidatesTest, ThePlayersReadingsComeFirstWrittenAsTheyAreTyped) {
   // 刘 is the simplified form: the table's kanji are converted as the names are.
-  Start("reading=" + Gbk(u8"吉川:きっかわ") + "\r\nreading=" + Gbk(u8"刘：リウ") + "\r\n");
+  Start("reading=" + Gbk("吉川:きっかわ") + "\r\nreading=" + Gbk("刘：リウ") + "\r\n");
   Convert(L"吉川", L"元春");
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"きっかわ"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("きっかわ"));
   Pick("edKata1", 1);
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ"));
-  Convert(W(u8"刘"), W(u8"备"));
-  EXPECT_EQ(tool_->Text("edTranslated1"), W(u8"劉"));
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"りう"));
-  EXPECT_EQ(tool_->Text("edKata2"), W(u8"び"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("よしかわ"));
+  Convert(W("刘"), W("备"));
+  EXPECT_EQ(tool_->Text("edTranslated1"), W("劉"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("りう"));
+  EXPECT_EQ(tool_->Text("edKata2"), W("び"));
 }
 
 TEST_F(CandidatesTest, AMalformedReadingLineIsReportedAtStart) {
   if (tool_) tool_->Close();
-  const std::wstring folder = bench::FreshFolder(L"candidates_bad");
-  bench::WriteFileBytes(folder + L"\\ZuvikanConf.txt", "reading=" + Gbk(u8"吉川") + "\r\n");
+  const std::wstring folder = driver::FreshFolder(L"candidates_bad");
+  driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt", "reading=" + Gbk("吉川") + "\r\n");
   tool_ = std::make_unique<Tool>(folder);
   const DWORD pid = tool_->process().id();
   std::vector<std::wstring> texts;
-  ASSERT_TRUE(bench::WaitFor([&] {
-    for (HWND box : bench::MessageBoxes(pid)) {
-      texts.push_back(bench::MessageBoxText(box));
-      bench::CloseMessageBox(box);
+  ASSERT_TRUE(driver::WaitFor([&] {
+    for (HWND box : driver::MessageBoxes(pid)) {
+      texts.push_back(driver::MessageBoxText(box));
+      driver::CloseMessageBox(box);
     }
     return !texts.empty();
   }, 20000));
-  EXPECT_EQ(texts, std::vector<std::wstring>{W(u8"'吉川' is not a valid reading")});
+  EXPECT_EQ(texts, std::vector<std::wstring>{W("'吉川' is not a valid reading")});
   EXPECT_TRUE(tool_->WaitShown());
 }
 
 TEST_F(CandidatesTest, TheInputMethodsReadingComesFirstAndTheBuiltInReadingsFollow) {
   // The automatic choice finds an input method at the next conversion.
   StandInIme ime;
-  ime.Script(L"Output", W(u8"よしがわ"));
+  ime.Script(L"Output", W("よしがわ"));
   Convert(L"吉川", L"元春");
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしがわ"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("よしがわ"));
   Pick("edKata1", 1);
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"よしかわ"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("よしかわ"));
   Pick("edKata1", 2);
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"きっかわ"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("きっかわ"));
 }
 
 TEST_F(CandidatesTest, KatakanaReadingsGiveKatakanaCandidates) {
-  bench::Click(tool_->Control("rbKata"));
+  driver::Click(tool_->Control("rbKata"));
   Convert(L"吉川", L"元春");
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"ヨシカワ"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("ヨシカワ"));
   Pick("edKata1", 1);
-  EXPECT_EQ(tool_->Text("edKata1"), W(u8"キッカワ"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("キッカワ"));
 }
 
 TEST_F(CandidatesTest, TheMenuKeyOpensItAndTheEditCommandsStayThere) {
   Convert(L"吉川", L"元春");
-  bench::Click(tool_->Control("edKata1"));
-  ASSERT_TRUE(bench::WaitFor([&] { return tool_->FocusedControl() == "edKata1"; }, 3000));
+  driver::Click(tool_->Control("edKata1"));
+  ASSERT_TRUE(driver::WaitFor([&] { return tool_->FocusedControl() == "edKata1"; }, 3000));
   const std::wstring reading = tool_->Text("edKata1");
   const DWORD whole = MAKELONG(0, reading.size());
 
   // Select All, by its accelerator letter.
-  bench::PressKeys({VK_APPS});
-  ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu from the menu key";
-  bench::PressKeys({'A'});
-  ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+  driver::PressKeys({VK_APPS});
+  ASSERT_TRUE(driver::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu from the menu key";
+  driver::PressKeys({'A'});
+  ASSERT_TRUE(driver::WaitFor([&] { return !MenuOpen(); }, 3000));
   EXPECT_EQ(Selection("edKata1"), whole);
 
   // Copy puts the reading on the clipboard; Delete empties the box; Undo brings it back.
   for (WORD letter : {'C', 'D'}) {
-    bench::PressKeys({VK_APPS});
-    ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000));
-    bench::PressKeys({letter});
-    ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+    driver::PressKeys({VK_APPS});
+    ASSERT_TRUE(driver::WaitFor([&] { return MenuOpen(); }, 5000));
+    driver::PressKeys({letter});
+    ASSERT_TRUE(driver::WaitFor([&] { return !MenuOpen(); }, 3000));
   }
   EXPECT_EQ(tool_->Text("edKata1"), L"");
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -187,10 +187,10 @@ TEST_F(CandidatesTest, TheMenuKeyOpensItAndTheEditCommandsStayThere) {
   CloseClipboard();
   EXPECT_EQ(copied, reading);
 
-  bench::PressKeys({VK_APPS});
-  ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000));
-  bench::PressKeys({'U'});
-  ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+  driver::PressKeys({VK_APPS});
+  ASSERT_TRUE(driver::WaitFor([&] { return MenuOpen(); }, 5000));
+  driver::PressKeys({'U'});
+  ASSERT_TRUE(driver::WaitFor([&] { return !MenuOpen(); }, 3000));
   EXPECT_EQ(tool_->Text("edKata1"), reading);
 }
 
@@ -198,12 +198,12 @@ TEST_F(CandidatesTest, OtherBoxesKeepTheEditControlsOwnMenu) {
   Convert(L"吉川", L"元春");
   // The first item there is the edit control's Undo, with nothing to undo: a candidate in its
   // place would replace the kanji.
-  bench::Click(tool_->Control("edTranslated1"), true);
-  ASSERT_TRUE(bench::WaitFor([&] { return MenuOpen(); }, 5000));
-  bench::PressKeys({VK_DOWN});
-  bench::PressKeys({VK_RETURN});
-  if (MenuOpen()) bench::PressKeys({VK_ESCAPE});
-  ASSERT_TRUE(bench::WaitFor([&] { return !MenuOpen(); }, 3000));
+  driver::Click(tool_->Control("edTranslated1"), true);
+  ASSERT_TRUE(driver::WaitFor([&] { return MenuOpen(); }, 5000));
+  driver::PressKeys({VK_DOWN});
+  driver::PressKeys({VK_RETURN});
+  if (MenuOpen()) driver::PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(driver::WaitFor([&] { return !MenuOpen(); }, 3000));
   EXPECT_EQ(tool_->Text("edTranslated1"), L"吉川");
 }
 

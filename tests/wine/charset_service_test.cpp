@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "bench.h"
+#include "driver.h"
 #include "mlang/mlang_standin.h"
 
-using bench::Tool;
+using driver::Tool;
 
 namespace {
 
@@ -54,7 +54,7 @@ class StandInConverter {
     EXPECT_FALSE(system_server_.empty());
     EXPECT_TRUE(WriteText(HKEY_CURRENT_USER, kSavedKey, nullptr, system_server_));
     EXPECT_TRUE(WriteText(HKEY_CLASSES_ROOT, kServerKey, nullptr,
-                          bench::BinDir() + mlang_standin::kDllName));
+                          driver::BinDir() + mlang_standin::kDllName));
   }
   ~StandInConverter() {
     GiveBack();
@@ -97,7 +97,7 @@ const char* const kResultBoxes[] = {"edTranslated1", "edKata1", "edTranslated2",
 class CharsetServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tool_ = std::make_unique<Tool>(bench::FreshFolder(L"charset"));
+    tool_ = std::make_unique<Tool>(driver::FreshFolder(L"charset"));
     ASSERT_TRUE(tool_->WaitShown());
     tool_->Activate();
     tool_->SetText("edText1", L"织田");
@@ -124,10 +124,10 @@ class CharsetServiceTest : public ::testing::Test {
   }
   // Clicks convert and waits for the biography's box to be written.
   void ConvertCleanly() {
-    bench::Click(tool_->Control("btnTranslate"));
-    EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("memTranslated3") == L"信長"; }, 5000))
-        << bench::Narrow(tool_->Text("memTranslated3"));
-    EXPECT_TRUE(bench::MessageBoxes(tool_->process().id()).empty());
+    driver::Click(tool_->Control("btnTranslate"));
+    EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("memTranslated3") == L"信長"; }, 5000))
+        << driver::Narrow(tool_->Text("memTranslated3"));
+    EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
     EXPECT_EQ(tool_->Text("edTranslated1"), L"織田");
     EXPECT_EQ(tool_->Text("edTranslated2"), L"信長");
     for (const char* box : {"edKata1", "edKata2"}) {
@@ -140,8 +140,8 @@ class CharsetServiceTest : public ::testing::Test {
 };
 
 TEST_F(CharsetServiceTest, EachFailureShowsItsMessageOnceAndKeepsTheLaterBoxes) {
-  const std::wstring unspecified = bench::StatusMessage(E_FAIL);
-  const std::wstring no_memory = bench::StatusMessage(E_OUTOFMEMORY);
+  const std::wstring unspecified = driver::StatusMessage(E_FAIL);
+  const std::wstring no_memory = driver::StatusMessage(E_OUTOFMEMORY);
   ASSERT_NE(unspecified, L"OLE error 80004005");  // the system has texts for these two
   ASSERT_NE(no_memory, L"OLE error 8007000E");
   const struct {
@@ -158,17 +158,17 @@ TEST_F(CharsetServiceTest, EachFailureShowsItsMessageOnceAndKeepsTheLaterBoxes) 
   };
   const DWORD pid = tool_->process().id();
   for (const auto& c : cases) {
-    SCOPED_TRACE(bench::Narrow(c.message));
+    SCOPED_TRACE(driver::Narrow(c.message));
     Script(c.no_interface, c.initialize_status, c.fail_unit, c.fail_call, c.fail_status);
     MarkResultBoxes();
     const DWORD creates = converter_->Recorded(L"Creates");
-    bench::Click(tool_->Control("btnTranslate"));
-    ASSERT_TRUE(bench::WaitFor([&] { return !bench::MessageBoxes(pid).empty(); }, 5000));
-    bench::Pause(300);
-    const std::vector<HWND> boxes = bench::MessageBoxes(pid);
+    driver::Click(tool_->Control("btnTranslate"));
+    ASSERT_TRUE(driver::WaitFor([&] { return !driver::MessageBoxes(pid).empty(); }, 5000));
+    driver::Pause(300);
+    const std::vector<HWND> boxes = driver::MessageBoxes(pid);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(bench::MessageBoxText(boxes[0]), c.message);
-    EXPECT_EQ(bench::WindowText(boxes[0]), L"Zuvikan");
+    EXPECT_EQ(driver::MessageBoxText(boxes[0]), c.message);
+    EXPECT_EQ(driver::WindowText(boxes[0]), L"Zuvikan");
     // The stand-in made the converters, and every one of them was released.
     EXPECT_GT(converter_->Recorded(L"Creates"), creates);
     EXPECT_EQ(converter_->Recorded(L"Releases"), converter_->Recorded(L"Creates"));
@@ -182,8 +182,8 @@ TEST_F(CharsetServiceTest, EachFailureShowsItsMessageOnceAndKeepsTheLaterBoxes) 
     for (const char* box : {"edTranslated2", "edKata2", "memTranslated3"}) {
       EXPECT_EQ(tool_->Text(box), L"old") << box;
     }
-    bench::CloseMessageBox(boxes[0]);
-    ASSERT_TRUE(bench::WaitFor([&] { return bench::MessageBoxes(pid).empty(); }, 3000));
+    driver::CloseMessageBox(boxes[0]);
+    ASSERT_TRUE(driver::WaitFor([&] { return driver::MessageBoxes(pid).empty(); }, 3000));
   }
 
   // With the system's converter back, the same window converts.

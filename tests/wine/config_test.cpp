@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "bench.h"
+#include "driver.h"
 
-using bench::Tool;
+using driver::Tool;
 
 namespace {
 
@@ -17,7 +17,7 @@ const wchar_t kConfigName[] = L"ZuvikanConf.txt";
 
 // Chinese text as the file holds it on a Chinese system: code page 936 bytes.
 std::string Gbk(const char* utf8) {
-  const std::wstring wide = bench::Widen(utf8);
+  const std::wstring wide = driver::Widen(utf8);
   int n = WideCharToMultiByte(936, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
                               nullptr, nullptr);
   std::string out(static_cast<size_t>(n), '\0');
@@ -49,7 +49,7 @@ std::wstring SystemText(DWORD code) {
 // The popup menu the tool shows, or null.
 HWND ShownMenu(Tool& tool) {
   HWND menu = nullptr;
-  bench::WaitFor([&] { return (menu = bench::FindTopWindow(tool.process().id(), L"#32768")); },
+  driver::WaitFor([&] { return (menu = driver::FindTopWindow(tool.process().id(), L"#32768")); },
                  3000);
   return menu;
 }
@@ -61,16 +61,16 @@ int MenuHeight(HWND menu) {
 }
 
 void CloseMenu(Tool& tool) {
-  bench::PressKeys({VK_ESCAPE});
-  bench::WaitFor([&] { return !bench::FindTopWindow(tool.process().id(), L"#32768"); }, 3000);
+  driver::PressKeys({VK_ESCAPE});
+  driver::WaitFor([&] { return !driver::FindTopWindow(tool.process().id(), L"#32768"); }, 3000);
 }
 
 class ConfigTest : public ::testing::Test {
  protected:
   // Starts the tool from a fresh folder that holds `config` (no file when null).
   void Start(const std::wstring& folder_name, const std::string* config) {
-    folder_ = bench::FreshFolder(folder_name);
-    if (config != nullptr) bench::WriteFileBytes(folder_ + L"\\" + kConfigName, *config);
+    folder_ = driver::FreshFolder(folder_name);
+    if (config != nullptr) driver::WriteFileBytes(folder_ + L"\\" + kConfigName, *config);
     tool_ = std::make_unique<Tool>(folder_);
   }
   void TearDown() override {
@@ -80,18 +80,18 @@ class ConfigTest : public ::testing::Test {
   std::vector<std::wstring> ShowAnsweringBoxes() {
     std::vector<std::wstring> texts;
     const DWORD pid = tool_->process().id();
-    EXPECT_TRUE(bench::WaitFor(
+    EXPECT_TRUE(driver::WaitFor(
         [&] {
-          for (HWND box : bench::MessageBoxes(pid)) {
-            texts.push_back(bench::MessageBoxText(box));
-            bench::CloseMessageBox(box);
+          for (HWND box : driver::MessageBoxes(pid)) {
+            texts.push_back(driver::MessageBoxText(box));
+            driver::CloseMessageBox(box);
           }
-          return bench::FindTopWindow(pid, L"TMainForm") != nullptr;
+          return driver::FindTopWindow(pid, L"TMainForm") != nullptr;
         },
         20000));
     EXPECT_TRUE(tool_->WaitShown());
-    bench::Pause(300);
-    for (HWND box : bench::MessageBoxes(pid)) texts.push_back(bench::MessageBoxText(box));
+    driver::Pause(300);
+    for (HWND box : driver::MessageBoxes(pid)) texts.push_back(driver::MessageBoxText(box));
     return texts;
   }
   std::wstring folder_;
@@ -103,10 +103,10 @@ TEST_F(ConfigTest, ConfiguredValuesTakeEffect) {
                              "default_hira=false\r\n"
                              "default_random=1\r\n"
                              "hotkey1=ctrl+alt+a\r\n"
-                             "kanji1=" + Gbk(u8"甲乙;丙丁") + "\r\n";
+                             "kanji1=" + Gbk("甲乙;丙丁") + "\r\n";
   Start(L"config_values", &config);
   EXPECT_TRUE(ShowAnsweringBoxes().empty());
-  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (scroll_lock)"));
+  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (scroll_lock)"));
   EXPECT_TRUE(tool_->Checked("rbKata"));
   EXPECT_FALSE(tool_->Checked("rbHira"));
   EXPECT_TRUE(tool_->Checked("cbRandomHira"));
@@ -119,24 +119,24 @@ TEST_F(ConfigTest, ConfiguredValuesTakeEffect) {
 
   // Ctrl+Alt+A types slot 1's box into the game in front.
   tool_->SetText("edTranslated1", L"Oda");
-  bench::Game game(folder_);
+  driver::Game game(folder_);
   ASSERT_TRUE(game.WaitShown());
   game.Activate();
-  bench::PressKeys({VK_CONTROL, VK_MENU, 'A'});
+  driver::PressKeys({VK_CONTROL, VK_MENU, 'A'});
   ASSERT_TRUE(game.WaitReceived(3));
   EXPECT_EQ(game.ReceivedBytes(), "Oda");
 }
 
 TEST_F(ConfigTest, PresetMenuFillsTheFirstBox) {
   // A lone "-" is a separator line, as the menu's conventions have it.
-  const std::string config = "kanji1=" + Gbk(u8"甲乙;-;丙丁;;") + "\r\n";
+  const std::string config = "kanji1=" + Gbk("甲乙;-;丙丁;;") + "\r\n";
   Start(L"config_presets", &config);
   EXPECT_TRUE(ShowAnsweringBoxes().empty());
   tool_->Activate();
   const std::wstring text2 = tool_->Text("edText2");
 
   // A box without presets keeps its standard menu, which is taller than the two presets.
-  bench::Click(tool_->Control("edText2"), true);
+  driver::Click(tool_->Control("edText2"), true);
   HWND standard = ShownMenu(*tool_);
   ASSERT_NE(standard, nullptr);
   const int standard_height = MenuHeight(standard);
@@ -145,35 +145,35 @@ TEST_F(ConfigTest, PresetMenuFillsTheFirstBox) {
   // Part of the text selected: the preset replaces all of it, and nothing else changes.
   tool_->SetText("edText1", L"abcdef");
   SendMessageW(tool_->Control("edText1"), EM_SETSEL, 2, 4);
-  bench::Click(tool_->Control("edText1"), true);
+  driver::Click(tool_->Control("edText1"), true);
   HWND menu = ShownMenu(*tool_);
   ASSERT_NE(menu, nullptr);
   EXPECT_LT(MenuHeight(menu), standard_height);
   RECT rect;
   GetWindowRect(menu, &rect);
   SetCursorPos((rect.left + rect.right) / 2, rect.bottom - 8);  // the last item
-  bench::Pause(100);
+  driver::Pause(100);
   INPUT click[2] = {};
   click[0].type = click[1].type = INPUT_MOUSE;
   click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(2, click, sizeof(INPUT));
-  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"丙丁"); }, 3000))
-      << bench::Narrow(tool_->Text("edText1"));
+  EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("丙丁"); }, 3000))
+      << driver::Narrow(tool_->Text("edText1"));
   EXPECT_EQ(tool_->Text("edText2"), text2);
   EXPECT_EQ(tool_->Text("edTranslated1"), L"");
   EXPECT_EQ(tool_->Text("edKata1"), L"");
 
   // The context-menu key opens the presets too; the second step passes over the separator.
   tool_->SetText("edText1", L"x");
-  bench::Click(tool_->Control("edText1"));
-  bench::PressKeys({VK_APPS});
+  driver::Click(tool_->Control("edText1"));
+  driver::PressKeys({VK_APPS});
   ASSERT_NE(ShownMenu(*tool_), nullptr);
-  bench::PressKeys({VK_DOWN});
-  bench::PressKeys({VK_DOWN});
-  bench::PressKeys({VK_RETURN});
-  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"丙丁"); }, 3000))
-      << bench::Narrow(tool_->Text("edText1"));
+  driver::PressKeys({VK_DOWN});
+  driver::PressKeys({VK_DOWN});
+  driver::PressKeys({VK_RETURN});
+  EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("丙丁"); }, 3000))
+      << driver::Narrow(tool_->Text("edText1"));
 }
 
 TEST_F(ConfigTest, NoNamesLeaveTheStandardMenu) {
@@ -181,12 +181,12 @@ TEST_F(ConfigTest, NoNamesLeaveTheStandardMenu) {
   Start(L"config_no_names", &config);
   EXPECT_TRUE(ShowAnsweringBoxes().empty());
   tool_->Activate();
-  bench::Click(tool_->Control("edText2"), true);
+  driver::Click(tool_->Control("edText2"), true);
   HWND standard = ShownMenu(*tool_);
   ASSERT_NE(standard, nullptr);
   const int standard_height = MenuHeight(standard);
   CloseMenu(*tool_);
-  bench::Click(tool_->Control("edText1"), true);
+  driver::Click(tool_->Control("edText1"), true);
   HWND menu = ShownMenu(*tool_);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(MenuHeight(menu), standard_height);
@@ -196,15 +196,15 @@ TEST_F(ConfigTest, NoNamesLeaveTheStandardMenu) {
 TEST_F(ConfigTest, BadLineGivesOneBoxAndStopsTheFirstShowing) {
   // Line 3 is refused; the presets of line 1 stay, line 2's option is set but not applied,
   // and line 4 is never read.
-  const std::string config = "kanji1=" + Gbk(u8"甲;乙") + "\r\n"
+  const std::string config = "kanji1=" + Gbk("甲;乙") + "\r\n"
                              "default_random=1\r\n"
-                             "default_hira=" + Gbk(u8"是") + "\r\n"
+                             "default_hira=" + Gbk("是") + "\r\n"
                              "hotkey1=ctrl+alt+a\r\n";
   Start(L"config_bad_line", &config);
   const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], bench::Widen(u8"'是' is not a valid boolean value"));
-  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (%s)"));
+  EXPECT_EQ(boxes[0], driver::Widen("'是' is not a valid boolean value"));
+  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (%s)"));
   EXPECT_TRUE(tool_->Checked("rbHira"));
   EXPECT_FALSE(tool_->Checked("cbRandomHira"));
   // No hot key at all, not even the defaults.
@@ -215,22 +215,22 @@ TEST_F(ConfigTest, BadLineGivesOneBoxAndStopsTheFirstShowing) {
   EXPECT_FALSE(HotKeyTaken(MOD_CONTROL | MOD_ALT, 'A'));
 
   tool_->Activate();
-  bench::Click(tool_->Control("edText1"), true);
+  driver::Click(tool_->Control("edText1"), true);
   HWND menu = ShownMenu(*tool_);
   ASSERT_NE(menu, nullptr);
-  bench::PressKeys({VK_DOWN});
-  bench::PressKeys({VK_DOWN});
-  bench::PressKeys({VK_RETURN});
-  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"乙"); }, 3000))
-      << bench::Narrow(tool_->Text("edText1"));
-  EXPECT_TRUE(bench::MessageBoxes(tool_->process().id()).empty());
+  driver::PressKeys({VK_DOWN});
+  driver::PressKeys({VK_DOWN});
+  driver::PressKeys({VK_RETURN});
+  EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("乙"); }, 3000))
+      << driver::Narrow(tool_->Text("edText1"));
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
 TEST_F(ConfigTest, FileHeldForWritingGivesTheOpenError) {
   const std::string config = "default_hira=false\r\n";
-  folder_ = bench::FreshFolder(L"config_held");
+  folder_ = driver::FreshFolder(L"config_held");
   const std::wstring path = folder_ + L"\\" + kConfigName;
-  bench::WriteFileBytes(path, config);
+  driver::WriteFileBytes(path, config);
   HANDLE held = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -240,7 +240,7 @@ TEST_F(ConfigTest, FileHeldForWritingGivesTheOpenError) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], L"Cannot open file \"" + path + L"\". " + SystemText(ERROR_SHARING_VIOLATION));
   EXPECT_TRUE(tool_->Checked("rbHira"));
-  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (%s)"));
+  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (%s)"));
 }
 
 TEST_F(ConfigTest, ReadingSourceReachesTheConversion) {
@@ -250,19 +250,19 @@ TEST_F(ConfigTest, ReadingSourceReachesTheConversion) {
   EXPECT_TRUE(ShowAnsweringBoxes().empty());
   PostMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
   HWND box = nullptr;
-  ASSERT_TRUE(bench::WaitFor([&] {
-    auto boxes = bench::MessageBoxes(tool_->process().id());
+  ASSERT_TRUE(driver::WaitFor([&] {
+    auto boxes = driver::MessageBoxes(tool_->process().id());
     return !boxes.empty() && (box = boxes.front());
   }));
   std::wstring expected = SystemText(static_cast<DWORD>(CO_E_CLASSSTRING));
   if (expected.empty()) expected = L"OLE error 800401F3";
-  EXPECT_EQ(bench::MessageBoxText(box), expected);
-  bench::CloseMessageBox(box);
+  EXPECT_EQ(driver::MessageBoxText(box), expected);
+  driver::CloseMessageBox(box);
 }
 
 TEST_F(ConfigTest, BinaryFileEndsInThePrefixAndOneMessage) {
   // Megabytes without a line end, bytes that are no valid DBCS text, then a zero byte.
-  std::string config = "kanji1=" + Gbk(u8"甲乙") + "\r\ntarget_window_text=";
+  std::string config = "kanji1=" + Gbk("甲乙") + "\r\ntarget_window_text=";
   unsigned seed = 12345;
   for (int i = 0; i < 4 * 1024 * 1024; ++i) {
     seed = seed * 1103515245u + 12345u;
@@ -283,11 +283,11 @@ TEST_F(ConfigTest, BinaryFileEndsInThePrefixAndOneMessage) {
   EXPECT_TRUE(tool_->process().Running());
   EXPECT_FALSE(HotKeyTaken(MOD_CONTROL | MOD_ALT, 'A'));
   tool_->Activate();
-  bench::Click(tool_->Control("edText1"), true);
+  driver::Click(tool_->Control("edText1"), true);
   ASSERT_NE(ShownMenu(*tool_), nullptr);
-  bench::PressKeys({VK_DOWN});
-  bench::PressKeys({VK_RETURN});
-  EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text("edText1") == bench::Widen(u8"甲乙"); }, 3000));
+  driver::PressKeys({VK_DOWN});
+  driver::PressKeys({VK_RETURN});
+  EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("甲乙"); }, 3000));
 }
 
 // Run alone under a locale whose ANSI code page lacks 中 (Wine names files outside ASCII
@@ -299,21 +299,21 @@ TEST(ConfigFolderTest, FolderNameOutsideTheAnsiCodePage) {
   WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.c_str(), -1, narrow, sizeof(narrow),
                       nullptr, &lossy);
   ASSERT_TRUE(lossy) << "the ANSI code page " << GetACP() << " holds the folder's name";
-  const std::wstring folder = bench::FreshFolder(name);
-  bench::WriteFileBytes(folder + L"\\" + kConfigName, "hotkey_switch=scroll_lock\r\n");
+  const std::wstring folder = driver::FreshFolder(name);
+  driver::WriteFileBytes(folder + L"\\" + kConfigName, "hotkey_switch=scroll_lock\r\n");
   Tool tool(folder);
   ASSERT_TRUE(tool.WaitShown());
-  EXPECT_TRUE(bench::MessageBoxes(tool.process().id()).empty());
-  EXPECT_EQ(tool.Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (scroll_lock)"));
+  EXPECT_TRUE(driver::MessageBoxes(tool.process().id()).empty());
+  EXPECT_EQ(tool.Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (scroll_lock)"));
   EXPECT_TRUE(tool.Close());
 }
 
 TEST_F(ConfigTest, FolderNamedLikeTheFileIsNoFile) {
-  folder_ = bench::FreshFolder(L"config_folder");
+  folder_ = driver::FreshFolder(L"config_folder");
   CreateDirectoryW((folder_ + L"\\" + kConfigName).c_str(), nullptr);
   tool_ = std::make_unique<Tool>(folder_);
   EXPECT_TRUE(ShowAnsweringBoxes().empty());
-  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), bench::Widen(u8"输入器<->游戏切换 (break)"));
+  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (break)"));
 }
 
 }  // namespace

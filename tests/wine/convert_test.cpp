@@ -2,11 +2,11 @@
 // and their colours.
 #include <gtest/gtest.h>
 
-#include "bench.h"
+#include "driver.h"
 #include "core/utf.h"
 #include "win32/os_error.h"
 
-using bench::Tool;
+using driver::Tool;
 
 namespace {
 
@@ -17,8 +17,8 @@ class ConvertTest : public ::testing::Test {
   // The configuration file the tool finds beside it; none by default.
   virtual std::string Config() const { return ""; }
   void SetUp() override {
-    const std::wstring folder = bench::FreshFolder(L"convert");
-    if (!Config().empty()) bench::WriteFileBytes(folder + L"\\ZuvikanConf.txt", Config());
+    const std::wstring folder = driver::FreshFolder(L"convert");
+    if (!Config().empty()) driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt", Config());
     tool_ = std::make_unique<Tool>(folder);
     ASSERT_TRUE(tool_->WaitShown());
     tool_->Activate();
@@ -29,18 +29,18 @@ class ConvertTest : public ::testing::Test {
   // Empties the box, then types the text into it key by key.
   void TypeInto(const char* name, const std::wstring& text) {
     tool_->SetText(name, L"");
-    bench::Click(tool_->Control(name));
-    ASSERT_TRUE(bench::WaitFor([&] { return tool_->FocusedControl() == name; }, 3000)) << name;
-    bench::TypeText(text);
+    driver::Click(tool_->Control(name));
+    ASSERT_TRUE(driver::WaitFor([&] { return tool_->FocusedControl() == name; }, 3000)) << name;
+    driver::TypeText(text);
     ASSERT_EQ(tool_->Text(name), text) << name;
   }
   void Convert(const char* box, const std::wstring& expected) {
-    bench::Click(tool_->Control("btnTranslate"));
-    EXPECT_TRUE(bench::WaitFor([&] { return tool_->Text(box) == expected; }, 5000))
-        << box << " holds " << bench::Narrow(tool_->Text(box));
+    driver::Click(tool_->Control("btnTranslate"));
+    EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text(box) == expected; }, 5000))
+        << box << " holds " << driver::Narrow(tool_->Text(box));
   }
   bool ShowsRed(const char* name) {
-    return bench::WindowShowsTextColor(tool_->Control(name), kRed);
+    return driver::WindowShowsTextColor(tool_->Control(name), kRed);
   }
   std::unique_ptr<Tool> tool_;
 };
@@ -62,7 +62,7 @@ TEST_F(ConvertTest, TypedNameComesBackInTraditionalKanji) {
   EXPECT_FALSE(ShowsRed("memTranslated3"));
   // Ready for the next name.
   EXPECT_EQ(tool_->FocusedControl(), "edText1");
-  EXPECT_TRUE(bench::MessageBoxes(tool_->process().id()).empty());
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
 TEST_F(ConvertTest, MarkerTurnsTheBoxRedUntilTheUserEditsIt) {
@@ -76,26 +76,26 @@ TEST_F(ConvertTest, MarkerTurnsTheBoxRedUntilTheUserEditsIt) {
   EXPECT_TRUE(ShowsRed("edTranslated1"));
   EXPECT_TRUE(ShowsRed("edTranslated2"));
   EXPECT_FALSE(ShowsRed("memTranslated3"));
-  bench::SaveScreenshot(tool_->window(), bench::BinDir() + L"convert_red.bmp");
+  driver::SaveScreenshot(tool_->window(), driver::BinDir() + L"convert_red.bmp");
 
   // The first edit turns the box back, though "?" remains; the other box stays red.
-  bench::Click(tool_->Control("edTranslated1"));
-  bench::PressKeys({VK_END});
-  bench::TypeText(L"x");
+  driver::Click(tool_->Control("edTranslated1"));
+  driver::PressKeys({VK_END});
+  driver::TypeText(L"x");
   EXPECT_EQ(tool_->Text("edTranslated1"), L"劉?x");
-  EXPECT_TRUE(bench::WaitFor([&] { return !ShowsRed("edTranslated1"); }, 3000));
+  EXPECT_TRUE(driver::WaitFor([&] { return !ShowsRed("edTranslated1"); }, 3000));
   EXPECT_TRUE(ShowsRed("edTranslated2"));
 
   // The next conversion colours afresh.
   Convert("edTranslated2", L"?");
-  EXPECT_TRUE(bench::WaitFor([&] { return ShowsRed("edTranslated1"); }, 3000));
+  EXPECT_TRUE(driver::WaitFor([&] { return ShowsRed("edTranslated1"); }, 3000));
   EXPECT_EQ(tool_->Text("edTranslated1"), L"劉?");
 }
 
 TEST_F(ConvertTest, RandomReadingsAreKatakanaAndNeverRed) {
   TypeInto("edText1", L"?");
   tool_->SetText("edText2", L"");
-  bench::Click(tool_->Control("cbRandomHira"));
+  driver::Click(tool_->Control("cbRandomHira"));
   ASSERT_TRUE(tool_->Checked("cbRandomHira"));
   ASSERT_TRUE(tool_->Checked("rbHira"));  // the option wins over the radio buttons
   Convert("edTranslated1", L"?");
@@ -120,30 +120,30 @@ TEST_F(ConvertFailureTest, FailureKeepsTheLaterBoxesAndShowsOneMessage) {
   for (const char* box : {"edTranslated1", "edKata1", "edTranslated2", "edKata2", "memTranslated3"}) {
     tool_->SetText(box, L"old");
   }
-  bench::Click(tool_->Control("btnTranslate"));
+  driver::Click(tool_->Control("btnTranslate"));
   const DWORD pid = tool_->process().id();
-  ASSERT_TRUE(bench::WaitFor([&] { return !bench::MessageBoxes(pid).empty(); }, 5000));
-  bench::Pause(300);
-  const std::vector<HWND> boxes = bench::MessageBoxes(pid);
+  ASSERT_TRUE(driver::WaitFor([&] { return !driver::MessageBoxes(pid).empty(); }, 5000));
+  driver::Pause(300);
+  const std::vector<HWND> boxes = driver::MessageBoxes(pid);
   ASSERT_EQ(boxes.size(), 1u);
   const std::u16string expected = zuvikan::OleError(CO_E_CLASSSTRING).wide();
-  EXPECT_EQ(bench::MessageBoxText(boxes[0]), std::wstring(expected.begin(), expected.end()));
-  EXPECT_EQ(bench::WindowText(boxes[0]), L"Zuvikan");
+  EXPECT_EQ(driver::MessageBoxText(boxes[0]), std::wstring(expected.begin(), expected.end()));
+  EXPECT_EQ(driver::WindowText(boxes[0]), L"Zuvikan");
   // Written before the failure: new; the failing text's boxes and the biography's: as they were.
   EXPECT_EQ(tool_->Text("edTranslated1"), L"");
   EXPECT_EQ(tool_->Text("edKata1"), L"");
   EXPECT_EQ(tool_->Text("edTranslated2"), L"old");
   EXPECT_EQ(tool_->Text("edKata2"), L"old");
   EXPECT_EQ(tool_->Text("memTranslated3"), L"old");
-  bench::CloseMessageBox(boxes[0]);
+  driver::CloseMessageBox(boxes[0]);
   // The focus did not move to edText1: it is back where it was before the message.
-  EXPECT_TRUE(bench::WaitFor([&] { return tool_->FocusedControl() == "btnTranslate"; }, 3000))
+  EXPECT_TRUE(driver::WaitFor([&] { return tool_->FocusedControl() == "btnTranslate"; }, 3000))
       << tool_->FocusedControl();
 
   // The window goes on working: without the failing name the command succeeds.
   tool_->SetText("edText2", L"");
   Convert("memTranslated3", L"信長");
-  EXPECT_TRUE(bench::MessageBoxes(pid).empty());
+  EXPECT_TRUE(driver::MessageBoxes(pid).empty());
   EXPECT_EQ(tool_->FocusedControl(), "edText1");
 }
 

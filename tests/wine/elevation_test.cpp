@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "bench.h"
+#include "driver.h"
 
-using bench::Process;
+using driver::Process;
 
 namespace {
 
@@ -24,7 +24,7 @@ DWORD ExitCode(Process& process) {
 }
 
 std::unique_ptr<Process> Probe(const std::wstring& argument, bool limited) {
-  const std::wstring exe = bench::BinDir() + L"elevation_probe.exe";
+  const std::wstring exe = driver::BinDir() + L"elevation_probe.exe";
   if (limited) return std::make_unique<Process>(Process::LimitedToken(), exe, argument);
   return std::make_unique<Process>(exe, std::vector<std::wstring>{}, L"", argument);
 }
@@ -67,38 +67,38 @@ TEST(ElevationTest, NothingElseCountsAsAbove) {
 }
 
 TEST(ElevationTest, AHotKeyAimedAtAnElevatedGameTypesNothingAndTellsTheUserLater) {
-  bench::SetNumLock(true);
-  const std::wstring folder = bench::FreshFolder(L"elevation");
-  bench::Game game(folder);
+  driver::SetNumLock(true);
+  const std::wstring folder = driver::FreshFolder(L"elevation");
+  driver::Game game(folder);
   ASSERT_TRUE(game.WaitShown());
-  bench::Tool tool(folder, Process::LimitedToken());
+  driver::Tool tool(folder, Process::LimitedToken());
   ASSERT_TRUE(tool.WaitShown());
-  tool.SetText("edTranslated1", bench::Widen(u8"織田"));
+  tool.SetText("edTranslated1", driver::Widen("織田"));
 
   game.Activate();
   ASSERT_EQ(GetForegroundWindow(), game.window());
-  bench::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD1});
-  bench::Pause(1000);
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD1});
+  driver::Pause(1000);
   // Under Wine the bytes would arrive: nothing stops them but the check.
   EXPECT_TRUE(game.Received().empty());
   // The game keeps the focus: the notice waits for the tool to come to the front.
-  EXPECT_TRUE(bench::MessageBoxes(tool.process().id()).empty());
+  EXPECT_TRUE(driver::MessageBoxes(tool.process().id()).empty());
   EXPECT_EQ(GetForegroundWindow(), game.window());
 
   tool.Activate();
   HWND box = nullptr;
-  ASSERT_TRUE(bench::WaitFor([&] {
-    auto boxes = bench::MessageBoxes(tool.process().id());
+  ASSERT_TRUE(driver::WaitFor([&] {
+    auto boxes = driver::MessageBoxes(tool.process().id());
     box = boxes.empty() ? nullptr : boxes.front();
     return box != nullptr;
   }));
-  EXPECT_EQ(bench::MessageBoxText(box), zuvikan::kElevatedTargetMessage);
-  bench::CloseMessageBox(box);
+  EXPECT_EQ(driver::MessageBoxText(box), zuvikan::kElevatedTargetMessage);
+  driver::CloseMessageBox(box);
   // Said once: coming back again shows nothing more.
   game.Activate();
   tool.Activate();
-  bench::Pause(500);
-  EXPECT_TRUE(bench::MessageBoxes(tool.process().id()).empty());
+  driver::Pause(500);
+  EXPECT_TRUE(driver::MessageBoxes(tool.process().id()).empty());
   EXPECT_TRUE(tool.Close());
 }
 

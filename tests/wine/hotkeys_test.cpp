@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "bench.h"
+#include "driver.h"
 
-using bench::Game;
-using bench::Tool;
+using driver::Game;
+using driver::Tool;
 
 namespace {
 
@@ -17,7 +17,7 @@ const std::string kSelf = "It the thread it self, do nothing";
 
 // The combination of a typing slot: Ctrl+Alt+NumPad<slot>.
 void PressSlot(int slot) {
-  bench::PressKeys({VK_CONTROL, VK_MENU, static_cast<WORD>(VK_NUMPAD0 + slot)});
+  driver::PressKeys({VK_CONTROL, VK_MENU, static_cast<WORD>(VK_NUMPAD0 + slot)});
 }
 
 // The window answers a message within a short time: its thread is not blocked.
@@ -29,8 +29,8 @@ bool Answers(HWND window, UINT timeout_ms = 500) {
 class HotKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench::SetNumLock(true);
-    folder_ = bench::FreshFolder(L"hotkeys");
+    driver::SetNumLock(true);
+    folder_ = driver::FreshFolder(L"hotkeys");
     Start();
   }
   void TearDown() override {
@@ -48,7 +48,7 @@ class HotKeysTest : public ::testing::Test {
   }
   void StartTool() {
     tool_ = std::make_unique<Tool>(folder_, folder_ + L"\\tool-stderr.txt",
-                                   std::vector<std::wstring>{bench::kTraceEnvironment});
+                                   std::vector<std::wstring>{driver::kTraceEnvironment});
   }
   std::vector<std::string> Traces() const { return tool_->Traces(); }
   // Whether the tool asked the system to flash its window (Wine notes every such call).
@@ -57,7 +57,7 @@ class HotKeysTest : public ::testing::Test {
   }
   // Waits until the trace holds `count` lines.
   bool WaitTraces(size_t count, DWORD timeout_ms = 5000) const {
-    return bench::WaitFor([&] { return Traces().size() >= count; }, timeout_ms);
+    return driver::WaitFor([&] { return Traces().size() >= count; }, timeout_ms);
   }
   // Presses a typing slot with the game in front and waits for the handler to finish with
   // `last_trace`.
@@ -66,7 +66,7 @@ class HotKeysTest : public ::testing::Test {
     game_->Activate();
     ASSERT_EQ(GetForegroundWindow(), game_->window());
     PressSlot(slot);
-    ASSERT_TRUE(bench::WaitFor([&] {
+    ASSERT_TRUE(driver::WaitFor([&] {
       auto traces = Traces();
       return traces.size() > before && traces.back() == last_trace;
     })) << "slot " << slot << ", traces: " << testing::PrintToString(Traces());
@@ -78,9 +78,9 @@ class HotKeysTest : public ::testing::Test {
 };
 
 TEST_F(HotKeysTest, ConvertedNameArrivesAsItsShiftJisBytes) {
-  tool_->SetText("edText1", bench::Widen(u8"織田信長"));
+  tool_->SetText("edText1", driver::Widen("織田信長"));
   SendMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
-  ASSERT_EQ(tool_->Text("edTranslated1"), bench::Widen(u8"織田信長"));
+  ASSERT_EQ(tool_->Text("edTranslated1"), driver::Widen("織田信長"));
   TypeSlot(1);
   ASSERT_TRUE(game_->WaitReceived(8));
   // Lead byte before trail byte, each a message of its own, from 0x80 up never negative.
@@ -98,13 +98,13 @@ TEST_F(HotKeysTest, EachSlotTypesItsOwnBox) {
     std::vector<unsigned long> bytes;
   } cases[] = {
       {1, "edTranslated1", "abc", {0x61, 0x62, 0x63}},
-      {2, "edTranslated2", u8"長", {0x92, 0xB7}},
-      {3, "edKata1", u8"のぶなが", {0x82, 0xCC, 0x82, 0xD4, 0x82, 0xC8, 0x82, 0xAA}},
-      {4, "edKata2", u8"ﾉﾌﾞ", {0xC9, 0xCC, 0xDE}},  // half-width katakana: one byte each
+      {2, "edTranslated2", "長", {0x92, 0xB7}},
+      {3, "edKata1", "のぶなが", {0x82, 0xCC, 0x82, 0xD4, 0x82, 0xC8, 0x82, 0xAA}},
+      {4, "edKata2", "ﾉﾌﾞ", {0xC9, 0xCC, 0xDE}},  // half-width katakana: one byte each
       // The memo's whole text, its line break sent as 0D 0A like any other bytes.
-      {5, "memTranslated3", u8"一行\r\n二行", {0x88, 0xEA, 0x8D, 0x73, 0x0D, 0x0A, 0x93, 0xF1, 0x8D, 0x73}},
+      {5, "memTranslated3", "一行\r\n二行", {0x88, 0xEA, 0x8D, 0x73, 0x0D, 0x0A, 0x93, 0xF1, 0x8D, 0x73}},
   };
-  for (const auto& c : cases) tool_->SetText(c.box, bench::Widen(c.text));
+  for (const auto& c : cases) tool_->SetText(c.box, driver::Widen(c.text));
   std::vector<unsigned long> expected;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
@@ -133,7 +133,7 @@ TEST_F(HotKeysTest, ApplicationInFrontWithoutFocusWindowGetsNothing) {
   HWND other = CreateWindowExW(0, L"STATIC", L"no focus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 0,
                                300, 150, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetForegroundWindow(other);
-  ASSERT_TRUE(bench::WaitFor([&] { return GetForegroundWindow() == other; }, 3000));
+  ASSERT_TRUE(driver::WaitFor([&] { return GetForegroundWindow() == other; }, 3000));
   SetFocus(nullptr);
   PressSlot(1);
   ASSERT_TRUE(WaitTraces(2));
@@ -157,7 +157,7 @@ TEST_F(HotKeysTest, HungGameDoesNotFreezeTheTool) {
   tool_->SetText("edTranslated1", L"abc");
   game_->Activate();
   game_->Hang(6000);
-  bench::Pause(300);
+  driver::Pause(300);
   PressSlot(1);
   ASSERT_TRUE(WaitTraces(2, 4000));
   EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, "Handle hot key LEAVE...(timeout)"}));
@@ -167,8 +167,8 @@ TEST_F(HotKeysTest, HungGameDoesNotFreezeTheTool) {
   EXPECT_TRUE(Flashed());
   EXPECT_EQ(GetForegroundWindow(), game_->window());
   // Once the game wakes up, at most the first character has arrived: nothing out of order.
-  ASSERT_TRUE(bench::WaitFor([&] { return Answers(game_->window(), 200); }, 10000));
-  bench::Pause(300);
+  ASSERT_TRUE(driver::WaitFor([&] { return Answers(game_->window(), 200); }, 10000));
+  driver::Pause(300);
   std::vector<unsigned long> received = game_->Received();
   ASSERT_LE(received.size(), 1u);
   if (!received.empty()) {
@@ -198,7 +198,7 @@ TEST_F(VanishingGameTest, FieldGoneMidwayLeavesTheToolRunning) {
   EXPECT_TRUE(Flashed());
   EXPECT_TRUE(tool_->process().Running());
   EXPECT_TRUE(Answers(tool_->window()));
-  EXPECT_TRUE(bench::MessageBoxes(tool_->process().id()).empty());
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
 // Slot 3's combination is held by this program before the tool starts.
@@ -218,17 +218,17 @@ class TakenHotKeyTest : public HotKeysTest {
 
 TEST_F(TakenHotKeyTest, OneErrorBoxAndTheSlotsBeforeStillWork) {
   std::vector<HWND> boxes;
-  ASSERT_TRUE(bench::WaitFor([&] {
-    boxes = bench::MessageBoxes(tool_->process().id());
+  ASSERT_TRUE(driver::WaitFor([&] {
+    boxes = driver::MessageBoxes(tool_->process().id());
     return !boxes.empty();
   }, 20000));
   ASSERT_EQ(boxes.size(), 1u);
-  const std::wstring message = bench::MessageBoxText(boxes[0]);
-  EXPECT_EQ(message.rfind(L"System Error.  Code: 1409.\r\n", 0), 0u) << bench::Narrow(message);
-  bench::CloseMessageBox(boxes[0]);
+  const std::wstring message = driver::MessageBoxText(boxes[0]);
+  EXPECT_EQ(message.rfind(L"System Error.  Code: 1409.\r\n", 0), 0u) << driver::Narrow(message);
+  driver::CloseMessageBox(boxes[0]);
   ASSERT_TRUE(tool_->WaitShown());
-  bench::Pause(500);
-  EXPECT_TRUE(bench::MessageBoxes(tool_->process().id()).empty());
+  driver::Pause(500);
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 
   tool_->SetText("edTranslated1", L"1");
   tool_->SetText("edTranslated2", L"2");
@@ -240,8 +240,8 @@ TEST_F(TakenHotKeyTest, OneErrorBoxAndTheSlotsBeforeStillWork) {
   // Slots 3 to 6 were never registered: pressing them reaches the tool no more.
   game_->Activate();
   for (int slot = 3; slot <= 5; ++slot) PressSlot(slot);
-  bench::PressKeys({VK_PAUSE});
-  bench::Pause(1000);
+  driver::PressKeys({VK_PAUSE});
+  driver::Pause(1000);
   EXPECT_EQ(game_->ReceivedBytes(), "12");
   EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, kLeave, kEnter, kLeave}));
   EXPECT_EQ(GetForegroundWindow(), game_->window());  // Pause switched nothing

@@ -1,11 +1,11 @@
 // The main window as a person meets it: layout, captions, tab order, Enter, closing.
 #include <gtest/gtest.h>
 
-#include "bench.h"
+#include "driver.h"
 #include "core/main_form_layout.h"
 #include "core/utf.h"
 
-using bench::Tool;
+using driver::Tool;
 using zuvikan::ControlKind;
 
 namespace {
@@ -32,7 +32,7 @@ std::wstring Design(const zuvikan::ControlSpec& spec) {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tool_ = std::make_unique<Tool>(bench::FreshFolder(L"main_window"));
+    tool_ = std::make_unique<Tool>(driver::FreshFolder(L"main_window"));
     ASSERT_TRUE(tool_->WaitShown());
     tool_->Activate();
   }
@@ -41,18 +41,18 @@ class MainWindowTest : public ::testing::Test {
   }
   void PressEnterIn(const char* name) {
     SetFocusTo(name);
-    bench::PressKeys({VK_RETURN});
+    driver::PressKeys({VK_RETURN});
   }
   void SetFocusTo(const char* name) {
-    bench::Click(tool_->Control(name));
-    ASSERT_TRUE(bench::WaitFor([&] { return tool_->FocusedControl() == name; }, 3000)) << name;
+    driver::Click(tool_->Control(name));
+    ASSERT_TRUE(driver::WaitFor([&] { return tool_->FocusedControl() == name; }, 3000)) << name;
   }
   std::unique_ptr<Tool> tool_;
 };
 
 TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
   HWND window = tool_->window();
-  EXPECT_EQ(bench::WindowText(window), L"Zuvikan (The 4th edition, 2007-09-28)");
+  EXPECT_EQ(driver::WindowText(window), L"Zuvikan (The 4th edition, 2007-09-28)");
   RECT client;
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 693);
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
     ASSERT_NE(control, nullptr);
     wchar_t class_name[64];
     GetClassNameW(control, class_name, 64);
-    EXPECT_EQ(_wcsicmp(class_name, ExpectedClass(spec.kind)), 0) << bench::Narrow(class_name);
+    EXPECT_EQ(_wcsicmp(class_name, ExpectedClass(spec.kind)), 0) << driver::Narrow(class_name);
     RECT rect;
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
     EXPECT_EQ(rect.bottom - rect.top, spec.height);
     if (std::string(spec.name) == "btnSwitchForeWnd") {
       // Filled at the first showing: no configuration, so the switch key is "break".
-      EXPECT_EQ(tool_->Text(spec.name), bench::Widen(u8"输入器<->游戏切换 (break)"));
+      EXPECT_EQ(tool_->Text(spec.name), driver::Widen("输入器<->游戏切换 (break)"));
     } else {
       EXPECT_EQ(tool_->Text(spec.name), Design(spec));
     }
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
   }
   EXPECT_EQ(lines, 23u);
   EXPECT_EQ(tool_->FocusedControl(), "edText1");
-  bench::SaveScreenshot(window, bench::BinDir() + L"main_window.bmp");
+  driver::SaveScreenshot(window, driver::BinDir() + L"main_window.bmp");
 }
 
 TEST_F(MainWindowTest, TabVisitsTheControlsInTabOrder) {
@@ -114,10 +114,10 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInTabOrder) {
                             "edKata2",       "memTranslated3", "memDesc",     "btnSwitchForeWnd",
                             "edText1"};
   for (const char* name : expected) {
-    bench::PressKeys({VK_TAB});
+    driver::PressKeys({VK_TAB});
     EXPECT_EQ(tool_->FocusedControl(), name);
   }
-  bench::PressKeys({VK_SHIFT, VK_TAB});
+  driver::PressKeys({VK_SHIFT, VK_TAB});
   EXPECT_EQ(tool_->FocusedControl(), "btnSwitchForeWnd");
 }
 
@@ -126,9 +126,9 @@ TEST_F(MainWindowTest, EnterMovesThroughTheInputsAndTypesNothing) {
                      text3 = tool_->Text("edText3");
   PressEnterIn("edText1");
   EXPECT_EQ(tool_->FocusedControl(), "edText2");
-  bench::PressKeys({VK_RETURN});
+  driver::PressKeys({VK_RETURN});
   EXPECT_EQ(tool_->FocusedControl(), "edText3");
-  bench::PressKeys({VK_RETURN});
+  driver::PressKeys({VK_RETURN});
   EXPECT_EQ(tool_->FocusedControl(), "btnTranslate");
   EXPECT_EQ(tool_->Text("edText1"), text1);
   EXPECT_EQ(tool_->Text("edText2"), text2);
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, EnterMovesThroughTheInputsAndTypesNothing) {
 
 TEST_F(MainWindowTest, EnterElsewhereReachesTheControl) {
   SetFocusTo("memTranslated3");
-  bench::PressKeys({VK_RETURN});
+  driver::PressKeys({VK_RETURN});
   EXPECT_EQ(tool_->FocusedControl(), "memTranslated3");
   EXPECT_EQ(tool_->Text("memTranslated3"), L"\r\n");
 }

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "bench.h"
+#include "driver.h"
 #include "core/errors.h"
 #include "ime/ime_standin.h"
 #include "ime/standin_registration.h"
@@ -135,7 +135,7 @@ TEST_F(InputMethodTest, ReadingEndsAtCchOutputOrAtTheZero) {
 // Every failure after Open still closes and releases the object; a failing Close during that
 // clean-up is the error that leaves.
 TEST_F(InputMethodTest, FailuresCloseAndReleaseTheObject) {
-  const std::wstring unspecified = bench::StatusMessage(E_FAIL);
+  const std::wstring unspecified = driver::StatusMessage(E_FAIL);
   ASSERT_NE(unspecified, L"OLE error 80004005");  // the system has a text for this one
   const struct {
     DWORD no_block, status, open_status, close_status;
@@ -152,7 +152,7 @@ TEST_F(InputMethodTest, FailuresCloseAndReleaseTheObject) {
       {0, 0, 0x80041237, 0, L"OLE error 80041237", 0, true},   // Open fails: no Close
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(bench::Narrow(c.message));
+    SCOPED_TRACE(driver::Narrow(c.message));
     ime_.Script(L"Output", L"おだ");
     ime_.Script(L"NoBlock", c.no_block);
     ime_.Script(L"Status", c.status);
@@ -188,7 +188,7 @@ TEST_F(InputMethodTest, ReadingSourceChoosesWhereReadingsComeFrom) {
   EXPECT_EQ(read(ReadingSource::kAuto), L"オダ");
   // Not registered: CLSIDFromString's status, in the OLE error form where the system has no
   // text for it (as under Wine).
-  const std::wstring missing = bench::StatusMessage(CO_E_CLASSSTRING);
+  const std::wstring missing = driver::StatusMessage(CO_E_CLASSSTRING);
   EXPECT_EQ(ErrorOf([&] { read(ReadingSource::kIme); }), missing);
   EXPECT_EQ(ErrorOf([] { zuvikan::GetReading(U(L"織田"), true); }), missing);
 
@@ -201,7 +201,7 @@ TEST_F(InputMethodTest, ReadingSourceChoosesWhereReadingsComeFrom) {
 // built-in reader, in the kana the radio buttons choose.
 TEST(ConvertCommandTest, BuiltInReaderFillsTheReadingBoxes) {
   StandInIme::Unregister();
-  bench::Tool tool(bench::FreshFolder(L"readings"));
+  driver::Tool tool(driver::FreshFolder(L"readings"));
   ASSERT_TRUE(tool.WaitShown());
   tool.Activate();
   tool.SetText("edText1", L"織田");
@@ -216,14 +216,14 @@ TEST(ConvertCommandTest, BuiltInReaderFillsTheReadingBoxes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.radio);
-    bench::Click(tool.Control(c.radio));
-    ASSERT_TRUE(bench::WaitFor([&] { return tool.Checked(c.radio); }, 3000));
-    bench::Click(tool.Control("btnTranslate"));
-    EXPECT_TRUE(bench::WaitFor([&] { return tool.Text("edKata1") == c.family; }, 5000))
-        << bench::Narrow(tool.Text("edKata1"));
-    EXPECT_TRUE(bench::WaitFor([&] { return tool.Text("edKata2") == c.given; }, 5000))
-        << bench::Narrow(tool.Text("edKata2"));
-    EXPECT_TRUE(bench::MessageBoxes(tool.process().id()).empty());
+    driver::Click(tool.Control(c.radio));
+    ASSERT_TRUE(driver::WaitFor([&] { return tool.Checked(c.radio); }, 3000));
+    driver::Click(tool.Control("btnTranslate"));
+    EXPECT_TRUE(driver::WaitFor([&] { return tool.Text("edKata1") == c.family; }, 5000))
+        << driver::Narrow(tool.Text("edKata1"));
+    EXPECT_TRUE(driver::WaitFor([&] { return tool.Text("edKata2") == c.given; }, 5000))
+        << driver::Narrow(tool.Text("edKata2"));
+    EXPECT_TRUE(driver::MessageBoxes(tool.process().id()).empty());
   }
   EXPECT_TRUE(tool.Close());
 }

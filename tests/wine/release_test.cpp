@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "bench.h"
+#include "driver.h"
 
-using bench::Tool;
+using driver::Tool;
 
 namespace {
 
@@ -17,7 +17,7 @@ std::wstring ReleaseFolder() {
   const char* unix_path = std::getenv("ZUVIKAN_RELEASE_DIR");
   if (unix_path == nullptr) return L"";
   // Wine's drive Z: is the Unix root.
-  std::wstring path = L"Z:" + bench::Widen(unix_path);
+  std::wstring path = L"Z:" + driver::Widen(unix_path);
   for (wchar_t& c : path) {
     if (c == L'/') c = L'\\';
   }
@@ -63,7 +63,7 @@ class ReleaseTest : public ::testing::Test {
     folder_ = ReleaseFolder();
     ASSERT_FALSE(folder_.empty()) << "ZUVIKAN_RELEASE_DIR is not set: run this test through ctest";
     ASSERT_NE(GetFileAttributesW(folder_.c_str()), INVALID_FILE_ATTRIBUTES)
-        << bench::Narrow(folder_) << " is missing: the zip did not unpack";
+        << driver::Narrow(folder_) << " is missing: the zip did not unpack";
   }
   std::string Read(const wchar_t* name) const { return ReadBytes(folder_ + L"\\" + name); }
   std::wstring folder_;
@@ -90,7 +90,7 @@ TEST_F(ReleaseTest, ZipHoldsTheProgramTheGuideAndEveryLicenceNotice) {
       {L"licences\\mingw-w64.txt", "The mingw-w64 runtime", "winpthreads"},
   };
   for (const Expected& expected : files) {
-    SCOPED_TRACE(bench::Narrow(expected.file));
+    SCOPED_TRACE(driver::Narrow(expected.file));
     const std::string bytes = Read(expected.file);
     ASSERT_FALSE(bytes.empty()) << "missing or empty";
     EXPECT_EQ(bytes.compare(0, std::string(expected.begins_with).size(), expected.begins_with), 0);
@@ -99,8 +99,8 @@ TEST_F(ReleaseTest, ZipHoldsTheProgramTheGuideAndEveryLicenceNotice) {
 }
 
 TEST_F(ReleaseTest, TheVersionIsTheSameInTheFolderTheExeAndTheGuide) {
-  const std::wstring version = bench::Widen(ZUVIKAN_VERSION);
-  EXPECT_NE(folder_.find(L"\\Zuvikan-" + version), std::wstring::npos) << bench::Narrow(folder_);
+  const std::wstring version = driver::Widen(ZUVIKAN_VERSION);
+  EXPECT_NE(folder_.find(L"\\Zuvikan-" + version), std::wstring::npos) << driver::Narrow(folder_);
   EXPECT_EQ(FileVersion(folder_ + L"\\Zuvikan.exe"), version);
   std::wstring guide;
   ASSERT_TRUE(Decode(CP_UTF8, Read(L"README.html"), guide));
@@ -127,13 +127,13 @@ TEST_F(ReleaseTest, SampleIsSavedAsNotepadSavesItOnAChineseWindows) {
 TEST_F(ReleaseTest, ExeStartsFromTheFolderWithTheSampleAndShowsTheDefaults) {
   Tool tool(folder_, L"", /*copy_program=*/false);
   // Either the window comes up or an error box does (a bad sample stops the first showing).
-  ASSERT_TRUE(bench::WaitFor(
-      [&] { return tool.WaitShown(0) || !bench::MessageBoxes(tool.process().id()).empty(); },
+  ASSERT_TRUE(driver::WaitFor(
+      [&] { return tool.WaitShown(0) || !driver::MessageBoxes(tool.process().id()).empty(); },
       20000));
-  bench::Pause(300);
-  for (HWND box : bench::MessageBoxes(tool.process().id())) {
-    ADD_FAILURE() << "error box: " << bench::Narrow(bench::MessageBoxText(box));
-    bench::CloseMessageBox(box);
+  driver::Pause(300);
+  for (HWND box : driver::MessageBoxes(tool.process().id())) {
+    ADD_FAILURE() << "error box: " << driver::Narrow(driver::MessageBoxText(box));
+    driver::CloseMessageBox(box);
   }
   ASSERT_TRUE(tool.WaitShown());
   EXPECT_EQ(tool.Text("btnSwitchForeWnd"), L"输入器<->游戏切换 (break)");
@@ -142,18 +142,18 @@ TEST_F(ReleaseTest, ExeStartsFromTheFolderWithTheSampleAndShowsTheDefaults) {
   EXPECT_FALSE(tool.Checked("cbRandomHira"));
   // The sample's preset names, read through code page 936: the first one fills edText1.
   tool.Activate();
-  bench::Click(tool.Control("edText1"), /*right=*/true);
-  ASSERT_TRUE(bench::WaitFor(
-      [&] { return bench::FindTopWindow(tool.process().id(), L"#32768") != nullptr; }, 3000));
-  bench::PressKeys({VK_DOWN});
-  bench::PressKeys({VK_RETURN});
-  EXPECT_TRUE(bench::WaitFor([&] { return tool.Text("edText1") == L"织田信长"; }, 3000))
-      << bench::Narrow(tool.Text("edText1"));
+  driver::Click(tool.Control("edText1"), /*right=*/true);
+  ASSERT_TRUE(driver::WaitFor(
+      [&] { return driver::FindTopWindow(tool.process().id(), L"#32768") != nullptr; }, 3000));
+  driver::PressKeys({VK_DOWN});
+  driver::PressKeys({VK_RETURN});
+  EXPECT_TRUE(driver::WaitFor([&] { return tool.Text("edText1") == L"织田信长"; }, 3000))
+      << driver::Narrow(tool.Text("edText1"));
   // The rescue the sample switches on: 说 has no Shift-JIS form, its Japanese form 説 has.
   tool.SetText("edText3", L"说明");
   SendMessageW(tool.Control("btnTranslate"), BM_CLICK, 0, 0);
-  EXPECT_TRUE(bench::WaitFor([&] { return tool.Text("memTranslated3") == L"説明"; }, 5000))
-      << bench::Narrow(tool.Text("memTranslated3"));
+  EXPECT_TRUE(driver::WaitFor([&] { return tool.Text("memTranslated3") == L"説明"; }, 5000))
+      << driver::Narrow(tool.Text("memTranslated3"));
   // The sample's hot keys are the defaults and the tool holds them: the system refuses them here.
   struct Key {
     UINT modifiers, key;

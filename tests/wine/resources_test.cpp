@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "bench.h"
+#include "driver.h"
 
 namespace {
 
-std::wstring ExePath() { return bench::BinDir() + L"Zuvikan.exe"; }
+std::wstring ExePath() { return driver::BinDir() + L"Zuvikan.exe"; }
 
 std::wstring VersionString(const std::vector<char>& block, const wchar_t* name) {
   wchar_t* value = nullptr;
@@ -38,7 +38,7 @@ TEST(ResourcesTest, VersionBlockReadsBack) {
   EXPECT_EQ(VersionString(block, L"ProductVersion"), L"1.0.0.0");
   for (const wchar_t* empty : {L"CompanyName", L"FileDescription", L"InternalName",
                                L"LegalCopyright", L"ProductName", L"OriginalFilename"}) {
-    EXPECT_EQ(VersionString(block, empty), L"") << bench::Narrow(empty);
+    EXPECT_EQ(VersionString(block, empty), L"") << driver::Narrow(empty);
   }
 }
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "bench.h"
+#include "driver.h"
 
-using bench::Game;
-using bench::Tool;
+using driver::Game;
+using driver::Tool;
 
 namespace {
 
@@ -25,7 +25,7 @@ class OtherApplication {
   ~OtherApplication() { DestroyWindow(window_); }
   void Activate() const {
     SetForegroundWindow(window_);
-    bench::WaitFor([this] { return GetForegroundWindow() == window_; }, 3000);
+    driver::WaitFor([this] { return GetForegroundWindow() == window_; }, 3000);
   }
   HWND window() const { return window_; }
 
@@ -35,7 +35,7 @@ class OtherApplication {
 
 class SwitchTest : public ::testing::Test {
  protected:
-  void SetUp() override { folder_ = bench::FreshFolder(L"switch"); }
+  void SetUp() override { folder_ = driver::FreshFolder(L"switch"); }
   void TearDown() override {
     if (tool_) tool_->Close();
   }
@@ -45,26 +45,26 @@ class SwitchTest : public ::testing::Test {
   }
   void StartTool() {
     tool_ = std::make_unique<Tool>(folder_, folder_ + L"\\tool-stderr.txt",
-                                   std::vector<std::wstring>{bench::kTraceEnvironment});
+                                   std::vector<std::wstring>{driver::kTraceEnvironment});
     ASSERT_TRUE(tool_->WaitShown());
   }
   // Does one switch and waits for its trace line, the last of `expected`.
   void Switch(bool by_hot_key, const std::vector<std::string>& expected) {
     const size_t before = tool_->Traces().size();
     if (by_hot_key) {
-      bench::PressKeys({VK_PAUSE});
+      driver::PressKeys({VK_PAUSE});
     } else {
-      bench::Click(tool_->Control("btnSwitchForeWnd"));
+      driver::Click(tool_->Control("btnSwitchForeWnd"));
     }
-    ASSERT_TRUE(bench::WaitFor([&] { return tool_->Traces().size() >= before + expected.size(); }));
+    ASSERT_TRUE(driver::WaitFor([&] { return tool_->Traces().size() >= before + expected.size(); }));
     std::vector<std::string> traces = tool_->Traces();
     EXPECT_EQ(std::vector<std::string>(traces.begin() + static_cast<long>(before), traces.end()),
               expected);
-    bench::Pause(300);
+    driver::Pause(300);
   }
   void Minimise(HWND window) {
     ShowWindow(window, SW_MINIMIZE);
-    ASSERT_TRUE(bench::WaitFor([&] { return IsIconic(window) != 0; }, 3000));
+    ASSERT_TRUE(driver::WaitFor([&] { return IsIconic(window) != 0; }, 3000));
   }
   // The tool is in front, not minimised, with the whole text of edText1 selected.
   void ExpectToolInFrontWithFirstBoxSelected() {
@@ -91,14 +91,14 @@ class SwitchTest : public ::testing::Test {
 TEST_F(SwitchTest, ButtonAndPauseSwitchBothWays) {
   StartGame();
   StartTool();
-  tool_->SetText("edText1", bench::Widen(u8"织田"));
+  tool_->SetText("edText1", driver::Widen("织田"));
   // The tool in front, the game minimised: the button restores the game and brings it forward.
   Minimise(game_->window());
   tool_->Activate();
   Switch(false, {kActive});
   ExpectGameInFront();
   // The game in front: Pause minimises it and brings the tool back, its first box selected.
-  bench::Click(tool_->Control("edText2"));  // the focus elsewhere first, the caret in edText2
+  driver::Click(tool_->Control("edText2"));  // the focus elsewhere first, the caret in edText2
   game_->Activate();
   Switch(true, {kEnter, kInactive});
   EXPECT_TRUE(IsIconic(game_->window()));
@@ -143,8 +143,8 @@ TEST_F(SwitchTest, ExecutableNameIgnoresCaseButMustMatch) {
       {L"Nobu12PK2.exe", false},  // a window of the game's class alone is not enough
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(bench::Narrow(c.exe_name));
-    folder_ = bench::FreshFolder(L"switch-names");
+    SCOPED_TRACE(driver::Narrow(c.exe_name));
+    folder_ = driver::FreshFolder(L"switch-names");
     Game::Options options;
     options.exe_name = c.exe_name;
     StartGame(options);

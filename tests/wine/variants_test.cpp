@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "bench.h"
+#include "driver.h"
 
-using bench::Game;
-using bench::Tool;
+using driver::Game;
+using driver::Tool;
 
 namespace {
 
@@ -18,14 +18,14 @@ const COLORREF kRescued = RGB(0, 0, 255);
 class VariantsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench::SetNumLock(true);
-    folder_ = bench::FreshFolder(L"variants");
-    bench::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "variant_rescue=1\r\n");
+    driver::SetNumLock(true);
+    folder_ = driver::FreshFolder(L"variants");
+    driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "variant_rescue=1\r\n");
     game_ = std::make_unique<Game>(folder_);
     ASSERT_TRUE(game_->WaitShown());
     tool_ = std::make_unique<Tool>(folder_);
     ASSERT_TRUE(tool_->WaitShown());
-    ASSERT_TRUE(bench::MessageBoxes(tool_->process().id()).empty()) << "the file was refused";
+    ASSERT_TRUE(driver::MessageBoxes(tool_->process().id()).empty()) << "the file was refused";
   }
   void TearDown() override {
     if (tool_) tool_->Close();
@@ -37,7 +37,7 @@ class VariantsTest : public ::testing::Test {
     GetWindowRect(tool_->Control(box), &rect);
     // From outside the box onto it, so the box sees the mouse arrive whatever came before.
     SetCursorPos(rect.left - 20, rect.top - 20);
-    bench::Pause(100);
+    driver::Pause(100);
     SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     INPUT nudge = {};
     nudge.type = INPUT_MOUSE;
@@ -45,11 +45,11 @@ class VariantsTest : public ::testing::Test {
     nudge.mi.dwFlags = MOUSEEVENTF_MOVE;
     SendInput(1, &nudge, sizeof(nudge));
     HWND tip = nullptr;
-    bench::WaitFor([&] {
-      tip = bench::FindTopWindow(tool_->process().id(), L"tooltips_class32");
+    driver::WaitFor([&] {
+      tip = driver::FindTopWindow(tool_->process().id(), L"tooltips_class32");
       return tip != nullptr;
     }, 5000);
-    return tip ? bench::WindowText(tip) : L"";
+    return tip ? driver::WindowText(tip) : L"";
   }
 
   std::wstring folder_;
@@ -63,21 +63,21 @@ TEST_F(VariantsTest, RescuedNameShowsInItsColourAndTypesTheSubstitute) {
   SendMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
   ASSERT_EQ(tool_->Text("edTranslated1"), L"説明");
   EXPECT_EQ(tool_->Text("edTranslated2"), L"?");
-  EXPECT_TRUE(bench::WaitFor([&] {
-    return bench::WindowShowsTextColor(tool_->Control("edTranslated1"), kRescued);
+  EXPECT_TRUE(driver::WaitFor([&] {
+    return driver::WindowShowsTextColor(tool_->Control("edTranslated1"), kRescued);
   }, 3000));
-  EXPECT_FALSE(bench::WindowShowsTextColor(tool_->Control("edTranslated1"), kRed));
-  EXPECT_TRUE(bench::WindowShowsTextColor(tool_->Control("edTranslated2"), kRed));
-  bench::SaveScreenshot(tool_->window(), bench::BinDir() + L"variants_rescued.bmp");
+  EXPECT_FALSE(driver::WindowShowsTextColor(tool_->Control("edTranslated1"), kRed));
+  EXPECT_TRUE(driver::WindowShowsTextColor(tool_->Control("edTranslated2"), kRed));
+  driver::SaveScreenshot(tool_->window(), driver::BinDir() + L"variants_rescued.bmp");
 
   EXPECT_EQ(TooltipOver("edTranslated1"), L"說→説");
 
   game_->Activate();
   ASSERT_EQ(GetForegroundWindow(), game_->window());
-  bench::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD1});
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD1});
   ASSERT_TRUE(game_->WaitReceived(4));
   EXPECT_EQ(game_->Received(), (std::vector<unsigned long>{0x90, 0xE0, 0x96, 0xBE}));
-  EXPECT_TRUE(bench::MessageBoxes(tool_->process().id()).empty());
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the stand-in game and the test bench agree on: its default names and its control messages.
+// What the stand-in game and the test driver agree on: its default names and its control messages.
 #pragma once
 
 #include <windows.h>

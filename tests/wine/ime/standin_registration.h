@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "bench.h"
+#include "driver.h"
 #include "ime/ime_standin.h"
 
 namespace {
@@ -28,7 +28,7 @@ class StandInIme {
     SetDefault(L"MSIME.Japan\\CLSID", ime_standin::kClassIdText);
     const std::wstring server = std::wstring(L"CLSID\\") + ime_standin::kClassIdText +
                                 L"\\InprocServer32";
-    SetDefault(server, bench::BinDir() + L"\\" + ime_standin::kDllName);
+    SetDefault(server, driver::BinDir() + L"\\" + ime_standin::kDllName);
     SetValue(HKEY_CLASSES_ROOT, server, L"ThreadingModel", L"Apartment");
   }
   static void Unregister() {

@@ -1,4 +1,4 @@
-// The Wine test bench: start the real Zuvikan.exe and drive it as a person would.
+// The Wine test driver: start the real Zuvikan.exe and drive it as a person would.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace driver {
 
 // Folder of the running test program; Zuvikan.exe and the stand-ins are built there.
 std::wstring BinDir();
@@ -169,4 +169,4 @@ std::wstring Widen(const std::string& utf8);
 // UTF-8 unless another code page is named (936 for a configuration file, say).
 std::string Narrow(const std::wstring& text, UINT code_page = CP_UTF8);
 
-}  // namespace bench
+}  // namespace driver

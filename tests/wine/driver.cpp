@@ -1,5 +1,5 @@
-// The Wine test bench: start the real Zuvikan.exe and drive it as a person would.
-#include "bench.h"
+// The Wine test driver: start the real Zuvikan.exe and drive it as a person would.
+#include "driver.h"
 
 #include <tlhelp32.h>
 
@@ -11,7 +11,7 @@
 #include "core/main_form_layout.h"
 #include "game/game_protocol.h"
 
-namespace bench {
+namespace driver {
 
 std::wstring StatusMessage(HRESULT status) {
   wchar_t* buffer = nullptr;
@@ -700,4 +700,4 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
   return width > 0 && height > 0;
 }
 
-}  // namespace bench
+}  // namespace driver
