@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
   std::vector<std::u16string> mecab;
   for (std::string line; std::getline(mecab_in, line);) mecab.push_back(U16(line.c_str()));
   if (rows.empty() || mecab.size() != rows.size()) {
-    std::cerr << argv[1] << ": " << rows.size() << " names, " << mecab.size()
-              << " MeCab answers\n";
+    std::cerr << argv[1] << ": " << rows.size() << " names, " << mecab.size() << " MeCab answers\n";
     return 2;
   }
 
@@ -57,8 +56,8 @@ int main(int argc, char** argv) {
     const bench_names::NameRow& row = rows[i];
     const ReadingCandidates family = RankReadings(
         {row.family, NamePart::kFamily, false, row.family, row.given}, reader, no_table);
-    const ReadingCandidates given = RankReadings(
-        {row.given, NamePart::kGiven, false, row.family, row.given}, reader, no_table);
+    const ReadingCandidates given =
+        RankReadings({row.given, NamePart::kGiven, false, row.family, row.given}, reader, no_table);
     chinese += ReadsAsChineseName(row.family, row.given, reader);
     const int family_rank = Rank(family, row.family_reading);
     const int given_rank = Rank(given, row.given_reading);
@@ -77,9 +76,10 @@ int main(int argc, char** argv) {
     }
   }
   const double n = static_cast<double>(rows.size());
-  std::printf("%-28s %4zu names, %4d read as Chinese: candidates top-1 %5.1f %%, top-3 %5.1f %%;"
-              " name reader alone %5.1f %%; MeCab+IPAdic %5.1f %%\n",
-              argv[1], rows.size(), chinese, 100.0 * top1 / n, 100.0 * top3 / n,
-              100.0 * reader_only / n, 100.0 * mecab_right / n);
+  std::printf(
+      "%-28s %4zu names, %4d read as Chinese: candidates top-1 %5.1f %%, top-3 %5.1f %%;"
+      " name reader alone %5.1f %%; MeCab+IPAdic %5.1f %%\n",
+      argv[1], rows.size(), chinese, 100.0 * top1 / n, 100.0 * top3 / n, 100.0 * reader_only / n,
+      100.0 * mecab_right / n);
   return 0;
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "builtin/name_reader.h"
-#include "name_list.h"
 #include "core/utf.h"
+#include "name_list.h"
 
 using zuvikan::NamePart;
 using zuvikan::NameReader;
@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
 
   auto load_start = std::chrono::steady_clock::now();
   const NameReader& reader = NameReader::BuiltIn();
-  double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                             load_start).count();
+  double load_ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - load_start)
+          .count();
 
   int both = 0, family_right = 0, given_right = 0;
   std::vector<std::u16string> family_out(rows.size()), given_out(rows.size());
@@ -45,8 +46,8 @@ int main(int argc, char** argv) {
       given_out[i] = reader.Read(rows[i].given, NamePart::kGiven, false);
     }
   }
-  double total_us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() -
-                                                              start).count();
+  double total_us =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   for (size_t i = 0; i < rows.size(); ++i) {
     bool f = family_out[i] == rows[i].family_reading;
     bool g = given_out[i] == rows[i].given_reading;
@@ -54,12 +55,12 @@ int main(int argc, char** argv) {
     given_right += g;
     both += f && g;
     if (misses && !(f && g)) {
-      std::printf("  miss %s %s: %s %s (want %s %s)\n", zuvikan::Utf16ToUtf8(rows[i].family).c_str(),
-                  zuvikan::Utf16ToUtf8(rows[i].given).c_str(),
-                  zuvikan::Utf16ToUtf8(family_out[i]).c_str(),
-                  zuvikan::Utf16ToUtf8(given_out[i]).c_str(),
-                  zuvikan::Utf16ToUtf8(rows[i].family_reading).c_str(),
-                  zuvikan::Utf16ToUtf8(rows[i].given_reading).c_str());
+      std::printf(
+          "  miss %s %s: %s %s (want %s %s)\n", zuvikan::Utf16ToUtf8(rows[i].family).c_str(),
+          zuvikan::Utf16ToUtf8(rows[i].given).c_str(), zuvikan::Utf16ToUtf8(family_out[i]).c_str(),
+          zuvikan::Utf16ToUtf8(given_out[i]).c_str(),
+          zuvikan::Utf16ToUtf8(rows[i].family_reading).c_str(),
+          zuvikan::Utf16ToUtf8(rows[i].given_reading).c_str());
     }
   }
   const double n = static_cast<double>(rows.size());

@@ -4,15 +4,17 @@
 //   M <unit> <bytes|!status>  MLang (1200 -> 932, property 8), the one unit, two-call form
 //   D <bytes> <units|!error>  MultiByteToWideChar(932, 0) of every one- and two-byte sequence
 // All numbers are hexadecimal; byte and unit lists are written without separators.
-#include <windows.h>
 #include <mlang.h>
+#include <windows.h>
 
 #include <cstdio>
 
 namespace {
 
-const CLSID kClassId = {0xD66D6F99, 0xCDAA, 0x11D0, {0xB8, 0x22, 0x00, 0xC0, 0x4F, 0xC9, 0xB3, 0x1F}};
-const IID kInterfaceId = {0xD66D6F98, 0xCDAA, 0x11D0, {0xB8, 0x22, 0x00, 0xC0, 0x4F, 0xC9, 0xB3, 0x1F}};
+const CLSID kClassId = {
+    0xD66D6F99, 0xCDAA, 0x11D0, {0xB8, 0x22, 0x00, 0xC0, 0x4F, 0xC9, 0xB3, 0x1F}};
+const IID kInterfaceId = {
+    0xD66D6F98, 0xCDAA, 0x11D0, {0xB8, 0x22, 0x00, 0xC0, 0x4F, 0xC9, 0xB3, 0x1F}};
 
 void Bytes(FILE* out, const char* bytes, int n) {
   for (int i = 0; i < n; ++i) std::fprintf(out, "%02X", static_cast<unsigned char>(bytes[i]));

@@ -65,8 +65,9 @@ inline std::map<std::string, double> RunAll() {
       State state(n);
       const auto start = std::chrono::steady_clock::now();
       entry.second(state);
-      const double ns = std::chrono::duration<double, std::nano>(
-                            std::chrono::steady_clock::now() - start).count();
+      const double ns =
+          std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+              .count();
       if (ns >= 5e8 || n >= 100000000) {
         times[entry.first] = ns / static_cast<double>(n);
         std::printf("%-40s %14.0f %12lld %s\n", entry.first.c_str(), times[entry.first],

@@ -18,6 +18,7 @@
 #else
 #include <benchmark/benchmark.h>
 #include <iconv.h>
+
 #include <opencc/SimpleConverter.hpp>
 
 #include "builtin/builtin_text_services.h"
@@ -84,8 +85,9 @@ void PeerMapping(benchmark::State& state) {
   const std::wstring text = Wide();
   std::wstring mapped(text.size(), L'\0');
   for (auto _ : state) {
-    int n = LCMapStringW(GetThreadLocale(), LCMAP_TRADITIONAL_CHINESE, text.data(),
-                         static_cast<int>(text.size()), &mapped[0], static_cast<int>(mapped.size()));
+    int n =
+        LCMapStringW(GetThreadLocale(), LCMAP_TRADITIONAL_CHINESE, text.data(),
+                     static_cast<int>(text.size()), &mapped[0], static_cast<int>(mapped.size()));
     benchmark::DoNotOptimize(n);
   }
 }
@@ -105,8 +107,9 @@ void Peer(benchmark::State& state) {
   std::wstring mapped(text.size(), L'\0');
   std::string bytes(text.size() * 2, '\0');
   for (auto _ : state) {
-    int n = LCMapStringW(GetThreadLocale(), LCMAP_TRADITIONAL_CHINESE, text.data(),
-                         static_cast<int>(text.size()), &mapped[0], static_cast<int>(mapped.size()));
+    int n =
+        LCMapStringW(GetThreadLocale(), LCMAP_TRADITIONAL_CHINESE, text.data(),
+                     static_cast<int>(text.size()), &mapped[0], static_cast<int>(mapped.size()));
     n = WideCharToMultiByte(932, 0, mapped.data(), n, &bytes[0], static_cast<int>(bytes.size()),
                             nullptr, nullptr);
     benchmark::DoNotOptimize(n);

@@ -47,7 +47,8 @@ int main() {
   driver::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD5});
   if (!game.WaitReceived(expected_bytes, 120000)) {
     std::fprintf(stderr, "only %u of %u bytes arrived\n",
-                 static_cast<unsigned>(game.Received().size()), static_cast<unsigned>(expected_bytes));
+                 static_cast<unsigned>(game.Received().size()),
+                 static_cast<unsigned>(expected_bytes));
     return 1;
   }
   const double typing_seconds = Seconds(typing_start, Now());
@@ -65,8 +66,7 @@ int main() {
               static_cast<unsigned>(expected_bytes), static_cast<unsigned>(text.size()),
               typing_seconds, typed_per_second);
   std::printf("floor: %d bare SendMessageA WM_CHAR round trips in %.3f s = %.0f per second\n",
-              round_trips,
-              floor_seconds, floor_per_second);
+              round_trips, floor_seconds, floor_per_second);
   std::printf("typed bytes per floor round trip: %.2f\n", typed_per_second / floor_per_second);
   tool.Close();
   return 0;

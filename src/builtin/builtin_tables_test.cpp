@@ -58,21 +58,30 @@ TEST(Cp932CodecTest, EncodesAsTheSystemDoes) {
     char16_t unit;
     const char* bytes;
   } cases[] = {
-      {u'A', "A"},           {u'\0', std::string(1, '\0').c_str()},
-      {u'あ', "\x82\xA0"},   {u'織', "\x90\x44"},
-      {u'長', "\x92\xB7"},   {u'\u3000', "\x81\x40"},
-      {u'\u00A5', "\x5C"},   {u'\u00E9', "e"},          // best fit
-      {u'\u2252', "\x81\xE0"},                            // of two codes, the first
-      {u'\uFFE2', "\x81\xCA"}, {u'\u2170', "\xFA\x40"},
-      {u'长', "?"},          {u'\u301C', "?"},
-      {u'\xD83D', "?"},      {u'\xDC00', "?"},          // a surrogate alone
+      {u'A', "A"},
+      {u'\0', std::string(1, '\0').c_str()},
+      {u'あ', "\x82\xA0"},
+      {u'織', "\x90\x44"},
+      {u'長', "\x92\xB7"},
+      {u'\u3000', "\x81\x40"},
+      {u'\u00A5', "\x5C"},
+      {u'\u00E9', "e"},         // best fit
+      {u'\u2252', "\x81\xE0"},  // of two codes, the first
+      {u'\uFFE2', "\x81\xCA"},
+      {u'\u2170', "\xFA\x40"},
+      {u'长', "?"},
+      {u'\u301C', "?"},
+      {u'\xD83D', "?"},
+      {u'\xDC00', "?"},  // a surrogate alone
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.unit));
     std::string expected = c.unit == 0 ? std::string(1, '\0') : std::string(c.bytes);
     EXPECT_EQ(Cp932EncodeUnit(c.unit), expected);
   }
-  EXPECT_EQ(Cp932Encode(u"織田\U0001F600!"), "\x90\x44\x93\x63??" "!");
+  EXPECT_EQ(Cp932Encode(u"織田\U0001F600!"),
+            "\x90\x44\x93\x63??"
+            "!");
 }
 
 TEST(Cp932CodecTest, DecodesAsTheSystemDoes) {
@@ -82,12 +91,12 @@ TEST(Cp932CodecTest, DecodesAsTheSystemDoes) {
   } cases[] = {
       {"\x90\x44\x93\x63", u"織田"},
       {"\x5C\x7E", u"\\~"},
-      {"\xA1\xDF", u"\uFF61\uFF9F"},                 // half-width katakana
+      {"\xA1\xDF", u"\uFF61\uFF9F"},  // half-width katakana
       {"\x80\xA0\xFD\xFF", u"\u0080\uF8F0\uF8F1\uF8F3"},
-      {"\x87\x90\xFA\x54", u"\u2252\uFFE2"},         // the second codes decode too
-      {"\x81", u"\u30FB"},                           // a lead byte at the end
+      {"\x87\x90\xFA\x54", u"\u2252\uFFE2"},                         // the second codes decode too
+      {"\x81", u"\u30FB"},                                           // a lead byte at the end
       {std::string("\x81\0A", 3), std::u16string(u"\u30FB\0A", 3)},  // lead byte, NUL
-      {"\x81\x20\x41", u"\u30FBA"},                  // an invalid pair is one character
+      {"\x81\x20\x41", u"\u30FBA"},  // an invalid pair is one character
       {"\x81\x7F", u"\u30FB"},
       {"a\x88\xA0z", u"a唖z"},
   };
@@ -122,15 +131,14 @@ TEST(BuiltinTextServicesTest, TranslatesThroughThePipeline) {
   } cases[] = {
       {u"织田信长", u"織田信長", false, 0},
       {u"说明书", u"?明書", true, 1},  // 說 has no form (Japanese writes 説)
-      {u"刘䶮", u"劉?", true, 1},  // 䶮 has no form either way
+      {u"刘䶮", u"劉?", true, 1},      // 䶮 has no form either way
       {u"？", u"？", false, 0},
       {u"\U0001F600", u"??", true, 1},
   };
   for (const auto& c : cases) {
-    BuiltinTextServices services(
-        [](const std::u16string&, bool katakana, NamePart) {
-          return std::u16string(katakana ? u"オダ" : u"おだ");
-        });
+    BuiltinTextServices services([](const std::u16string&, bool katakana, NamePart) {
+      return std::u16string(katakana ? u"オダ" : u"おだ");
+    });
     TJISTranslate t;
     TranslateText(services, c.source, true, false, false, t);
     EXPECT_EQ(t.Text, c.text) << Utf16ToUtf8(c.source);
@@ -144,8 +152,8 @@ TEST(BuiltinTextServicesTest, TranslatesThroughThePipeline) {
 // Whatever the user types or pastes converts: lone surrogates, NUL, control characters, the
 // marker, characters with and without a form, mixed.
 TEST(BuiltinTextServicesTest, AnyTextConvertsAndKeepsTheRecordConsistent) {
-  const char16_t pool[] = {u'?', u'\0', u'\r', u'\n', u'\xD800', u'\xDFFF', u'织', u'長',
-                           u'䶮', u'\uFF1F', u'\uFFFF', u'\u00E9', u'a'};
+  const char16_t pool[] = {u'?',  u'\0', u'\r',     u'\n',     u'\xD800', u'\xDFFF', u'织',
+                           u'長', u'䶮', u'\uFF1F', u'\uFFFF', u'\u00E9', u'a'};
   std::mt19937 random(2007);
   BuiltinTextServices services([](const std::u16string& text, bool, NamePart) { return text; });
   for (int round = 0; round < 3000; ++round) {

@@ -232,8 +232,8 @@ const NameReader& NameReader::BuiltIn() {
     uLongf size = kNameReadingsRawSize;
     // A broken blob would be a build fault; the reader then knows no names and passes
     // every character through rather than fail.
-    if (uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kNameReadings,
-                   kNameReadingsSize) != Z_OK) {
+    if (uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kNameReadings, kNameReadingsSize) !=
+        Z_OK) {
       return std::string();
     }
     text.resize(size);
@@ -265,7 +265,7 @@ std::u16string NameReader::Modern(const std::u16string& text) const {
 // The dictionary readings of a whole name in the part's own table; a text of unknown part is
 // looked up as a family name, then as a given name.
 const std::vector<std::u16string>* NameReader::Known(const std::u16string& text,
-                                                      NamePart part) const {
+                                                     NamePart part) const {
   if (part != NamePart::kGiven) {
     auto it = family_.find(text);
     if (it != family_.end() && !it->second.empty()) return &it->second;
@@ -417,7 +417,8 @@ void NameReader::ComposeRun(const std::u16string& run, NamePart part, size_t lim
     if (gap_end > at) segments.push_back(ComposeKanji(run, at, gap_end, part, limit));
     if (k == pieces.size()) break;
     std::vector<ReadingCandidate> readings;
-    const std::vector<std::u16string>& known = *Known(run.substr(pieces[k].begin, pieces[k].size), part);
+    const std::vector<std::u16string>& known =
+        *Known(run.substr(pieces[k].begin, pieces[k].size), part);
     for (size_t r = 0; r < known.size(); ++r) {
       readings.push_back({known[r], ReadingOrigin::kNameDictionary, -0.7 * static_cast<double>(r)});
     }

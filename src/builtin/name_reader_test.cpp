@@ -69,7 +69,8 @@ TEST(NameReaderLookupTest, StepsInOrder) {
       {"東海", NamePart::kGiven, "とうかい", "mixing on and kun is penalised"},
       {"石田", NamePart::kFamily, "いしだ", "single readings, last-position voicing"},
       {"田石", NamePart::kFamily, "たいし", "first-position reading"},
-      {"太郎", NamePart::kFamily, "太郎", "another part's entry is not used; no reading passes through"},
+      {"太郎", NamePart::kFamily, "太郎",
+       "another part's entry is not used; no reading passes through"},
   };
   for (const auto& c : cases) EXPECT_EQ(Best(reader, c.text, c.part), U16(c.reading)) << c.why;
 }
@@ -156,14 +157,10 @@ TEST(NameReaderBuiltInTest, KanaAndOtherCharactersPassThrough) {
     bool katakana;
     const char* reading;
   } cases[] = {
-      {"織田", true, "オダ"},
-      {"サクラ", false, "さくら"},
-      {"さくら", true, "サクラ"},
-      {"A1?", false, "A1?"},
-      {"織田?", false, "おだ?"},
-      {"ヴァ", false, "ヴぁ"},  // ゔ has no code page 932 form
-      {"ヶ", false, "ヶ"},
-      {"々", false, "々"},      // nothing to repeat
+      {"織田", true, "オダ"},     {"サクラ", false, "さくら"},
+      {"さくら", true, "サクラ"}, {"A1?", false, "A1?"},
+      {"織田?", false, "おだ?"},  {"ヴァ", false, "ヴぁ"},  // ゔ has no code page 932 form
+      {"ヶ", false, "ヶ"},        {"々", false, "々"},      // nothing to repeat
       {"ー", true, "ー"},
   };
   for (const auto& c : cases) {
@@ -217,8 +214,7 @@ TEST(NameReaderDataTest, FitsTheBudget) { EXPECT_LT(kNameReadingsSize, 1024ul * 
 std::map<std::string, std::vector<std::string>> ShippedSections() {
   std::string text(kNameReadingsRawSize, '\0');
   uLongf size = kNameReadingsRawSize;
-  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kNameReadings,
-                       kNameReadingsSize),
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kNameReadings, kNameReadingsSize),
             Z_OK);
   text.resize(size);
   std::map<std::string, std::vector<std::string>> sections;

@@ -45,8 +45,8 @@ ReadingCandidates RankReadings(const NameQuery& query, NameLookup& reader,
   AddCandidate(list, kana(own.Find(query.Text)), ReadingOrigin::kPlayerTable);
 
   const std::u16string on_reading = kana(ChineseOnReading(query.Text));
-  const bool chinese = query.Part != NamePart::kUnknown &&
-                       ReadsAsChineseName(query.Family, query.Given, reader);
+  const bool chinese =
+      query.Part != NamePart::kUnknown && ReadsAsChineseName(query.Family, query.Given, reader);
   if (chinese) AddCandidate(list, on_reading, ReadingOrigin::kOnReading);
   for (const ReadingCandidate& candidate : reader.Candidates(query.Text, query.Part)) {
     AddCandidate(list, kana(candidate.reading), candidate.origin);
@@ -77,7 +77,8 @@ std::u16string ConvertedNameText(TextServices& services, const std::u16string& i
 
 OwnReadingTable ConvertedOwnReadings(TextServices& services, const std::vector<OwnReading>& lines) {
   OwnReadingTable table;
-  for (const OwnReading& line : lines) table.Add(ConvertedNameText(services, line.Kanji), line.Kana);
+  for (const OwnReading& line : lines)
+    table.Add(ConvertedNameText(services, line.Kanji), line.Kana);
   return table;
 }
 

@@ -46,8 +46,9 @@ TableReader Reader() {
       {U16("亮"), {U16("=あきら"), U16("=りょう")}},
       {U16("関"), {U16("=せき")}},
       {U16("一政"), {U16("=かずまさ")}},
-      {U16("長谷川"), {U16("=はせがわ"), U16("ながたにがわ"), U16("はせかわ"),
-                          U16("ながやがわ"), U16("はせごう"), U16("ながたにかわ")}},
+      {U16("長谷川"),
+       {U16("=はせがわ"), U16("ながたにがわ"), U16("はせかわ"), U16("ながやがわ"), U16("はせごう"),
+        U16("ながたにかわ")}},
   });
 }
 
@@ -76,24 +77,27 @@ using S = ReadingOrigin;
 TEST(ReadingCandidates, JapaneseNameKeepsTheReaderOrderThenTheOnReadingWithoutRepeats) {
   TableReader reader = Reader();
   OwnReadingTable own;
-  ExpectList(RankReadings(Family("吉川", "元春"), reader, own),
-             {{"よしかわ", S::kNameDictionary}, {"きっかわ", S::kNameDictionary},
-              {"きちかわ", S::kComposed}, {"きちせん", S::kOnReading}});
+  ExpectList(RankReadings(Family("吉川", "元春"), reader, own), {{"よしかわ", S::kNameDictionary},
+                                                                 {"きっかわ", S::kNameDictionary},
+                                                                 {"きちかわ", S::kComposed},
+                                                                 {"きちせん", S::kOnReading}});
 }
 
 TEST(ReadingCandidates, PlayersTableComesFirstAndTheInputMethodBeforeIt) {
   TableReader reader = Reader();
   OwnReadingTable own;
   own.Add(U16("吉川"), U16("キッカワ"));
-  ExpectList(RankReadings(Family("吉川", "元春"), reader, own),
-             {{"きっかわ", S::kPlayerTable}, {"よしかわ", S::kNameDictionary},
-              {"きちかわ", S::kComposed}, {"きちせん", S::kOnReading}});
+  ExpectList(RankReadings(Family("吉川", "元春"), reader, own), {{"きっかわ", S::kPlayerTable},
+                                                                 {"よしかわ", S::kNameDictionary},
+                                                                 {"きちかわ", S::kComposed},
+                                                                 {"きちせん", S::kOnReading}});
   // In katakana, the input method's reading as it came, and no second copy of it.
   NameQuery query = Family("吉川", "元春");
   query.Katakana = true;
-  ExpectList(RankReadings(query, reader, own, U16("ヨシカワ")),
-             {{"ヨシカワ", S::kInputMethod}, {"キッカワ", S::kPlayerTable},
-              {"キチカワ", S::kComposed}, {"キチセン", S::kOnReading}});
+  ExpectList(RankReadings(query, reader, own, U16("ヨシカワ")), {{"ヨシカワ", S::kInputMethod},
+                                                                 {"キッカワ", S::kPlayerTable},
+                                                                 {"キチカワ", S::kComposed},
+                                                                 {"キチセン", S::kOnReading}});
 }
 
 TEST(ReadingCandidates, LaterTableLineForTheSameKanjiWins) {
@@ -132,10 +136,11 @@ TEST(ReadingCandidates, JapaneseNamesWithAChineseFamilyNameStayJapanese) {
 TEST(ReadingCandidates, AFullListGivesItsLastReaderReadingToTheOnReading) {
   TableReader reader = Reader();
   OwnReadingTable own;
-  ExpectList(RankReadings(Family("長谷川", ""), reader, own),
-             {{"はせがわ", S::kNameDictionary}, {"ながたにがわ", S::kComposed},
-              {"はせかわ", S::kComposed}, {"ながやがわ", S::kComposed},
-              {"ちょうこくせん", S::kOnReading}});
+  ExpectList(RankReadings(Family("長谷川", ""), reader, own), {{"はせがわ", S::kNameDictionary},
+                                                               {"ながたにがわ", S::kComposed},
+                                                               {"はせかわ", S::kComposed},
+                                                               {"ながやがわ", S::kComposed},
+                                                               {"ちょうこくせん", S::kOnReading}});
 }
 
 TEST(ReadingCandidates, TableKanjiAreConvertedLikeTheNameTheyMustMatch) {
@@ -153,10 +158,11 @@ TEST(ChineseNames, OnReadingsAndFamilyNamesInBothForms) {
     const char* text;
     const char* reading;
   } cases[] = {
-      {"諸葛亮", "しょかつりょう"}, {"劉備", "りゅうび"},   {"曹操", "そうそう"},
-      {"關羽", "かんう"},           {"関羽", "かんう"},     {"歐陽脩", "おうようしゅう"},
-      {"司馬懿", "しばい"},         {"夏侯惇", "かこうとん"}, {"孫ケン", "そんけん"},
-      {"A?", "A?"},
+      {"諸葛亮", "しょかつりょう"}, {"劉備", "りゅうび"},
+      {"曹操", "そうそう"},         {"關羽", "かんう"},
+      {"関羽", "かんう"},           {"歐陽脩", "おうようしゅう"},
+      {"司馬懿", "しばい"},         {"夏侯惇", "かこうとん"},
+      {"孫ケン", "そんけん"},       {"A?", "A?"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16ToUtf8(ChineseOnReading(U16(c.text))), c.reading);
   for (const char* name : {"諸葛", "司馬", "歐陽", "欧陽", "關", "関", "劉"}) {

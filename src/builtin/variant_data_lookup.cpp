@@ -7,9 +7,9 @@ namespace zuvikan {
 namespace {
 
 std::u32string Lookup(const VariantLink* links, size_t size, char32_t c) {
-  auto range = std::equal_range(
-      links, links + size, VariantLink{c, 0},
-      [](const VariantLink& a, const VariantLink& b) { return a.from < b.from; });
+  auto range =
+      std::equal_range(links, links + size, VariantLink{c, 0},
+                       [](const VariantLink& a, const VariantLink& b) { return a.from < b.from; });
   std::u32string out;
   for (auto it = range.first; it != range.second; ++it) out += it->to;
   return out;

@@ -1,9 +1,10 @@
 // The reviewed variant tables, through the built-in services' own code page 932 codec.
+#include "builtin/variant_data.h"
+
 #include <gtest/gtest.h>
 
 #include "builtin/builtin_text_services.h"
 #include "builtin/cp932_codec.h"
-#include "builtin/variant_data.h"
 #include "core/jis_translate.h"
 #include "core/rescue_display.h"
 
@@ -51,12 +52,12 @@ TEST(VariantDataTest, RefusedLinksAreAbsent) {
   EXPECT_EQ(kVariants.FurtherVariants(U'氯'), U"");  // 綠: "green"
   EXPECT_EQ(kVariants.FurtherVariants(U'你'), U"");
   EXPECT_EQ(kVariants.JapaneseForms(U'你'), U"");
-  EXPECT_EQ(kVariants.JapaneseForms(U'輛'), U"輌");  // not 両, a different word
+  EXPECT_EQ(kVariants.JapaneseForms(U'輛'), U"輌");        // not 両, a different word
   EXPECT_EQ(kVariants.FurtherVariants(U'\uFA11'), U"崎");  // not 埼 first
-  EXPECT_EQ(kVariants.FurtherVariants(U'脏'), U"");  // "dirty" and "organ" alike
-  EXPECT_EQ(kVariants.FurtherVariants(U'仿'), U"倣");  // not 彷, 髣: 彷彿 only
-  EXPECT_EQ(kVariants.FurtherVariants(U'沉'), U"沈");  // not 瀋 through 沈
-  EXPECT_EQ(kVariants.FurtherVariants(U'鵰'), U"");  // not 雕, 彫: "carve"
+  EXPECT_EQ(kVariants.FurtherVariants(U'脏'), U"");        // "dirty" and "organ" alike
+  EXPECT_EQ(kVariants.FurtherVariants(U'仿'), U"倣");      // not 彷, 髣: 彷彿 only
+  EXPECT_EQ(kVariants.FurtherVariants(U'沉'), U"沈");      // not 瀋 through 沈
+  EXPECT_EQ(kVariants.FurtherVariants(U'鵰'), U"");        // not 雕, 彫: "carve"
 }
 
 TEST(VariantDataTest, RescueWithTheRealTables) {
@@ -64,11 +65,17 @@ TEST(VariantDataTest, RescueWithTheRealTables) {
     std::u16string source, text;
     bool red;
   } cases[] = {
-      {u"说明", u"説明", false}, {u"吴国", u"呉國", false}, {u"帮助", u"幇助", false},
-      {u"偷吞", u"偸呑", false}, {u"她说", u"?説", true},   {u"氯", u"?", true},
+      {u"说明", u"説明", false},
+      {u"吴国", u"呉國", false},
+      {u"帮助", u"幇助", false},
+      {u"偷吞", u"偸呑", false},
+      {u"她说", u"?説", true},
+      {u"氯", u"?", true},
       // Through a form of the same character: 颓 is what OpenCC makes of 頽; 硷 reaches 鹸
       // through its other traditional form 鹼.
-      {u"颓", u"頽", false},     {u"硷", u"鹸", false},     {u"脏", u"?", true},
+      {u"颓", u"頽", false},
+      {u"硷", u"鹸", false},
+      {u"脏", u"?", true},
       {u"办", u"?", true},
   };
   for (const Case& c : cases) {
@@ -83,9 +90,11 @@ TEST(VariantDataTest, RescueWithTheRealTables) {
 }
 
 TEST(VariantDataTest, JapaneseFormsPerCharacter) {
-  const std::pair<std::u16string, std::u16string> cases[] = {
-      {u"关羽", u"関羽"}, {u"孙权", u"孫権"}, {u"刘备", u"劉備"}, {u"国", u"国"},
-      {u"赵云子龙", u"趙雲子竜"}};
+  const std::pair<std::u16string, std::u16string> cases[] = {{u"关羽", u"関羽"},
+                                                             {u"孙权", u"孫権"},
+                                                             {u"刘备", u"劉備"},
+                                                             {u"国", u"国"},
+                                                             {u"赵云子龙", u"趙雲子竜"}};
   for (const auto& [source, text] : cases) {
     EXPECT_EQ(Translate(source, Options(false, true)).Text, text);
     EXPECT_EQ(Translate(source, Options(false, false)).Text,

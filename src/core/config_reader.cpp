@@ -84,26 +84,16 @@ void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std:
 
 const KeyRule kKeyRules[] = {
     {"kanji1", &AddPresetNames},
-    {"default_hira",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FDefaultHira = ConfigBoolValue(widen, v);
-     }},
-    {"default_random",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FDefaultRandom = ConfigBoolValue(widen, v);
-     }},
-    {"target_exe",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FTargetExe = widen(v);
-     }},
-    {"target_window_class",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FTargetWindowClass = widen(v);
-     }},
-    {"target_window_text",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FTargetWindowText = widen(v);
-     }},
+    {"default_hira", [](FormSettings& s, const AnsiWidener& widen,
+                        const std::string& v) { s.FDefaultHira = ConfigBoolValue(widen, v); }},
+    {"default_random", [](FormSettings& s, const AnsiWidener& widen,
+                          const std::string& v) { s.FDefaultRandom = ConfigBoolValue(widen, v); }},
+    {"target_exe", [](FormSettings& s, const AnsiWidener& widen,
+                      const std::string& v) { s.FTargetExe = widen(v); }},
+    {"target_window_class", [](FormSettings& s, const AnsiWidener& widen,
+                               const std::string& v) { s.FTargetWindowClass = widen(v); }},
+    {"target_window_text", [](FormSettings& s, const AnsiWidener& widen,
+                              const std::string& v) { s.FTargetWindowText = widen(v); }},
     {"reading_source",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        static const std::pair<const char*, ReadingSource> kSources[] = {
@@ -118,14 +108,10 @@ const KeyRule kKeyRules[] = {
        }
        RaiseValueError(widen, "'%s' is not a valid reading source", v);
      }},
-    {"variant_rescue",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FVariantRescue = ConfigBoolValue(widen, v);
-     }},
-    {"japanese_forms",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FJapaneseForms = ConfigBoolValue(widen, v);
-     }},
+    {"variant_rescue", [](FormSettings& s, const AnsiWidener& widen,
+                          const std::string& v) { s.FVariantRescue = ConfigBoolValue(widen, v); }},
+    {"japanese_forms", [](FormSettings& s, const AnsiWidener& widen,
+                          const std::string& v) { s.FJapaneseForms = ConfigBoolValue(widen, v); }},
     {"charset",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        if (v == "cp932") {
@@ -136,10 +122,8 @@ const KeyRule kKeyRules[] = {
          RaiseValueError(widen, "'%s' is not a valid charset", v);
        }
      }},
-    {"reading",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FOwnReadings.push_back(ParseOwnReading(v, widen));
-     }},
+    {"reading", [](FormSettings& s, const AnsiWidener& widen,
+                   const std::string& v) { s.FOwnReadings.push_back(ParseOwnReading(v, widen)); }},
 };
 
 }  // namespace

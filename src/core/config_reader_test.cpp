@@ -39,9 +39,7 @@ std::u16string FakeWiden(const std::string& bytes) {
 }
 
 // The message as the user reads it, in UTF-8.
-std::string MessageOf(const AppError& e) {
-  return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide());
-}
+std::string MessageOf(const AppError& e) { return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide()); }
 
 class ConfigReaderTest : public ::testing::Test {
  protected:
@@ -93,11 +91,12 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
        "Hotkey1=ctrl+alt+a\r\nTARGET_EXE=x.exe\r\nKanji1=a\r\nDefault_Hira=0\r\n",
        [](FormSettings&) {}},
       {"a blank before the = belongs to the key", "target_exe =x.exe\r\n", [](FormSettings&) {}},
-      {"byte-order mark hides the first key", "\xEF\xBB\xBFtarget_exe=x.exe\r\ntarget_window_text=t",
+      {"byte-order mark hides the first key",
+       "\xEF\xBB\xBFtarget_exe=x.exe\r\ntarget_window_text=t",
        [](FormSettings& s) { s.FTargetWindowText = u"t"; }},
       {"hotkey1", "hotkey1=ctrl+alt+a", [](FormSettings& s) { SetSlot(s, 1, kCtrlAlt, 'A'); }},
-      {"hotkey1 empty switches slot 1 off", "hotkey1=",
-       [](FormSettings& s) { SetSlot(s, 1, 0, 0); }},
+      {"hotkey1 empty switches slot 1 off",
+       "hotkey1=", [](FormSettings& s) { SetSlot(s, 1, 0, 0); }},
       {"hotkey1 without = too", "hotkey1", [](FormSettings& s) { SetSlot(s, 1, 0, 0); }},
       {"each slot", "hotkey2=f2\nhotkey3=f3\nhotkey4=f4\nhotkey5=f5\nhotkey6=f6",
        [](FormSettings& s) {
@@ -108,8 +107,7 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
          SetSlot(s, 1, 0, 116);
          SetSlot(s, 2, 0, 117);
        }},
-      {"hotkey_switch sets slot 6 and the name as written",
-       "hotkey_switch=  Ctrl+F12 \t",
+      {"hotkey_switch sets slot 6 and the name as written", "hotkey_switch=  Ctrl+F12 \t",
        [](FormSettings& s) {
          SetSlot(s, 6, MOD_CONTROL_FLAG, 123);
          s.FSwitchKeyName = u"Ctrl+F12";
@@ -136,9 +134,12 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
       {"an empty title", "target_window_text=", [](FormSettings& s) { s.FTargetWindowText = u""; }},
       {"preset names in order, empty pieces skipped",
        "kanji1=\xBC\xD7\xD2\xD2;\xB1\xFB\xB6\xA1;;\r\nkanji1=;a=b; c;",
-       [](FormSettings& s) { s.PresetNames = {u"甲乙", u"丙丁", u"a=b", u" c"}; }},
+       [](FormSettings& s) {
+         s.PresetNames = {u"甲乙", u"丙丁", u"a=b", u" c"};
+       }},
       {"no names", "kanji1=\nkanji1=;\nkanji1\nkanji1=;;;", [](FormSettings&) {}},
-      {"equal names give equal items", "kanji1=a;a", [](FormSettings& s) {
+      {"equal names give equal items", "kanji1=a;a",
+       [](FormSettings& s) {
          s.PresetNames = {u"a", u"a"};
        }},
       {"reading sources", "reading_source=builtin",
@@ -153,8 +154,10 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
          s.FJapaneseForms = true;
          s.FCharset = Charset::kJis0208;
        }},
-      {"conversion options back off", "variant_rescue=1\nvariant_rescue=false\n"
-       "japanese_forms=0\ncharset=jis0208\ncharset=cp932", [](FormSettings&) {}},
+      {"conversion options back off",
+       "variant_rescue=1\nvariant_rescue=false\n"
+       "japanese_forms=0\ncharset=jis0208\ncharset=cp932",
+       [](FormSettings&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,13 +198,15 @@ TEST_F(ConfigReaderTest, BooleanText) {
     const char* value;
     bool valid, result;
   } cases[] = {
-      {"0", true, false},    {"1", true, true},     {"2", true, true},       {"-1", true, true},
-      {"+0", true, false},   {"00", true, false},   {"0.0", true, false},    {"0.5", true, true},
-      {"true", true, true},  {"True", true, true},  {"TRUE", true, true},    {"tRuE", true, true},
-      {"false", true, false}, {"FALSE", true, false}, {"False", true, false},
-      {"", false, false},    {"yes", false, false}, {"no", false, false},    {" true", false, false},
-      {"true ", false, false}, {" 1", false, false}, {"1 ", false, false},   {"-", false, false},
-      {".", false, false},   {"1e3", false, false}, {"0x1", false, false},   {"1.2.3", false, false},
+      {"0", true, false},      {"1", true, true},       {"2", true, true},
+      {"-1", true, true},      {"+0", true, false},     {"00", true, false},
+      {"0.0", true, false},    {"0.5", true, true},     {"true", true, true},
+      {"True", true, true},    {"TRUE", true, true},    {"tRuE", true, true},
+      {"false", true, false},  {"FALSE", true, false},  {"False", true, false},
+      {"", false, false},      {"yes", false, false},   {"no", false, false},
+      {" true", false, false}, {"true ", false, false}, {" 1", false, false},
+      {"1 ", false, false},    {"-", false, false},     {".", false, false},
+      {"1e3", false, false},   {"0x1", false, false},   {"1.2.3", false, false},
       {"truex", false, false}, {"tru", false, false},
   };
   for (const auto& c : cases) {
@@ -230,14 +235,12 @@ TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
       {"slot 10", "hotkey10=f5", kAssertion, [](FormSettings&) {}},
       {"slot 9", "hotkey9=f5", kAssertion, [](FormSettings&) {}},
       {"unknown hot key name keeps the slot", "hotkey1=f5\nhotkey1=  ctrl + alt ",
-       "The hot key is not recognized: ctrl + alt",
-       [](FormSettings& s) { SetSlot(s, 1, 0, 116); }},
+       "The hot key is not recognized: ctrl + alt", [](FormSettings& s) { SetSlot(s, 1, 0, 116); }},
       {"a bad switch key keeps slot 6 and its name", "hotkey_switch=numpad1",
        "The hot key is not recognized: numpad1", [](FormSettings&) {}},
       {"boolean word", "default_hira=no", "'no' is not a valid boolean value",
        [](FormSettings&) {}},
-      {"boolean empty", "default_random=", "'' is not a valid boolean value",
-       [](FormSettings&) {}},
+      {"boolean empty", "default_random=", "'' is not a valid boolean value", [](FormSettings&) {}},
       {"boolean key alone", "default_hira", "'' is not a valid boolean value",
        [](FormSettings&) {}},
       {"boolean value untrimmed", "default_random= true", "' true' is not a valid boolean value",
@@ -254,8 +257,8 @@ TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
        [](FormSettings&) {}},
       {"rescue is Boolean text", "variant_rescue=on", "'on' is not a valid boolean value",
        [](FormSettings&) {}},
-      {"a value that holds a format sign", "default_hira=%s%d", "'%s%d' is not a valid boolean value",
-       [](FormSettings&) {}},
+      {"a value that holds a format sign", "default_hira=%s%d",
+       "'%s%d' is not a valid boolean value", [](FormSettings&) {}},
       {"presets before the error stay, nothing after it is applied",
        "kanji1=\xBC\xD7;\xD2\xD2\r\ndefault_random=1\r\nhotkey8=f1\r\nhotkey1=f1\r\nkanji1=x\r\n",
        kAssertion,

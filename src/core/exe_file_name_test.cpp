@@ -25,9 +25,15 @@ TEST(ExeFileNameTest, KeepsTheTextAfterTheLastSeparator) {
       {"", Lead932, ""},
       // "ソ" in code page 932 is 83 5C: its trail byte is no backslash.
       {"C:\\\x83\x5C\x83\x74\x83\x67.exe", Lead932, "\x83\x5C\x83\x74\x83\x67.exe"},
-      {"\x83\x5C" "a.exe", Lead932, "\x83\x5C" "a.exe"},
+      {"\x83\x5C"
+       "a.exe",
+       Lead932,
+       "\x83\x5C"
+       "a.exe"},
       // Read without the code page, the same bytes would cut the name in two.
-      {"\x83\x5C" "a.exe", NoLead, "a.exe"},
+      {"\x83\x5C"
+       "a.exe",
+       NoLead, "a.exe"},
       // Code page 936 has pairs with trail byte 5C too, 95 5C among them.
       {"D:\\\x95\x5C\\\x95\x5C.exe", Lead936, "\x95\x5C.exe"},
       // A lead byte with nothing after it is a byte like any other.

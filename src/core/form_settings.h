@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/hot_keys.h"
-#include "core/variant_rescue.h"
 #include "core/own_readings.h"
+#include "core/variant_rescue.h"
 
 namespace zuvikan {
 

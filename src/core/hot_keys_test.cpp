@@ -19,24 +19,70 @@ TEST_F(HotKeyNamesTest, TableHoldsTheSixtyFourNamesInOrder) {
     const char* name;
     uint32_t modifiers, virtual_key;
   } expected[] = {
-      {"ctrl", 2, 0},   {"alt", 1, 0},    {"win", 8, 0},    {"shift", 4, 0},
-      {"scroll_lock", 0, 145},            {"break", 0, 19},
-      {"f1", 0, 112},   {"f2", 0, 113},   {"f3", 0, 114},   {"f4", 0, 115},
-      {"f5", 0, 116},   {"f6", 0, 117},   {"f7", 0, 118},   {"f8", 0, 119},
-      {"f9", 0, 120},   {"f10", 0, 121},  {"f11", 0, 122},  {"f12", 0, 123},
-      {"a", 0, 65},     {"b", 0, 66},     {"c", 0, 67},     {"d", 0, 68},
-      {"e", 0, 69},     {"f", 0, 70},     {"g", 0, 71},     {"h", 0, 72},
-      {"i", 0, 73},     {"j", 0, 74},     {"k", 0, 75},     {"l", 0, 76},
-      {"m", 0, 77},     {"n", 0, 78},     {"o", 0, 79},     {"p", 0, 80},
-      {"q", 0, 81},     {"r", 0, 82},     {"s", 0, 83},     {"t", 0, 84},
-      {"u", 0, 85},     {"v", 0, 86},     {"w", 0, 87},     {"x", 0, 88},
-      {"y", 0, 89},     {"z", 0, 90},
-      {"0", 0, 48},     {"1", 0, 49},     {"2", 0, 50},     {"3", 0, 51},
-      {"4", 0, 52},     {"5", 0, 53},     {"6", 0, 54},     {"7", 0, 55},
-      {"8", 0, 56},     {"9", 0, 57},
-      {"num0", 0, 96},  {"num1", 0, 97},  {"num2", 0, 98},  {"num3", 0, 99},
-      {"num4", 0, 100}, {"num5", 0, 101}, {"num6", 0, 102}, {"num7", 0, 103},
-      {"num8", 0, 104}, {"num9", 0, 105},
+      {"ctrl", 2, 0},
+      {"alt", 1, 0},
+      {"win", 8, 0},
+      {"shift", 4, 0},
+      {"scroll_lock", 0, 145},
+      {"break", 0, 19},
+      {"f1", 0, 112},
+      {"f2", 0, 113},
+      {"f3", 0, 114},
+      {"f4", 0, 115},
+      {"f5", 0, 116},
+      {"f6", 0, 117},
+      {"f7", 0, 118},
+      {"f8", 0, 119},
+      {"f9", 0, 120},
+      {"f10", 0, 121},
+      {"f11", 0, 122},
+      {"f12", 0, 123},
+      {"a", 0, 65},
+      {"b", 0, 66},
+      {"c", 0, 67},
+      {"d", 0, 68},
+      {"e", 0, 69},
+      {"f", 0, 70},
+      {"g", 0, 71},
+      {"h", 0, 72},
+      {"i", 0, 73},
+      {"j", 0, 74},
+      {"k", 0, 75},
+      {"l", 0, 76},
+      {"m", 0, 77},
+      {"n", 0, 78},
+      {"o", 0, 79},
+      {"p", 0, 80},
+      {"q", 0, 81},
+      {"r", 0, 82},
+      {"s", 0, 83},
+      {"t", 0, 84},
+      {"u", 0, 85},
+      {"v", 0, 86},
+      {"w", 0, 87},
+      {"x", 0, 88},
+      {"y", 0, 89},
+      {"z", 0, 90},
+      {"0", 0, 48},
+      {"1", 0, 49},
+      {"2", 0, 50},
+      {"3", 0, 51},
+      {"4", 0, 52},
+      {"5", 0, 53},
+      {"6", 0, 54},
+      {"7", 0, 55},
+      {"8", 0, 56},
+      {"9", 0, 57},
+      {"num0", 0, 96},
+      {"num1", 0, 97},
+      {"num2", 0, 98},
+      {"num3", 0, 99},
+      {"num4", 0, 100},
+      {"num5", 0, 101},
+      {"num6", 0, 102},
+      {"num7", 0, 103},
+      {"num8", 0, 104},
+      {"num9", 0, 105},
   };
   ASSERT_EQ(HotKeyNames->Count(), 64u);
   for (size_t i = 0; i < 64; ++i) {
@@ -74,8 +120,8 @@ TEST(NextTokenTest, CutsAtTheFirstSeparatorOnly) {
       {"ctrl+alt+num1", '+', {"ctrl", "alt", "num1"}},
       {"num1", '+', {"num1"}},
       {"", '+', {}},
-      {"ctrl+", '+', {"ctrl"}},          // a trailing separator yields no further token
-      {"+a", '+', {"", "a"}},            // a leading one yields an empty token
+      {"ctrl+", '+', {"ctrl"}},  // a trailing separator yields no further token
+      {"+a", '+', {"", "a"}},    // a leading one yields an empty token
       {"ctrl++a", '+', {"ctrl", "", "a"}},
       {"+", '+', {""}},
       {"a;b c;;d", ';', {"a", "b c", "", "d"}},
@@ -119,30 +165,34 @@ TEST_F(HotKeyNamesTest, ParseHotKeyTable) {
   } cases[] = {
       {"ctrl+alt+num1", true, 3, 97, ""},
       {"break", true, 0, 19, ""},
-      {"CTRL+Alt+NUM1", true, 3, 97, ""},            // lower-cased before the lookup
-      {"  ctrl+alt+f12  ", true, 3, 123, ""},        // blanks around the text are trimmed
+      {"CTRL+Alt+NUM1", true, 3, 97, ""},                // lower-cased before the lookup
+      {"  ctrl+alt+f12  ", true, 3, 123, ""},            // blanks around the text are trimmed
       {"\t\r\nctrl+alt+f12\r\n\x01", true, 3, 123, ""},  // and so is every control character
-      {"", true, 0, 0, ""},                          // no token: the slot is switched off
+      {"", true, 0, 0, ""},                              // no token: the slot is switched off
       {"   ", true, 0, 0, ""},
       {"ctrl+", true, 2, 0, ""},
-      {"ctrl+alt", true, 3, 0, ""},                  // modifiers only
+      {"ctrl+alt", true, 3, 0, ""},  // modifiers only
       {"f5", true, 0, 116, ""},
-      {"a+b", true, 0, 66, ""},                      // the last key named wins
-      {"a+b+ctrl", true, 2, 66, ""},                 // a modifier after the key changes no key
+      {"a+b", true, 0, 66, ""},       // the last key named wins
+      {"a+b+ctrl", true, 2, 66, ""},  // a modifier after the key changes no key
       {"num1+ctrl", true, 2, 97, ""},
       {"ctrl+ctrl+a", true, 2, 65, ""},
       {"shift+win+scroll_lock", true, 12, 145, ""},
-      {"ctrl + alt", false, 0, 0, "ctrl + alt"},     // inner blanks stay part of the tokens
+      {"ctrl + alt", false, 0, 0, "ctrl + alt"},      // inner blanks stay part of the tokens
       {"  ctrl + alt  ", false, 0, 0, "ctrl + alt"},  // the message carries the trimmed text
       {"+a", false, 0, 0, "+a"},
       {"ctrl++a", false, 0, 0, "ctrl++a"},
       {"numpad1", false, 0, 0, "numpad1"},
       {"pause", false, 0, 0, "pause"},
       {"f13", false, 0, 0, "f13"},
-      {"ctrl+alt+F0", false, 0, 0, "ctrl+alt+F0"},   // the whole text, not the failing token
+      {"ctrl+alt+F0", false, 0, 0, "ctrl+alt+F0"},    // the whole text, not the failing token
       {"ctrl+a+bogus", false, 0, 0, "ctrl+a+bogus"},  // valid tokens before do not reach the slot
       // Bytes from 0x80 up are no control characters: they are kept, and never lower-cased.
-      {"\x85" "ctrl", false, 0, 0, "\x85" "ctrl"},
+      {"\x85"
+       "ctrl",
+       false, 0, 0,
+       "\x85"
+       "ctrl"},
       {"ctrl+\x82\x60", false, 0, 0, "ctrl+\x82\x60"},
   };
   for (const auto& c : cases) {
@@ -171,9 +221,10 @@ TEST_F(HotKeyNamesTest, ParseHotKeyTable) {
 // Texts from the configuration file may hold anything: whatever they hold, a text is either
 // taken whole or refused with the one message, the slot as it was.
 TEST_F(HotKeyNamesTest, ParseHotKeyTakesOrRefusesAnyTextWhole) {
-  const std::vector<std::string> pieces = {"ctrl", "ALT", "+", "+", " ", "\t", std::string(1, '\0'),
-                                           "\x85", "\x82\x60", "num", "1", "f", "12", "shift",
-                                           "break", "z", ";", "=", "\r\n"};
+  const std::vector<std::string> pieces = {
+      "ctrl",  "ALT",      "+",   "+", " ",   "\t", std::string(1, '\0'),
+      "\x85",  "\x82\x60", "num", "1", "f",   "12", "shift",
+      "break", "z",        ";",   "=", "\r\n"};
   uint32_t seed = 12345;
   auto next = [&seed] {
     seed = seed * 1103515245u + 12345u;

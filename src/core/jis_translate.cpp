@@ -56,8 +56,8 @@ std::pair<std::string, std::u16string> ConvertToJIS(TextServices& services,
 }
 
 void TranslateText(TextServices& services, const std::u16string& source, bool want_reading,
-                   bool hiragana, bool random_reading, TJISTranslate& translation,
-                   NamePart part, const TranslateOptions& options) {
+                   bool hiragana, bool random_reading, TJISTranslate& translation, NamePart part,
+                   const TranslateOptions& options) {
   translation.HasUnmapped = false;
   translation.ReadingHasUnmapped = false;
   translation.Substitutions.clear();
@@ -87,8 +87,8 @@ void TranslateText(TextServices& services, const std::u16string& source, bool wa
     } else if (!options.VariantRescue) {
       services.Beep();
     } else {
-      RescueResult rescue = RescueVariants(*services.CreateCharsetConverter(), traditional,
-                                           source, charset, options.Variants);
+      RescueResult rescue = RescueVariants(*services.CreateCharsetConverter(), traditional, source,
+                                           charset, options.Variants);
       if (!rescue.Complete) services.Beep();
       if (!rescue.Substitutions.empty()) {
         auto rescued = ConvertToJIS(services, rescue.Text, charset);

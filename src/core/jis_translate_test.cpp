@@ -55,7 +55,7 @@ TEST(TranslateTextTest, ChoosesOneAttemptForTheWholeText) {
       {u"后刘", u"?劉", true, 2, 1},            // never a mix of the two attempts
       {u"?", u"?", true, 2, 1},                 // a typed "?" is the marker too
       {u"信？", u"信？", false, 1, 0},          // the full-width question mark is not
-      {u"a\U0002000Bb", u"a??b", true, 2, 1},  // outside the BMP: "?" per code unit
+      {u"a\U0002000Bb", u"a??b", true, 2, 1},   // outside the BMP: "?" per code unit
       {u"\xD800", u"?", true, 2, 1},            // an unpaired surrogate
       {u"\r\n", u"\r\n", false, 1, 0},
   };

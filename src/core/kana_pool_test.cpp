@@ -30,9 +30,7 @@ TEST(MakeRandomReadingTest, CountStaysInRangeAndReachesBothEnds) {
   } cases[] = {
       {0, 0, 0},  // the count drawn is -1: nothing is appended
       {1, 1, 1},  // a drawn 0 becomes 1
-      {2, 1, 3},
-      {3, 2, 5},
-      {7, 6, 13},
+      {2, 1, 3}, {3, 2, 5}, {7, 6, 13},
   };
   for (const auto& c : cases) {
     std::set<size_t> seen;

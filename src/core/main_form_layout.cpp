@@ -7,8 +7,7 @@
 
 namespace zuvikan {
 
-const FormSpec kMainFormSpec = {"Zuvikan (The 4th edition, 2007-09-28)", 693, 414,
-                                "宋体", -12};
+const FormSpec kMainFormSpec = {"Zuvikan (The 4th edition, 2007-09-28)", 693, 414, "宋体", -12};
 
 const char* const kHelpLines[] = {
     "1，先输入要转换的文字，",

@@ -7,8 +7,16 @@
 
 namespace zuvikan {
 
-enum class ControlKind { kEdit, kMemo, kButton, kLabel, kRadioButton, kCheckBox, kBevelFrame,
-                         kBevelLeftLine };
+enum class ControlKind {
+  kEdit,
+  kMemo,
+  kButton,
+  kLabel,
+  kRadioButton,
+  kCheckBox,
+  kBevelFrame,
+  kBevelLeftLine
+};
 
 struct ControlSpec {
   const char* name;

@@ -7,8 +7,7 @@ namespace zuvikan {
 namespace {
 
 bool IsKana(char16_t unit) {
-  return (unit >= 0x3041 && unit <= 0x3096) || (unit >= 0x30A1 && unit <= 0x30FA) ||
-         unit == 0x30FC;
+  return (unit >= 0x3041 && unit <= 0x3096) || (unit >= 0x30A1 && unit <= 0x30FA) || unit == 0x30FC;
 }
 
 }  // namespace

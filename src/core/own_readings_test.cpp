@@ -33,15 +33,15 @@ TEST(OwnReadings, SplitsAtTheFirstColonOfEitherWidth) {
 
 TEST(OwnReadings, MalformedValuesRaiseTheErrorWithTheWholeValue) {
   const char* bad[] = {
-      "",                       // nothing at all
-      "刘备",                 // no separator
-      ":りゅうび",            // no kanji
-      "刘备:",                // no kana
-      "刘备:ryuubi",          // not kana
-      "刘备 :りゅうび",       // a blank would never match a converted name
-      "刘备:りゅう び",       // a blank in the kana
-      "刘备:りゅう:び",       // a second separator
-      "刘备:りゅうび\x01",    // a control character
+      "",                   // nothing at all
+      "刘备",               // no separator
+      ":りゅうび",          // no kanji
+      "刘备:",              // no kana
+      "刘备:ryuubi",        // not kana
+      "刘备 :りゅうび",     // a blank would never match a converted name
+      "刘备:りゅう び",     // a blank in the kana
+      "刘备:りゅう:び",     // a second separator
+      "刘备:りゅうび\x01",  // a control character
   };
   for (const char* value : bad) {
     SCOPED_TRACE(value);

@@ -42,9 +42,9 @@ TEST(ReadingStepTest, ReadsTheConvertedTextThenRoundTripsTheReading) {
     ASSERT_EQ(services.reading_requests, std::vector<std::u16string>{U16("馬超")});
     EXPECT_EQ(asked_katakana, !c.hiragana);
     EXPECT_EQ(asked_part, c.part);
-    EXPECT_EQ(From(services.calls, "GetReading"),
-              (std::vector<std::string>{"GetReading", "WideToSJIS", "SJISToWide",
-                                        "DefaultCursor"}));
+    EXPECT_EQ(
+        From(services.calls, "GetReading"),
+        (std::vector<std::string>{"GetReading", "WideToSJIS", "SJISToWide", "DefaultCursor"}));
     EXPECT_EQ(t.Reading, U16("ばちょう"));
     EXPECT_EQ(t.JISReading, services.Encode(U16("ばちょう")));
     EXPECT_FALSE(t.ReadingHasUnmapped);
@@ -59,7 +59,7 @@ TEST(ReadingStepTest, FlagIsTakenBeforeTheRoundTrip) {
     const char* reading;
     bool flag;
   } cases[] = {
-      {"や?す", "や?す", true},     // the source's own marker
+      {"や?す", "や?す", true},  // the source's own marker
       {"?", "?", true},
       {"ゔぁ", "?ぁ", false},       // replaced only by the round trip
       {"やす？", "やす？", false},  // a full-width question mark is no marker

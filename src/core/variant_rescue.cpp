@@ -74,9 +74,8 @@ RescueResult RescueVariants(CharsetConverter& converter, const std::u16string& t
         candidates += variants->FurtherVariants(s);
       }
     }
-    auto found = std::find_if(candidates.begin(), candidates.end(), [&](char32_t c) {
-      return c != t && HasForm(converter, c, charset);
-    });
+    auto found = std::find_if(candidates.begin(), candidates.end(),
+                              [&](char32_t c) { return c != t && HasForm(converter, c, charset); });
     if (found == candidates.end()) {
       result.Text += Units(t);
       result.Complete = false;

@@ -26,9 +26,7 @@ class VariantData {
 struct TSubstitution {
   std::u16string From;
   std::u16string To;
-  bool operator==(const TSubstitution& other) const {
-    return From == other.From && To == other.To;
-  }
+  bool operator==(const TSubstitution& other) const { return From == other.From && To == other.To; }
 };
 
 // The conversion's opt-in behaviours; the defaults are the two-attempt conversion alone.

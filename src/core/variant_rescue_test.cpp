@@ -13,9 +13,9 @@ namespace {
 // Every unit has a form except these (and the surrogates).
 FakeTextServices MakeServices() {
   FakeTextServices services;
-  services.traditional = {{u'说', u'說'}, {u'关', u'關'}, {u'孙', u'孫'}, {u'权', u'權'},
-                          {u'刘', u'劉'}, {u'备', u'備'}, {u'吴', u'吳'}, {u'锈', u'鏽'},
-                          {u'甲', u'甴'}};
+  services.traditional = {{u'说', u'說'}, {u'关', u'關'}, {u'孙', u'孫'},
+                          {u'权', u'權'}, {u'刘', u'劉'}, {u'备', u'備'},
+                          {u'吴', u'吳'}, {u'锈', u'鏽'}, {u'甲', u'甴'}};
   services.no_form = {u'说', u'說', u'她', u'吴', u'吳', u'锈', u'鏽', u'甴'};
   return services;
 }
@@ -24,19 +24,28 @@ class FakeVariants : public VariantData {
  public:
   std::u32string JapaneseForms(char32_t c) const override {
     switch (c) {
-      case U'說': return U"説";
-      case U'吳': return U"呉";
-      case U'關': return U"関";
-      case U'權': return U"権";
-      case U'甴': return U"呉";  // only there to lose against the character as typed
-      default: return U"";
+      case U'說':
+        return U"説";
+      case U'吳':
+        return U"呉";
+      case U'關':
+        return U"関";
+      case U'權':
+        return U"権";
+      case U'甴':
+        return U"呉";  // only there to lose against the character as typed
+      default:
+        return U"";
     }
   }
   std::u32string FurtherVariants(char32_t c) const override {
     switch (c) {
-      case U'鏽': return U"銹";
-      case U'\U0002000B': return U"丈";
-      default: return U"";
+      case U'鏽':
+        return U"銹";
+      case U'\U0002000B':
+        return U"丈";
+      default:
+        return U"";
     }
   }
 };
@@ -76,10 +85,18 @@ TEST(VariantRescue, RescuesEachPositionWithTheFirstCandidateThatConverts) {
   const RescueCase cases[] = {
       {"Japanese form", u"说明", u"説明", {{u"說", u"説"}}, clRescued, 0},
       {"further variant", u"锈", u"銹", {{u"鏽", u"銹"}}, clRescued, 0},
-      {"typed form before variants", u"甲说", u"甲説", {{u"甴", u"甲"}, {u"說", u"説"}},
-       clRescued, 0},
-      {"character outside the BMP as one", u"说\U0002000B", u"説丈",
-       {{u"說", u"説"}, {u"\U0002000B", u"丈"}}, clRescued, 0},
+      {"typed form before variants",
+       u"甲说",
+       u"甲説",
+       {{u"甴", u"甲"}, {u"說", u"説"}},
+       clRescued,
+       0},
+      {"character outside the BMP as one",
+       u"说\U0002000B",
+       u"説丈",
+       {{u"說", u"説"}, {u"\U0002000B", u"丈"}},
+       clRescued,
+       0},
       {"no candidate: red, ? only there", u"说她明", u"説?明", {{u"說", u"説"}}, clRed, 1},
       {"typed ? is never rescued", u"说?", u"説?", {{u"說", u"説"}}, clRed, 1},
       {"nothing to rescue", u"她", u"?", {}, clRed, 1},
@@ -148,13 +165,13 @@ TEST(JapaneseForms, WritesEachCharacterInItsJapaneseFormWhenThatConverts) {
 
 TEST(Jis0208, FitsOnlyOutsideTheExtensionRows) {
   const std::pair<std::string, bool> cases[] = {
-      {"A", true},          {"\xB1", true},        {"\x88\x9F", true},  {"\xEA\xA4", true},
-      {"\x81\xE0", true},   {"\x87\x40", false},   {"\xED\x40", false}, {"\xEE\xFC", false},
-      {"\xF0\x40", false},  {"\xF9\xFC", false},   {"\xFA\x40", false}, {"\xFC\x4B", false},
+      {"A", true},         {"\xB1", true},      {"\x88\x9F", true},  {"\xEA\xA4", true},
+      {"\x81\xE0", true},  {"\x87\x40", false}, {"\xED\x40", false}, {"\xEE\xFC", false},
+      {"\xF0\x40", false}, {"\xF9\xFC", false}, {"\xFA\x40", false}, {"\xFC\x4B", false},
   };
   for (const auto& [bytes, fits] : cases) {
-    EXPECT_EQ(FitsCharset(bytes, Charset::kJis0208), fits) << std::hex
-                                                          << (static_cast<unsigned char>(bytes[0]) + 0);
+    EXPECT_EQ(FitsCharset(bytes, Charset::kJis0208), fits)
+        << std::hex << (static_cast<unsigned char>(bytes[0]) + 0);
     EXPECT_TRUE(FitsCharset(bytes, Charset::kCp932));
   }
 }

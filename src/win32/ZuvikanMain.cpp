@@ -138,9 +138,9 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
   const DWORD ex_style = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   RECT frame = {0, 0, kMainFormSpec.client_width, kMainFormSpec.client_height};
   AdjustWindowRectEx(&frame, style, FALSE, ex_style);
-  handle_ = CreateWindowExW(ex_style, kMainFormClassName, ToW(Utf8ToUtf16(kMainFormSpec.caption)).c_str(),
-                            style, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                            nullptr, nullptr, instance, this);
+  handle_ = CreateWindowExW(
+      ex_style, kMainFormClassName, ToW(Utf8ToUtf16(kMainFormSpec.caption)).c_str(), style, 0, 0,
+      frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
   if (handle_ == nullptr) RaiseLastOSError();
 
   font_ = CreateFontW(kMainFormSpec.font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
@@ -149,11 +149,10 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
                       ToW(Utf8ToUtf16(kMainFormSpec.font_name_utf8)).c_str());
   for (const ControlSpec* spec : CreationOrder()) {
     DWORD ex = IsEditKind(spec->kind) ? WS_EX_CLIENTEDGE : 0;
-    HWND control = CreateWindowExW(ex, ControlClass(spec->kind), ToW(DesignText(*spec)).c_str(),
-                                   ControlStyle(*spec), spec->left, spec->top, spec->width,
-                                   spec->height, handle_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec->id)),
-                                   instance, nullptr);
+    HWND control = CreateWindowExW(
+        ex, ControlClass(spec->kind), ToW(DesignText(*spec)).c_str(), ControlStyle(*spec),
+        spec->left, spec->top, spec->width, spec->height, handle_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec->id)), instance, nullptr);
     if (control == nullptr) RaiseLastOSError();
     // An etched line shrinks itself to its line width; the design rectangle stands.
     SetWindowPos(control, nullptr, spec->left, spec->top, spec->width, spec->height,
@@ -223,7 +222,8 @@ wchar_t TMainForm::FormKeyPress(wchar_t key) {
 
 bool TMainForm::PreTranslateMessage(MSG& msg) {
   if (handle_ == nullptr || (msg.hwnd != handle_ && !IsChild(handle_, msg.hwnd))) return false;
-  if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && (GetKeyState(VK_CONTROL) & 0x8000) == 0) {
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB &&
+      (GetKeyState(VK_CONTROL) & 0x8000) == 0) {
     MoveFocusByTab((GetKeyState(VK_SHIFT) & 0x8000) != 0);
     return true;
   }
@@ -265,7 +265,8 @@ void TMainForm::MoveFocusByTab(bool backwards) {
   for (size_t i = 0; i < stops.size(); ++i) {
     if (active != nullptr && std::string(stops[i]->name) == active) current = i;
   }
-  size_t next = backwards ? (current + stops.size() - 1) % stops.size() : (current + 1) % stops.size();
+  size_t next =
+      backwards ? (current + stops.size() - 1) % stops.size() : (current + 1) % stops.size();
   HWND target = Control(stops[next]->name);
   SetFocus(target);
   if (stops[next]->kind == ControlKind::kEdit) SendMessageW(target, EM_SETSEL, 0, -1);
@@ -323,8 +324,8 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       HDC dc = reinterpret_cast<HDC>(wparam);
       auto it = font_colors_.find(reinterpret_cast<HWND>(lparam));
       TColor color = it == font_colors_.end() ? clWindowText : it->second;
-      SetTextColor(dc, color == clWindowText ? GetSysColor(COLOR_WINDOWTEXT)
-                                             : static_cast<COLORREF>(color));
+      SetTextColor(
+          dc, color == clWindowText ? GetSysColor(COLOR_WINDOWTEXT) : static_cast<COLORREF>(color));
       SetBkColor(dc, GetSysColor(COLOR_WINDOW));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }

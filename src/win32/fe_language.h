@@ -1,8 +1,8 @@
 // The Japanese input method's language object (IFELanguage) and its reverse conversion.
 #pragma once
 
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <memory>
 #include <string>
@@ -10,7 +10,7 @@
 namespace zuvikan {
 
 // Declared from the interface's public documentation; the toolchain's headers lack it.
-constexpr DWORD FELANG_REQ_REV = 0x00030000;         // reverse conversion: kanji to kana
+constexpr DWORD FELANG_REQ_REV = 0x00030000;  // reverse conversion: kanji to kana
 constexpr DWORD FELANG_CMODE_HIRAGANAOUT = 0x00000000;
 constexpr DWORD FELANG_CMODE_KATAKANAOUT = 0x00000008;
 
@@ -43,15 +43,15 @@ struct MORRSLT {
 };
 
 // {019F7152-E6DB-11D0-83C3-00C04FDDB82E}
-inline constexpr IID IID_IFELanguage = {0x019F7152, 0xE6DB, 0x11D0,
-                                        {0x83, 0xC3, 0x00, 0xC0, 0x4F, 0xDD, 0xB8, 0x2E}};
+inline constexpr IID IID_IFELanguage = {
+    0x019F7152, 0xE6DB, 0x11D0, {0x83, 0xC3, 0x00, 0xC0, 0x4F, 0xDD, 0xB8, 0x2E}};
 
 struct IFELanguage : public IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Open() = 0;
   virtual HRESULT STDMETHODCALLTYPE Close() = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetJMorphResult(DWORD dwRequest, DWORD dwCMode,
-                                                    INT cwchInput, const WCHAR* pwchInput,
-                                                    DWORD* pfCInfo, MORRSLT** ppResult) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetJMorphResult(DWORD dwRequest, DWORD dwCMode, INT cwchInput,
+                                                    const WCHAR* pwchInput, DWORD* pfCInfo,
+                                                    MORRSLT** ppResult) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetConversionModeCaps(DWORD* pdwCaps) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetPhonetic(BSTR string, LONG start, LONG length,
                                                 BSTR* phonetic) = 0;
@@ -75,7 +75,6 @@ void CloseFELanguage(IFELanguage* fe_language);
 // hiragana; raises on failure.
 std::u16string GetReading(const std::u16string& text, bool katakana);
 // The same with an object already created and opened; closes it on every path.
-std::u16string GetReadingFrom(FELanguageRef fe_language, const std::u16string& text,
-                              bool katakana);
+std::u16string GetReadingFrom(FELanguageRef fe_language, const std::u16string& text, bool katakana);
 
 }  // namespace zuvikan

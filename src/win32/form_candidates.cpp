@@ -1,10 +1,9 @@
 // The reading boxes' menu: the readings the last conversion offered, then the box's edit commands.
-#include "win32/ZuvikanMain.h"
-
 #include <windowsx.h>
 
 #include <vector>
 
+#include "win32/ZuvikanMain.h"
 #include "win32/wide.h"
 #include "win32/win32_text_services.h"
 
@@ -41,9 +40,9 @@ const wchar_t* SourceLabel(ReadingOrigin source) {
 }
 
 void AddItem(HMENU menu, UINT id, const std::wstring& caption, bool enabled, bool checked = false) {
-  AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED) |
-                        (checked ? MF_CHECKED : MF_UNCHECKED),
-              id, caption.c_str());
+  AppendMenuW(
+      menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED) | (checked ? MF_CHECKED : MF_UNCHECKED),
+      id, caption.c_str());
 }
 
 }  // namespace

@@ -26,12 +26,18 @@ constexpr UINT kCharacterWaitMs = 1000;
 // The result box that each typing slot types; other identifiers type nothing.
 const char* SlotBox(WPARAM slot) {
   switch (slot) {
-    case 1: return "edTranslated1";
-    case 2: return "edTranslated2";
-    case 3: return "edKata1";
-    case 4: return "edKata2";
-    case 5: return "memTranslated3";
-    default: return nullptr;
+    case 1:
+      return "edTranslated1";
+    case 2:
+      return "edTranslated2";
+    case 3:
+      return "edKata1";
+    case 4:
+      return "edKata2";
+    case 5:
+      return "memTranslated3";
+    default:
+      return nullptr;
   }
 }
 

@@ -1,6 +1,6 @@
 // Switching between the tool and the game: the game is looked up afresh on every switch.
-#include "win32/ZuvikanMain.h"
 #include "win32/MyGameTools.h"
+#include "win32/ZuvikanMain.h"
 #include "win32/debug_trace.h"
 #include "win32/os_error.h"
 #include "win32/wide.h"
@@ -20,7 +20,8 @@ HWND FindTargetWindow(const std::u16string& exe, const std::u16string& window_cl
 bool TMainForm::IsSelfForeground() const {
   HWND foreground = GetForegroundWindow();
   // Any window of this thread counts: the form, a message box, an open menu.
-  return foreground != nullptr && GetWindowThreadProcessId(foreground, nullptr) == GetCurrentThreadId();
+  return foreground != nullptr &&
+         GetWindowThreadProcessId(foreground, nullptr) == GetCurrentThreadId();
 }
 
 void TMainForm::SwitchForeWindow() {

@@ -1,7 +1,6 @@
 // The convert command and the result boxes' colours.
-#include <windows.h>
-
 #include <commctrl.h>
+#include <windows.h>
 
 #include "builtin/variant_data.h"
 #include "core/rescue_display.h"

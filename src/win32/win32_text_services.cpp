@@ -22,8 +22,9 @@ namespace {
 std::u16string SystemToTraditional(LCID locale, const std::u16string& text) {
   std::wstring source = ToW(text);
   std::wstring buffer(source.size(), L'\0');
-  int n = LCMapStringW(locale, LCMAP_TRADITIONAL_CHINESE, source.data(),
-                       static_cast<int>(source.size()), &buffer[0], static_cast<int>(buffer.size()));
+  int n =
+      LCMapStringW(locale, LCMAP_TRADITIONAL_CHINESE, source.data(),
+                   static_cast<int>(source.size()), &buffer[0], static_cast<int>(buffer.size()));
   if (n == 0) RaiseLastOSError();
   buffer.resize(static_cast<size_t>(n));
   return FromW(buffer);
@@ -124,7 +125,8 @@ const ReadingCandidates& Win32TextServices::Candidates(NamePart part) const {
 std::u16string Win32TextServices::GetReading(const std::u16string& text, bool katakana,
                                              NamePart part) {
   if (part == NamePart::kUnknown) return ReadText(text, katakana, part, reading_source_);
-  ReadingCandidates& candidates = part == NamePart::kFamily ? family_candidates_ : given_candidates_;
+  ReadingCandidates& candidates =
+      part == NamePart::kFamily ? family_candidates_ : given_candidates_;
   candidates.clear();
   // The part read now is known exactly; the other is the earlier part's text, or before it
   // is read, the input converted ahead.
@@ -134,9 +136,10 @@ std::u16string Win32TextServices::GetReading(const std::u16string& text, bool ka
   // The input method's reading, when it made one, is the one the box shows, as without
   // candidates; the built-in reader's ranking adds the alternatives.
   bool used_input_method = false;
-  std::u16string reading = reading_source_ == ReadingSource::kBuiltin
-                               ? std::u16string()
-                               : ReadText(text, katakana, part, reading_source_, &used_input_method);
+  std::u16string reading =
+      reading_source_ == ReadingSource::kBuiltin
+          ? std::u16string()
+          : ReadText(text, katakana, part, reading_source_, &used_input_method);
   candidates = RankReadings(query, reader, own_readings_, used_input_method ? reading : u"");
   return candidates.front().reading;
 }

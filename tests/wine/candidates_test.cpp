@@ -127,13 +127,15 @@ TEST_F(CandidatesTest, AMalformedReadingLineIsReportedAtStart) {
   tool_ = std::make_unique<Tool>(folder);
   const DWORD pid = tool_->process().id();
   std::vector<std::wstring> texts;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    for (HWND box : driver::MessageBoxes(pid)) {
-      texts.push_back(driver::MessageBoxText(box));
-      driver::CloseMessageBox(box);
-    }
-    return !texts.empty();
-  }, 20000));
+  ASSERT_TRUE(driver::WaitFor(
+      [&] {
+        for (HWND box : driver::MessageBoxes(pid)) {
+          texts.push_back(driver::MessageBoxText(box));
+          driver::CloseMessageBox(box);
+        }
+        return !texts.empty();
+      },
+      20000));
   EXPECT_EQ(texts, std::vector<std::wstring>{W("'吉川' is not a valid reading")});
   EXPECT_TRUE(tool_->WaitShown());
 }

@@ -27,11 +27,10 @@ std::wstring ReadText(HKEY root, const std::wstring& path, const wchar_t* name) 
   return buffer;
 }
 
-bool WriteText(HKEY root, const std::wstring& path, const wchar_t* name,
-               const std::wstring& text) {
+bool WriteText(HKEY root, const std::wstring& path, const wchar_t* name, const std::wstring& text) {
   HKEY key = nullptr;
-  if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS) {
+  if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS) {
     return false;
   }
   LONG rc = RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),

@@ -37,9 +37,9 @@ bool HotKeyTaken(UINT modifiers, UINT key) {
 
 std::wstring SystemText(DWORD code) {
   wchar_t* buffer = nullptr;
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                    FORMAT_MESSAGE_IGNORE_INSERTS,
-                                nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::wstring text(buffer, length);
   LocalFree(buffer);
   while (!text.empty() && (text.back() <= L' ' || text.back() == L'.')) text.pop_back();
@@ -50,7 +50,7 @@ std::wstring SystemText(DWORD code) {
 HWND ShownMenu(Tool& tool) {
   HWND menu = nullptr;
   driver::WaitFor([&] { return (menu = driver::FindTopWindow(tool.process().id(), L"#32768")); },
-                 3000);
+                  3000);
   return menu;
 }
 
@@ -99,11 +99,13 @@ class ConfigTest : public ::testing::Test {
 };
 
 TEST_F(ConfigTest, ConfiguredValuesTakeEffect) {
-  const std::string config = "hotkey_switch=scroll_lock\r\n"
-                             "default_hira=false\r\n"
-                             "default_random=1\r\n"
-                             "hotkey1=ctrl+alt+a\r\n"
-                             "kanji1=" + Gbk("甲乙;丙丁") + "\r\n";
+  const std::string config =
+      "hotkey_switch=scroll_lock\r\n"
+      "default_hira=false\r\n"
+      "default_random=1\r\n"
+      "hotkey1=ctrl+alt+a\r\n"
+      "kanji1=" +
+      Gbk("甲乙;丙丁") + "\r\n";
   Start(L"config_values", &config);
   EXPECT_TRUE(ShowAnsweringBoxes().empty());
   EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (scroll_lock)"));
@@ -158,7 +160,8 @@ TEST_F(ConfigTest, PresetMenuFillsTheFirstBox) {
   click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(2, click, sizeof(INPUT));
-  EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("丙丁"); }, 3000))
+  EXPECT_TRUE(
+      driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("丙丁"); }, 3000))
       << driver::Narrow(tool_->Text("edText1"));
   EXPECT_EQ(tool_->Text("edText2"), text2);
   EXPECT_EQ(tool_->Text("edTranslated1"), L"");
@@ -172,7 +175,8 @@ TEST_F(ConfigTest, PresetMenuFillsTheFirstBox) {
   driver::PressKeys({VK_DOWN});
   driver::PressKeys({VK_DOWN});
   driver::PressKeys({VK_RETURN});
-  EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("丙丁"); }, 3000))
+  EXPECT_TRUE(
+      driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("丙丁"); }, 3000))
       << driver::Narrow(tool_->Text("edText1"));
 }
 
@@ -196,9 +200,12 @@ TEST_F(ConfigTest, NoNamesLeaveTheStandardMenu) {
 TEST_F(ConfigTest, BadLineGivesOneBoxAndStopsTheFirstShowing) {
   // Line 3 is refused; the presets of line 1 stay, line 2's option is set but not applied,
   // and line 4 is never read.
-  const std::string config = "kanji1=" + Gbk("甲;乙") + "\r\n"
+  const std::string config = "kanji1=" + Gbk("甲;乙") +
+                             "\r\n"
                              "default_random=1\r\n"
-                             "default_hira=" + Gbk("是") + "\r\n"
+                             "default_hira=" +
+                             Gbk("是") +
+                             "\r\n"
                              "hotkey1=ctrl+alt+a\r\n";
   Start(L"config_bad_line", &config);
   const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
@@ -238,7 +245,8 @@ TEST_F(ConfigTest, FileHeldForWritingGivesTheOpenError) {
   const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
   CloseHandle(held);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], L"Cannot open file \"" + path + L"\". " + SystemText(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(boxes[0],
+            L"Cannot open file \"" + path + L"\". " + SystemText(ERROR_SHARING_VIOLATION));
   EXPECT_TRUE(tool_->Checked("rbHira"));
   EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (%s)"));
 }
@@ -287,7 +295,8 @@ TEST_F(ConfigTest, BinaryFileEndsInThePrefixAndOneMessage) {
   ASSERT_NE(ShownMenu(*tool_), nullptr);
   driver::PressKeys({VK_DOWN});
   driver::PressKeys({VK_RETURN});
-  EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("甲乙"); }, 3000));
+  EXPECT_TRUE(
+      driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("甲乙"); }, 3000));
 }
 
 // Run alone under a locale whose ANSI code page lacks 中 (Wine names files outside ASCII

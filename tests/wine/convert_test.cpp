@@ -2,8 +2,8 @@
 // and their colours.
 #include <gtest/gtest.h>
 
-#include "driver.h"
 #include "core/utf.h"
+#include "driver.h"
 #include "win32/os_error.h"
 
 using driver::Tool;
@@ -117,7 +117,8 @@ TEST_F(ConvertFailureTest, FailureKeepsTheLaterBoxesAndShowsOneMessage) {
   tool_->SetText("edText1", L"");  // an empty name needs no reading: its boxes are written
   TypeInto("edText2", L"信长");
   tool_->SetText("edText3", L"信长");
-  for (const char* box : {"edTranslated1", "edKata1", "edTranslated2", "edKata2", "memTranslated3"}) {
+  for (const char* box :
+       {"edTranslated1", "edKata1", "edTranslated2", "edKata2", "memTranslated3"}) {
     tool_->SetText(box, L"old");
   }
   driver::Click(tool_->Control("btnTranslate"));

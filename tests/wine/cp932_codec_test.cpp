@@ -1,6 +1,8 @@
 // The built-in stand-ins against the system's own conversions, in one process: code page 932
 // both ways over every unit and every one- and two-byte sequence, the charset service fed one
 // unit at a time, and the simplified-to-traditional mapping.
+#include "builtin/cp932_codec.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,7 +10,6 @@
 #include <thread>
 
 #include "builtin/builtin_text_services.h"
-#include "builtin/cp932_codec.h"
 #include "core/utf.h"
 #include "win32/MyEastTranslator.h"
 #include "win32/os_error.h"
@@ -102,8 +103,8 @@ TEST_F(Cp932CodecTest, EveryOneAndTwoByteSequenceDecodesAsMultiByteToWideChar) {
 // Whole texts: the codec's unit-by-unit and pair-by-pair rules hold across boundaries too.
 TEST_F(Cp932CodecTest, LongerTextsConvertAlike) {
   std::mt19937 random(932);
-  const char16_t pool[] = {u'A', u'?', u'\0', u'織', u'长', u'\uFF61', u'\u00E9', u'\xD83D',
-                           u'\xDE00', u'\xDC00', u'\u2252', u'\u30FB'};
+  const char16_t pool[] = {u'A',      u'?',      u'\0',     u'織',     u'长',     u'\uFF61',
+                           u'\u00E9', u'\xD83D', u'\xDE00', u'\xDC00', u'\u2252', u'\u30FB'};
   for (int round = 0; round < 3000; ++round) {
     std::u16string text;
     std::string bytes;
@@ -129,7 +130,8 @@ TEST_F(Cp932CodecTest, EmptyInputFailsAlikeWithCode87) {
     EXPECT_EQ(error.rfind(head, 0), 0u) << Utf16ToUtf8(error);
     EXPECT_GT(error.size(), head.size()) << Utf16ToUtf8(error);
   }
-  EXPECT_EQ(ErrorOf([] { WideToSJIS(u""); }), u"System Error.  Code: 87.\r\n" + SysErrorMessage(87));
+  EXPECT_EQ(ErrorOf([] { WideToSJIS(u""); }),
+            u"System Error.  Code: 87.\r\n" + SysErrorMessage(87));
 }
 
 TEST_F(Cp932CodecTest, MissingSystemMappingIsDetectedAndTheTableStandsIn) {
@@ -148,8 +150,7 @@ TEST_F(Cp932CodecTest, ClassCreationFailureNamesTheClass) {
   const std::u16string suffix = u", ClassID: {D66D6F99-CDAA-11D0-B822-00C04FC9B31F}";
   ASSERT_GT(error.size(), suffix.size()) << Utf16ToUtf8(error);
   EXPECT_EQ(error.substr(error.size() - suffix.size()), suffix);
-  EXPECT_EQ(error.substr(0, error.size() - suffix.size()),
-            OleError(CO_E_NOTINITIALIZED).wide());
+  EXPECT_EQ(error.substr(0, error.size() - suffix.size()), OleError(CO_E_NOTINITIALIZED).wide());
 }
 
 }  // namespace

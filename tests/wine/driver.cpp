@@ -15,10 +15,9 @@ namespace driver {
 
 std::wstring StatusMessage(HRESULT status) {
   wchar_t* buffer = nullptr;
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                    FORMAT_MESSAGE_IGNORE_INSERTS,
-                                nullptr, static_cast<DWORD>(status), 0,
-                                reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(status), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::wstring text = buffer != nullptr ? std::wstring(buffer, length) : std::wstring();
   if (buffer != nullptr) LocalFree(buffer);
   while (!text.empty() && (text.back() <= L' ' || text.back() == L'.')) text.pop_back();
@@ -120,13 +119,15 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
 }
 
 std::string ReadFileBytes(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE |
-                            FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   std::string bytes;
   char buffer[4096];
   DWORD read = 0;
-  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) bytes.append(buffer, read);
+  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
+    bytes.append(buffer, read);
   CloseHandle(file);
   return bytes;
 }
@@ -156,8 +157,9 @@ Process::Process(const std::wstring& exe_path, const std::vector<std::wstring>& 
   HANDLE error_file = INVALID_HANDLE_VALUE;
   if (!std_error_file.empty()) {
     SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-    error_file = CreateFileW(std_error_file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    error_file =
+        CreateFileW(std_error_file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = error_file;
@@ -167,8 +169,9 @@ Process::Process(const std::wstring& exe_path, const std::vector<std::wstring>& 
   if (!arguments.empty()) command += L" " + arguments;
   std::wstring env = EnvironmentBlock(environment);
   std::wstring folder = exe_path.substr(0, exe_path.find_last_of(L"\\/"));
-  if (!CreateProcessW(exe_path.c_str(), &command[0], nullptr, nullptr, error_file != INVALID_HANDLE_VALUE,
-                      CREATE_UNICODE_ENVIRONMENT, &env[0], folder.c_str(), &startup, &info_)) {
+  if (!CreateProcessW(exe_path.c_str(), &command[0], nullptr, nullptr,
+                      error_file != INVALID_HANDLE_VALUE, CREATE_UNICODE_ENVIRONMENT, &env[0],
+                      folder.c_str(), &startup, &info_)) {
     std::fprintf(stderr, "cannot start %s: error %lu\n", Narrow(exe_path).c_str(),
                  static_cast<unsigned long>(GetLastError()));
     info_ = {};
@@ -232,7 +235,8 @@ std::vector<DWORD> ProcessIds(const std::wstring& exe_name) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   PROCESSENTRY32W entry = {};
   entry.dwSize = sizeof(entry);
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+  for (BOOL more = Process32FirstW(snapshot, &entry); more;
+       more = Process32NextW(snapshot, &entry)) {
     std::wstring name = entry.szExeFile;
     name = name.substr(name.find_last_of(L"\\/") + 1);
     if (_wcsicmp(name.c_str(), exe_name.c_str()) == 0) ids.push_back(entry.th32ProcessID);
@@ -291,8 +295,7 @@ bool Process::Running() const {
 }
 
 bool Process::WaitExit(DWORD timeout_ms) {
-  return info_.hProcess == nullptr ||
-         WaitFor([this] { return !Running(); }, timeout_ms);
+  return info_.hProcess == nullptr || WaitFor([this] { return !Running(); }, timeout_ms);
 }
 
 void Process::Kill() {
@@ -317,7 +320,8 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM param) {
   if (args->visible_only && !IsWindowVisible(hwnd)) return TRUE;
   wchar_t name[256];
   GetClassNameW(hwnd, name, 256);
-  if (args->class_name == nullptr || _wcsicmp(name, args->class_name) == 0) args->found.push_back(hwnd);
+  if (args->class_name == nullptr || _wcsicmp(name, args->class_name) == 0)
+    args->found.push_back(hwnd);
   return TRUE;
 }
 
@@ -357,7 +361,8 @@ void CloseMessageBox(HWND box) {
 std::wstring WindowText(HWND window) {
   LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  LRESULT copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+  LRESULT copied =
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
   text.resize(static_cast<size_t>(copied));
   return text;
 }
@@ -530,13 +535,17 @@ std::vector<std::string> DebugTraces(const std::wstring& std_error_file) {
       char c = text[at++];
       if (c == '\\' && at < text.size()) {
         char e = text[at++];
-        if (e == 'n') c = '\n';
-        else if (e == 'r') c = '\r';
-        else if (e == 't') c = '\t';
+        if (e == 'n')
+          c = '\n';
+        else if (e == 'r')
+          c = '\r';
+        else if (e == 't')
+          c = '\t';
         else if (e == 'x' && at + 2 <= text.size()) {
           c = static_cast<char>(std::strtoul(text.substr(at, 2).c_str(), nullptr, 16));
           at += 2;
-        } else c = e;
+        } else
+          c = e;
       }
       line += c;
     }
@@ -689,7 +698,8 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
   for (int y = height - 1; y >= 0; --y) {
     std::string line(static_cast<size_t>(row), '\0');
     for (int x = 0; x < width; ++x) {
-      DWORD p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      DWORD p =
+          pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
       line[static_cast<size_t>(x) * 3] = static_cast<char>(p & 0xFF);
       line[static_cast<size_t>(x) * 3 + 1] = static_cast<char>((p >> 8) & 0xFF);
       line[static_cast<size_t>(x) * 3 + 2] = static_cast<char>((p >> 16) & 0xFF);

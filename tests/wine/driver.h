@@ -146,8 +146,8 @@ class Game {
 
 // Real input through SendInput.
 void PressKeys(const std::vector<WORD>& keys);  // down in order, up in reverse
-void TypeText(const std::wstring& text);         // one Unicode key event per UTF-16 unit
-void Click(HWND control, bool right = false);    // at the control's centre
+void TypeText(const std::wstring& text);        // one Unicode key event per UTF-16 unit
+void Click(HWND control, bool right = false);   // at the control's centre
 bool NumLockOn();
 void SetNumLock(bool on);
 

@@ -69,7 +69,8 @@ class HotKeysTest : public ::testing::Test {
     ASSERT_TRUE(driver::WaitFor([&] {
       auto traces = Traces();
       return traces.size() > before && traces.back() == last_trace;
-    })) << "slot " << slot << ", traces: " << testing::PrintToString(Traces());
+    })) << "slot "
+        << slot << ", traces: " << testing::PrintToString(Traces());
   }
 
   std::wstring folder_;
@@ -102,7 +103,10 @@ TEST_F(HotKeysTest, EachSlotTypesItsOwnBox) {
       {3, "edKata1", "のぶなが", {0x82, 0xCC, 0x82, 0xD4, 0x82, 0xC8, 0x82, 0xAA}},
       {4, "edKata2", "ﾉﾌﾞ", {0xC9, 0xCC, 0xDE}},  // half-width katakana: one byte each
       // The memo's whole text, its line break sent as 0D 0A like any other bytes.
-      {5, "memTranslated3", "一行\r\n二行", {0x88, 0xEA, 0x8D, 0x73, 0x0D, 0x0A, 0x93, 0xF1, 0x8D, 0x73}},
+      {5,
+       "memTranslated3",
+       "一行\r\n二行",
+       {0x88, 0xEA, 0x8D, 0x73, 0x0D, 0x0A, 0x93, 0xF1, 0x8D, 0x73}},
   };
   for (const auto& c : cases) tool_->SetText(c.box, driver::Widen(c.text));
   std::vector<unsigned long> expected;
@@ -218,10 +222,12 @@ class TakenHotKeyTest : public HotKeysTest {
 
 TEST_F(TakenHotKeyTest, OneErrorBoxAndTheSlotsBeforeStillWork) {
   std::vector<HWND> boxes;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    boxes = driver::MessageBoxes(tool_->process().id());
-    return !boxes.empty();
-  }, 20000));
+  ASSERT_TRUE(driver::WaitFor(
+      [&] {
+        boxes = driver::MessageBoxes(tool_->process().id());
+        return !boxes.empty();
+      },
+      20000));
   ASSERT_EQ(boxes.size(), 1u);
   const std::wstring message = driver::MessageBoxText(boxes[0]);
   EXPECT_EQ(message.rfind(L"System Error.  Code: 1409.\r\n", 0), 0u) << driver::Narrow(message);

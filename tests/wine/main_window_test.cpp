@@ -1,9 +1,9 @@
 // The main window as a person meets it: layout, captions, tab order, Enter, closing.
 #include <gtest/gtest.h>
 
-#include "driver.h"
 #include "core/main_form_layout.h"
 #include "core/utf.h"
+#include "driver.h"
 
 using driver::Tool;
 using zuvikan::ControlKind;
@@ -109,9 +109,9 @@ TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
 TEST_F(MainWindowTest, TabVisitsTheControlsInTabOrder) {
   SetFocusTo("edText1");
   // rbKata is unchecked, so it is no tab stop; the group is entered at rbHira.
-  const char* expected[] = {"edText2",       "edText3",       "btnTranslate", "rbHira",
-                            "cbRandomHira",  "edTranslated1", "edTranslated2", "edKata1",
-                            "edKata2",       "memTranslated3", "memDesc",     "btnSwitchForeWnd",
+  const char* expected[] = {"edText2",      "edText3",        "btnTranslate",  "rbHira",
+                            "cbRandomHira", "edTranslated1",  "edTranslated2", "edKata1",
+                            "edKata2",      "memTranslated3", "memDesc",       "btnSwitchForeWnd",
                             "edText1"};
   for (const char* name : expected) {
     driver::PressKeys({VK_TAB});

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "driver.h"
 #include "core/errors.h"
+#include "driver.h"
 #include "ime/ime_standin.h"
 #include "ime/standin_registration.h"
 #include "win32/fe_language.h"
@@ -55,8 +55,7 @@ class FreeSpy : public IMallocSpy {
     return request;
   }
   void STDMETHODCALLTYPE PostFree(BOOL) override {}
-  SIZE_T STDMETHODCALLTYPE PreRealloc(void* request, SIZE_T size, void** actual,
-                                      BOOL) override {
+  SIZE_T STDMETHODCALLTYPE PreRealloc(void* request, SIZE_T size, void** actual, BOOL) override {
     *actual = request;
     return size;
   }
@@ -164,11 +163,13 @@ TEST_F(InputMethodTest, FailuresCloseAndReleaseTheObject) {
     EXPECT_EQ(ime_.Recorded(L"Closes"), closes + c.closes);
     EXPECT_EQ(ime_.Recorded(L"Releases"), releases + 1);
     // Chosen outright or found automatically, the input method's errors are the same.
-    EXPECT_EQ(ErrorOf([] { zuvikan::ReadText(U(L"織田"), false, NamePart::kFamily,
-                                             ReadingSource::kIme); }),
+    EXPECT_EQ(ErrorOf([] {
+                zuvikan::ReadText(U(L"織田"), false, NamePart::kFamily, ReadingSource::kIme);
+              }),
               c.message);
-    EXPECT_EQ(ErrorOf([] { zuvikan::ReadText(U(L"織田"), false, NamePart::kFamily,
-                                             ReadingSource::kAuto); }),
+    EXPECT_EQ(ErrorOf([] {
+                zuvikan::ReadText(U(L"織田"), false, NamePart::kFamily, ReadingSource::kAuto);
+              }),
               c.auto_falls_back ? L"(no error)" : c.message);
   }
 }

@@ -19,8 +19,9 @@ const std::string kInactive = "Current window is INactive";
 class OtherApplication {
  public:
   OtherApplication() {
-    window_ = CreateWindowExW(0, L"STATIC", L"another application", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              900, 0, 300, 150, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ =
+        CreateWindowExW(0, L"STATIC", L"another application", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900,
+                        0, 300, 150, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   }
   ~OtherApplication() { DestroyWindow(window_); }
   void Activate() const {
@@ -56,7 +57,8 @@ class SwitchTest : public ::testing::Test {
     } else {
       driver::Click(tool_->Control("btnSwitchForeWnd"));
     }
-    ASSERT_TRUE(driver::WaitFor([&] { return tool_->Traces().size() >= before + expected.size(); }));
+    ASSERT_TRUE(
+        driver::WaitFor([&] { return tool_->Traces().size() >= before + expected.size(); }));
     std::vector<std::string> traces = tool_->Traces();
     EXPECT_EQ(std::vector<std::string>(traces.begin() + static_cast<long>(before), traces.end()),
               expected);
@@ -139,7 +141,7 @@ TEST_F(SwitchTest, ExecutableNameIgnoresCaseButMustMatch) {
     const wchar_t* exe_name;
     bool found;
   } cases[] = {
-      {L"NOBU12PK.EXE", true},   // the default name in capitals still finds the game
+      {L"NOBU12PK.EXE", true},    // the default name in capitals still finds the game
       {L"Nobu12PK2.exe", false},  // a window of the game's class alone is not enough
   };
   for (const auto& c : cases) {

@@ -45,10 +45,12 @@ class VariantsTest : public ::testing::Test {
     nudge.mi.dwFlags = MOUSEEVENTF_MOVE;
     SendInput(1, &nudge, sizeof(nudge));
     HWND tip = nullptr;
-    driver::WaitFor([&] {
-      tip = driver::FindTopWindow(tool_->process().id(), L"tooltips_class32");
-      return tip != nullptr;
-    }, 5000);
+    driver::WaitFor(
+        [&] {
+          tip = driver::FindTopWindow(tool_->process().id(), L"tooltips_class32");
+          return tip != nullptr;
+        },
+        5000);
     return tip ? driver::WindowText(tip) : L"";
   }
 
@@ -63,9 +65,9 @@ TEST_F(VariantsTest, RescuedNameShowsInItsColourAndTypesTheSubstitute) {
   SendMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
   ASSERT_EQ(tool_->Text("edTranslated1"), L"説明");
   EXPECT_EQ(tool_->Text("edTranslated2"), L"?");
-  EXPECT_TRUE(driver::WaitFor([&] {
-    return driver::WindowShowsTextColor(tool_->Control("edTranslated1"), kRescued);
-  }, 3000));
+  EXPECT_TRUE(driver::WaitFor(
+      [&] { return driver::WindowShowsTextColor(tool_->Control("edTranslated1"), kRescued); },
+      3000));
   EXPECT_FALSE(driver::WindowShowsTextColor(tool_->Control("edTranslated1"), kRed));
   EXPECT_TRUE(driver::WindowShowsTextColor(tool_->Control("edTranslated2"), kRed));
   driver::SaveScreenshot(tool_->window(), driver::BinDir() + L"variants_rescued.bmp");

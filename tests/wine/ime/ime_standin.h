@@ -6,8 +6,8 @@
 namespace ime_standin {
 
 // {6A3C1E52-9B7D-4C1E-8F25-3D0B7A9E4C61}
-inline constexpr CLSID kClassId = {0x6A3C1E52, 0x9B7D, 0x4C1E,
-                                   {0x8F, 0x25, 0x3D, 0x0B, 0x7A, 0x9E, 0x4C, 0x61}};
+inline constexpr CLSID kClassId = {
+    0x6A3C1E52, 0x9B7D, 0x4C1E, {0x8F, 0x25, 0x3D, 0x0B, 0x7A, 0x9E, 0x4C, 0x61}};
 inline constexpr wchar_t kClassIdText[] = L"{6A3C1E52-9B7D-4C1E-8F25-3D0B7A9E4C61}";
 inline constexpr wchar_t kDllName[] = L"zuvikan_ime.dll";
 

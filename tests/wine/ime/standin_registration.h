@@ -26,14 +26,15 @@ class StandInIme {
   }
   static void Register() {
     SetDefault(L"MSIME.Japan\\CLSID", ime_standin::kClassIdText);
-    const std::wstring server = std::wstring(L"CLSID\\") + ime_standin::kClassIdText +
-                                L"\\InprocServer32";
+    const std::wstring server =
+        std::wstring(L"CLSID\\") + ime_standin::kClassIdText + L"\\InprocServer32";
     SetDefault(server, driver::BinDir() + L"\\" + ime_standin::kDllName);
     SetValue(HKEY_CLASSES_ROOT, server, L"ThreadingModel", L"Apartment");
   }
   static void Unregister() {
     RegDeleteTreeW(HKEY_CLASSES_ROOT, L"MSIME.Japan");
-    RegDeleteTreeW(HKEY_CLASSES_ROOT, (std::wstring(L"CLSID\\") + ime_standin::kClassIdText).c_str());
+    RegDeleteTreeW(HKEY_CLASSES_ROOT,
+                   (std::wstring(L"CLSID\\") + ime_standin::kClassIdText).c_str());
   }
   void Script(const wchar_t* name, DWORD value) {
     HKEY key = Key(HKEY_CURRENT_USER, ime_standin::kScriptKey);
@@ -52,17 +53,17 @@ class StandInIme {
   std::wstring RecordedText(const wchar_t* name) {
     wchar_t buffer[1024] = {};
     DWORD size = sizeof(buffer);
-    RegGetValueW(HKEY_CURRENT_USER, ime_standin::kScriptKey, name, RRF_RT_REG_SZ, nullptr,
-                 buffer, &size);
+    RegGetValueW(HKEY_CURRENT_USER, ime_standin::kScriptKey, name, RRF_RT_REG_SZ, nullptr, buffer,
+                 &size);
     return buffer;
   }
 
  private:
   static HKEY Key(HKEY root, const std::wstring& path) {
     HKEY key = nullptr;
-    EXPECT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
     return key;
   }
   static void SetValue(HKEY root, const std::wstring& path, const wchar_t* name,

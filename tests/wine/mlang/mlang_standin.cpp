@@ -29,17 +29,14 @@ class Converter : public standin::CountedObject<IMLangConvertCharset> {
   Converter() : CountedObject(g_script) { g_script.Count(L"Creates"); }
 
   HRESULT STDMETHODCALLTYPE Initialize(UINT source, UINT destination, DWORD property) override {
-    g_script.Record(L"Initialize", std::to_wstring(source) + L"," +
-                                       std::to_wstring(destination) + L"," +
-                                       std::to_wstring(property));
+    g_script.Record(L"Initialize", std::to_wstring(source) + L"," + std::to_wstring(destination) +
+                                       L"," + std::to_wstring(property));
     return static_cast<HRESULT>(g_script.Dword(L"InitializeStatus"));
   }
   HRESULT STDMETHODCALLTYPE GetSourceCodePage(UINT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetDestinationCodePage(UINT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetProperty(DWORD*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE DoConversion(BYTE*, UINT*, BYTE*, UINT*) override {
-    return E_NOTIMPL;
-  }
+  HRESULT STDMETHODCALLTYPE DoConversion(BYTE*, UINT*, BYTE*, UINT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE DoConversionToUnicode(CHAR*, UINT*, WCHAR*, UINT*) override {
     return E_NOTIMPL;
   }
@@ -52,9 +49,8 @@ class Converter : public standin::CountedObject<IMLangConvertCharset> {
     const HRESULT status = ScriptedStatus(first, out == nullptr ? 1 : 2);
     if (FAILED(status)) return status;
     const int length = static_cast<int>(*source_size);
-    const int needed = length == 0 ? 0
-                                   : WideCharToMultiByte(932, 0, source, length, nullptr, 0, "?",
-                                                         nullptr);
+    const int needed =
+        length == 0 ? 0 : WideCharToMultiByte(932, 0, source, length, nullptr, 0, "?", nullptr);
     std::string bytes(static_cast<size_t>(needed), '\0');
     if (needed > 0) {
       WideCharToMultiByte(932, 0, source, length, &bytes[0], needed, "?", nullptr);
@@ -79,8 +75,8 @@ standin::Factory<Converter> g_factory;
 
 }  // namespace
 
-extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid,
-                                                                           REFIID iid, void** out) {
+extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
+    DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   if (out == nullptr) return E_POINTER;
   *out = nullptr;
   if (!IsEqualCLSID(clsid, mlang_standin::kClassId)) return CLASS_E_CLASSNOTAVAILABLE;

@@ -6,8 +6,8 @@
 namespace mlang_standin {
 
 // The class the program creates its converter from, and its registry form.
-inline constexpr CLSID kClassId = {0xD66D6F99, 0xCDAA, 0x11D0,
-                                   {0xB8, 0x22, 0x00, 0xC0, 0x4F, 0xC9, 0xB3, 0x1F}};
+inline constexpr CLSID kClassId = {
+    0xD66D6F99, 0xCDAA, 0x11D0, {0xB8, 0x22, 0x00, 0xC0, 0x4F, 0xC9, 0xB3, 0x1F}};
 inline constexpr wchar_t kClassIdText[] = L"{D66D6F99-CDAA-11D0-B822-00C04FC9B31F}";
 inline constexpr wchar_t kDllName[] = L"zuvikan_mlang.dll";
 
