@@ -4,8 +4,8 @@
 //   M <unit> <bytes|!status>  MLang (1200 -> 932, property 8), the one unit, two-call form
 //   D <bytes> <units|!error>  MultiByteToWideChar(932, 0) of every one- and two-byte sequence
 // All numbers are hexadecimal; byte and unit lists are written without separators.
-#include <mlang.h>
 #include <windows.h>
+#include <mlang.h>
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // The Japanese input method's language object (IFELanguage) and its reverse conversion.
 #pragma once
 
-#include <objbase.h>
 #include <windows.h>
+#include <objbase.h>
 
 #include <memory>
 #include <string>

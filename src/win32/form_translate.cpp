@@ -1,6 +1,6 @@
 // The convert command and the result boxes' colours.
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include "builtin/variant_data.h"
 #include "core/rescue_display.h"

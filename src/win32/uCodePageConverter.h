@@ -1,8 +1,8 @@
 // The creator of the system's charset converter, and the constants it is used with.
 #pragma once
 
-#include <mlang.h>
 #include <windows.h>
+#include <mlang.h>
 
 namespace zuvikan {
 

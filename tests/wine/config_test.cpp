@@ -1,7 +1,7 @@
 // The configuration file beside the exe, as the user meets it: caption, options, hot keys,
 // the preset menu of edText1, and the one error box a bad file gives.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>

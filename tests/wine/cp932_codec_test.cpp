@@ -3,8 +3,8 @@
 // unit at a time, and the simplified-to-traditional mapping.
 #include "builtin/cp932_codec.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <random>
 #include <thread>

@@ -1,6 +1,6 @@
 // What Zuvikan.exe carries besides its code: version block, icon, manifest, static runtime.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The stand-in input method registered as "MSIME.Japan" while a test uses it, and its script.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
