@@ -8,6 +8,9 @@ JOBS=${JOBS:-$(nproc)}
 
 bash scripts/setup.sh
 
+echo "== format"
+bash scripts/format-check.sh
+
 echo "== native build and tests"
 cmake --preset native -B "$BUILD_ROOT/native" >/dev/null
 cmake --build "$BUILD_ROOT/native" -j "$JOBS"
