@@ -77,6 +77,30 @@ bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtua
   return true;
 }
 
+std::string HotKeyText(const TMyHotKey& slot) {
+  static const struct {
+    uint32_t flag;
+    const char* name;
+  } kModifiers[] = {{MOD_CONTROL_FLAG, "ctrl"},
+                    {MOD_ALT_FLAG, "alt"},
+                    {MOD_SHIFT_FLAG, "shift"},
+                    {MOD_WIN_FLAG, "win"}};
+  std::string text;
+  for (const auto& modifier : kModifiers) {
+    if ((slot.Modifiers & modifier.flag) != 0) text += std::string(modifier.name) + "+";
+  }
+  if (HotKeyNames) {
+    for (size_t i = 0; i < HotKeyNames->Count(); ++i) {
+      const TMyHotKey& entry = HotKeyNames->EntryAt(i);
+      if (entry.Modifiers == 0 && entry.VirtualKey == slot.VirtualKey) {
+        return text + HotKeyNames->NameAt(i);
+      }
+    }
+  }
+  static const char kHex[] = "0123456789ABCDEF";
+  return text + "0x" + kHex[(slot.VirtualKey >> 4) & 0xF] + kHex[slot.VirtualKey & 0xF];
+}
+
 std::string TrimControl(const std::string& text) {
   size_t begin = 0, end = text.size();
   while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;

@@ -56,6 +56,10 @@ bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtua
 // with the trimmed text; the slot is untouched on error.
 void ParseHotKey(TMyHotKey& slot, const std::string& text);
 
+// The slot as a configuration line writes it, modifiers first in the order ctrl, alt, shift,
+// win ("ctrl+alt+num1"); a key the name table lacks is written as its code ("0x6B").
+std::string HotKeyText(const TMyHotKey& slot);
+
 // Removes every byte of code 32 or less from both ends.
 std::string TrimControl(const std::string& text);
 

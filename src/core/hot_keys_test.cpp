@@ -218,6 +218,31 @@ TEST_F(HotKeyNamesTest, ParseHotKeyTable) {
   }
 }
 
+// The text a message shows must read back as the same slot, in the order the sample writes.
+TEST_F(HotKeyNamesTest, HotKeyTextWritesWhatParseHotKeyReads) {
+  const struct {
+    uint32_t modifiers, virtual_key;
+    const char* text;
+  } cases[] = {
+      {3, 0x63, "ctrl+alt+num3"},  {0, 0x13, "break"},
+      {4, 116, "shift+f5"},        {15, 'A', "ctrl+alt+shift+win+a"},
+      {8, 145, "win+scroll_lock"}, {2, '0', "ctrl+0"},
+      {1, 0x6B, "alt+0x6B"},  // a key no name stands for (the keypad's "+")
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TMyHotKey slot;
+    slot.Modifiers = c.modifiers;
+    slot.VirtualKey = c.virtual_key;
+    EXPECT_EQ(HotKeyText(slot), c.text);
+    if (c.virtual_key == 0x6B) continue;
+    TMyHotKey read;
+    ParseHotKey(read, HotKeyText(slot));
+    EXPECT_EQ(read.Modifiers, c.modifiers);
+    EXPECT_EQ(read.VirtualKey, c.virtual_key);
+  }
+}
+
 // Texts from the configuration file may hold anything: whatever they hold, a text is either
 // taken whole or refused with the one message, the slot as it was.
 TEST_F(HotKeyNamesTest, ParseHotKeyTakesOrRefusesAnyTextWhole) {

@@ -1,10 +1,16 @@
-// The program body: start-up, the message loop, shutdown.
+// The program body: start-up (one copy per user), the message loop, shutdown.
 #include <windows.h>
 
 #include "win32/ZuvikanMain.h"
 #include "win32/error_report.h"
+#include "win32/single_instance.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  const zuvikan::SingleInstance instance_guard;
+  if (!instance_guard.first()) {
+    zuvikan::BringRunningCopyForward();
+    return 0;
+  }
   zuvikan::InitializeMainUnit();
   int exit_code = 0;
   {

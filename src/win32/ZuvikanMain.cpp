@@ -158,6 +158,9 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
     SetWindowPos(control, nullptr, spec->left, spec->top, spec->width, spec->height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    // An edit takes 30,000 characters by default and drops the rest of a paste without a word;
+    // 0 lifts the limit to what memory allows.
+    if (IsEditKind(spec->kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
     SetPropW(control, kOriginalProcProperty,
              reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc));

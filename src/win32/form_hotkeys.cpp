@@ -2,6 +2,7 @@
 // front, one WM_CHAR per Shift-JIS byte.
 #include <windows.h>
 
+#include "core/hot_key_refusal.h"
 #include "core/shift_jis_chars.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/debug_trace.h"
@@ -82,7 +83,13 @@ void TMainForm::RegisterHotKeys() {
     const TMyHotKey& key = settings_.HotKey(slot);
     if (key.VirtualKey == 0) continue;
     // The first refusal ends registration: the slots before it stay registered and work.
-    if (!RegisterHotKey(handle_, slot, key.Modifiers, key.VirtualKey)) RaiseLastOSError();
+    // The system's error alone names no key, so the note says which line and which slots.
+    if (!RegisterHotKey(handle_, slot, key.Modifiers, key.VirtualKey)) {
+      const DWORD code = GetLastError();
+      throw AppError::Wide(
+          OSErrorMessage(code) + u"\r\n" +
+          RefusedHotKeyNote(settings_, slot, code == ERROR_HOTKEY_ALREADY_REGISTERED));
+    }
   }
 }
 

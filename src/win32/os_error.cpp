@@ -21,14 +21,16 @@ std::u16string SysErrorMessage(DWORD code) {
   return text;
 }
 
-void RaiseOSError(DWORD code) {
-  if (code == 0) throw AppError::Wide(u"A call to an OS function failed");
+std::u16string OSErrorMessage(DWORD code) {
+  if (code == 0) return u"A call to an OS function failed";
   char head[64];
   std::snprintf(head, sizeof(head), "System Error.  Code: %lu.\r\n",
                 static_cast<unsigned long>(code));
   std::u16string message(head, head + std::char_traits<char>::length(head));
-  throw AppError::Wide(message + SysErrorMessage(code));
+  return message + SysErrorMessage(code);
 }
+
+void RaiseOSError(DWORD code) { throw AppError::Wide(OSErrorMessage(code)); }
 
 void RaiseLastOSError() { RaiseOSError(GetLastError()); }
 

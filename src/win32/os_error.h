@@ -14,6 +14,7 @@ namespace zuvikan {
 std::u16string SysErrorMessage(DWORD code);
 // "System Error.  Code: %d." and the system's text on the next line (or "A call to an OS
 // function failed" for code 0).
+std::u16string OSErrorMessage(DWORD code);
 [[noreturn]] void RaiseLastOSError();
 [[noreturn]] void RaiseOSError(DWORD code);
 AppError OleError(HRESULT status);

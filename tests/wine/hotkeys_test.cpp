@@ -87,6 +87,8 @@ TEST_F(HotKeysTest, ConvertedNameArrivesAsItsShiftJisBytes) {
   // Lead byte before trail byte, each a message of its own, from 0x80 up never negative.
   const std::vector<unsigned long> expected = {0x90, 0x44, 0x93, 0x63, 0x90, 0x4D, 0x92, 0xB7};
   EXPECT_EQ(game_->Received(), expected);
+  // And the game's field shows the name, as a Japanese system's field does.
+  EXPECT_EQ(driver::WindowText(game_->edit()), driver::Widen("織田信長"));
   EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, kLeave}));
   EXPECT_FALSE(Flashed());  // only an incomplete text calls for the user's attention
 }
@@ -231,6 +233,13 @@ TEST_F(TakenHotKeyTest, OneErrorBoxAndTheSlotsBeforeStillWork) {
   ASSERT_EQ(boxes.size(), 1u);
   const std::wstring message = driver::MessageBoxText(boxes[0]);
   EXPECT_EQ(message.rfind(L"System Error.  Code: 1409.\r\n", 0), 0u) << driver::Narrow(message);
+  // The combination as the configuration writes it, and the slots that stay off with it.
+  EXPECT_NE(message.find(driver::Widen("热键 hotkey3=ctrl+alt+num3 已被别的程序占用。")),
+            std::wstring::npos)
+      << driver::Narrow(message);
+  EXPECT_NE(
+      message.find(driver::Widen("这次不能用的热键：hotkey3、hotkey4、hotkey5、hotkey_switch。")),
+      std::wstring::npos);
   driver::CloseMessageBox(boxes[0]);
   ASSERT_TRUE(tool_->WaitShown());
   driver::Pause(500);

@@ -1,6 +1,8 @@
 // The main window as a person meets it: layout, captions, tab order, Enter, closing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/main_form_layout.h"
 #include "core/utf.h"
 #include "driver.h"
@@ -140,6 +142,28 @@ TEST_F(MainWindowTest, EnterElsewhereReachesTheControl) {
   driver::PressKeys({VK_RETURN});
   EXPECT_EQ(tool_->FocusedControl(), "memTranslated3");
   EXPECT_EQ(tool_->Text("memTranslated3"), L"\r\n");
+}
+
+TEST_F(MainWindowTest, EveryEditBoxTakesAPasteLongerThanTheSystemDefault) {
+  // The system's default stops an edit at 30,000 characters; a long biography is pasted whole.
+  std::wstring text;
+  while (text.size() < 40000) text += driver::Widen("织田信长");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+  CloseClipboard();
+  for (size_t i = 0; i < zuvikan::kMainFormControlCount; ++i) {
+    const zuvikan::ControlSpec& spec = zuvikan::kMainFormControls[i];
+    if (spec.kind != ControlKind::kEdit && spec.kind != ControlKind::kMemo) continue;
+    SCOPED_TRACE(spec.name);
+    SetFocusTo(spec.name);
+    SendMessageW(tool_->Control(spec.name), EM_SETSEL, 0, -1);
+    driver::PressKeys({VK_CONTROL, 'V'});
+    EXPECT_EQ(tool_->Text(spec.name).size(), text.size());
+  }
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgram) {

@@ -1,5 +1,6 @@
 // A stand-in for the game: an ANSI main window whose focused edit records every character
-// message it receives, one line of hexadecimal wParam per message, in a file.
+// message it receives, one line of hexadecimal wParam per message, in a file, and shows the
+// text as a game's field does.
 //
 // Command line: --record <file>  where the messages go (nothing is recorded without it)
 //               --title <text>   the window title (8-bit, the ANSI code page)
@@ -34,6 +35,27 @@ void Record(WPARAM wparam) {
   WriteFile(g_record, line, static_cast<DWORD>(n), &written, nullptr);
 }
 
+// Shows a character in the edit as an ANSI edit of the system would: a double-byte character
+// arrives as two messages, so its lead byte waits for the trail byte and the pair goes on as
+// one character. Handed on byte by byte, the edit would show a "・" and a stray half of each.
+LRESULT ShowCharacter(HWND hwnd, BYTE byte, LPARAM lparam) {
+  static BYTE lead = 0;
+  char pair[2] = {static_cast<char>(byte), 0};
+  int length = 1;
+  if (lead != 0) {
+    pair[0] = static_cast<char>(lead);
+    pair[1] = static_cast<char>(byte);
+    length = 2;
+    lead = 0;
+  } else if (IsDBCSLeadByte(byte)) {
+    lead = byte;
+    return 0;
+  }
+  wchar_t unit = 0;
+  if (MultiByteToWideChar(CP_ACP, 0, pair, length, &unit, 1) != 1) return 0;
+  return CallWindowProcW(g_edit_proc, hwnd, WM_CHAR, unit, lparam);
+}
+
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_CHAR) {
     Record(wparam);
@@ -47,6 +69,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
       return 0;
     }
     if (g_record_only) return 0;
+    return ShowCharacter(hwnd, static_cast<BYTE>(wparam), lparam);
   }
   return CallWindowProcA(g_edit_proc, hwnd, message, wparam, lparam);
 }
