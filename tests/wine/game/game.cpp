@@ -35,25 +35,20 @@ void Record(WPARAM wparam) {
   WriteFile(g_record, line, static_cast<DWORD>(n), &written, nullptr);
 }
 
-// Shows a character in the edit as an ANSI edit of the system would: a double-byte character
-// arrives as two messages, so its lead byte waits for the trail byte and the pair goes on as
-// one character. Handed on byte by byte, the edit would show a "・" and a stray half of each.
+// Shows a character in the edit as an ANSI edit of a Japanese system does: a double-byte
+// character arrives as two messages, so its lead byte waits for the trail byte and the pair
+// goes in as one character. (Wine's ANSI edit widens each byte on its own, which showed a "・"
+// and a stray half of every kanji.)
 LRESULT ShowCharacter(HWND hwnd, BYTE byte, LPARAM lparam) {
   static BYTE lead = 0;
-  char pair[2] = {static_cast<char>(byte), 0};
-  int length = 1;
-  if (lead != 0) {
-    pair[0] = static_cast<char>(lead);
-    pair[1] = static_cast<char>(byte);
-    length = 2;
-    lead = 0;
-  } else if (IsDBCSLeadByte(byte)) {
+  if (lead == 0 && IsDBCSLeadByte(byte)) {
     lead = byte;
     return 0;
   }
-  wchar_t unit = 0;
-  if (MultiByteToWideChar(CP_ACP, 0, pair, length, &unit, 1) != 1) return 0;
-  return CallWindowProcW(g_edit_proc, hwnd, WM_CHAR, unit, lparam);
+  if (lead == 0) return CallWindowProcA(g_edit_proc, hwnd, WM_CHAR, byte, lparam);
+  const char pair[3] = {static_cast<char>(lead), static_cast<char>(byte), 0};
+  lead = 0;
+  return CallWindowProcA(g_edit_proc, hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pair));
 }
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
