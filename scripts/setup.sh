@@ -13,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev clang-format-14
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
   wine wine32:i386 xvfb x11-utils fonts-wqy-microhei fonts-arphic-uming imagemagick
-  opencc libopencc-dev mecab mecab-ipadic mecab-ipadic-utf8 kakasi unicode-data
+  opencc libopencc-dev mecab mecab-ipadic mecab-ipadic-utf8 kakasi unicode-data enamdict kanjidic
   python3 zlib1g-dev libz-mingw-w64-dev locales
 )
 # Wine decodes command lines and paths through the glibc locale: without these a tool unpacked

@@ -39,6 +39,26 @@ notice IPAdic.txt "IPAdic: the Japanese dictionary of MeCab, for kanji readings 
   "$data_use" mecab-ipadic
 notice Unicode.txt "Unihan and other Unicode Character Database files (Unicode licence)" \
   "$data_use" unicode-data
+# The EDRDG asks for an acknowledgement and copies of the documentation and licence files.
+{
+  echo "ENAMDICT and KANJIDIC: Japanese proper names and kanji name readings, from the"
+  echo "Electronic Dictionary Research and Development Group (EDRDG), Monash University,"
+  echo "https://www.edrdg.org/ (Creative Commons Attribution-ShareAlike Licence V3.0,"
+  echo "https://creativecommons.org/licenses/by-sa/3.0/legalcode)"
+  echo
+  echo "$data_use"
+  echo "That data (src/builtin/proper_names.txt, made by tools/make_proper_names.py) is distributed"
+  echo "under the same licence. Below are Debian's copyright files of the packages \"enamdict\" and"
+  echo "\"kanjidic\" and the documentation of both (KANJIDIC's in HTML), reproduced unchanged."
+  for file in /usr/share/doc/enamdict/copyright /usr/share/doc/kanjidic/copyright \
+    /usr/share/doc/enamdict/enamdict_doc.txt /usr/share/doc/kanjidic/kanjidic_doc.html; do
+    echo
+    echo "------------------------------------------------------------------------"
+    echo "$file:"
+    echo
+    cat "$file"
+  done
+} >"$out/EDRDG.txt"
 notice zlib.txt "zlib: decompresses the program's built-in data (zlib licence)" \
   "$code_use" libz-mingw-w64-dev
 notice mingw-w64.txt "The mingw-w64 runtime, with winpthreads: the program's C runtime start-up and threads" \

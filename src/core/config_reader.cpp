@@ -112,6 +112,8 @@ const KeyRule kKeyRules[] = {
                           const std::string& v) { s.FVariantRescue = ConfigBoolValue(widen, v); }},
     {"japanese_forms", [](FormSettings& s, const AnsiWidener& widen,
                           const std::string& v) { s.FJapaneseForms = ConfigBoolValue(widen, v); }},
+    {"name_forms", [](FormSettings& s, const AnsiWidener& widen,
+                      const std::string& v) { s.FNameForms = ConfigBoolValue(widen, v); }},
     {"charset",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        if (v == "cp932") {

@@ -65,6 +65,7 @@ void ExpectSameSettings(const FormSettings& actual, const FormSettings& expected
   EXPECT_EQ(actual.FReadingSource, expected.FReadingSource);
   EXPECT_EQ(actual.FVariantRescue, expected.FVariantRescue);
   EXPECT_EQ(actual.FJapaneseForms, expected.FJapaneseForms);
+  EXPECT_EQ(actual.FNameForms, expected.FNameForms);
   EXPECT_EQ(actual.FCharset, expected.FCharset);
 }
 
@@ -148,15 +149,17 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
        [](FormSettings& s) { s.FReadingSource = ReadingSource::kAuto; }},
       {"reading source ime", "reading_source=ime",
        [](FormSettings& s) { s.FReadingSource = ReadingSource::kIme; }},
-      {"conversion options on", "variant_rescue=1\njapanese_forms=True\ncharset=jis0208",
+      {"conversion options on",
+       "variant_rescue=1\njapanese_forms=True\nname_forms=true\ncharset=jis0208",
        [](FormSettings& s) {
          s.FVariantRescue = true;
          s.FJapaneseForms = true;
+         s.FNameForms = true;
          s.FCharset = Charset::kJis0208;
        }},
       {"conversion options back off",
        "variant_rescue=1\nvariant_rescue=false\n"
-       "japanese_forms=0\ncharset=jis0208\ncharset=cp932",
+       "japanese_forms=0\nname_forms=1\nname_forms=FALSE\ncharset=jis0208\ncharset=cp932",
        [](FormSettings&) {}},
   };
   for (const Case& c : cases) {

@@ -37,6 +37,7 @@ struct FormSettings {
   // Opt-in conversion behaviours; off, the conversion is the two attempts alone.
   bool FVariantRescue = false;
   bool FJapaneseForms = false;
+  bool FNameForms = false;  // name parts as the names dictionary writes them
   Charset FCharset = Charset::kCp932;
   // The player's own readings ("reading=" lines), in file order; the reader looks here first.
   std::vector<OwnReading> FOwnReadings;

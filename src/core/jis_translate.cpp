@@ -2,6 +2,7 @@
 #include "core/jis_translate.h"
 
 #include "core/kana_pool.h"
+#include "core/name_forms.h"
 
 namespace zuvikan {
 namespace {
@@ -32,6 +33,17 @@ void MakeReading(TextServices& services, bool hiragana, bool random_reading, Nam
   }
   translation.JISReading = services.WideToSJIS(translation.Reading);
   translation.Reading = services.SJISToWide(translation.JISReading);
+}
+
+// The forms the names dictionary attests for this name part; empty when it attests none.
+std::u16string AttestedNameForm(TextServices& services, const std::u16string& source, NamePart part,
+                                const TranslateOptions& options) {
+  if (!options.NameForms || options.Names == nullptr || part == NamePart::kUnknown) return u"";
+  const bool family = part == NamePart::kFamily;
+  ChosenNameForms chosen = ChooseNameForms(services, family ? source : options.OtherNamePart,
+                                           family ? options.OtherNamePart : source, options.charset,
+                                           options.Variants, *options.Names);
+  return family ? chosen.Family : chosen.Given;
 }
 
 }  // namespace
@@ -70,6 +82,13 @@ void TranslateText(TextServices& services, const std::u16string& source, bool wa
   }
   BusyCursor busy(services);
   const Charset charset = options.charset;
+  const std::u16string attested = AttestedNameForm(services, source, part, options);
+  if (!attested.empty()) {
+    translation.JISText = ConvertToJIS(services, attested, charset).first;
+    translation.Text = services.SJISToWide(translation.JISText);
+    if (want_reading) MakeReading(services, hiragana, random_reading, part, translation);
+    return;
+  }
   const std::u16string traditional = ToTraditional(services, source);
   // The text that was converted, so that the Japanese forms can work on its characters.
   std::u16string converted = traditional;

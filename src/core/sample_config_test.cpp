@@ -71,9 +71,11 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecomme
   EXPECT_EQ(loaded.FTargetWindowText, defaults.FTargetWindowText);
   EXPECT_EQ(loaded.FReadingSource, defaults.FReadingSource);
   EXPECT_TRUE(loaded.FOwnReadings.empty());
-  // The one opt-in the sample recommends, and says so.
+  // The opt-ins the sample recommends, and says so.
   EXPECT_FALSE(defaults.FVariantRescue);
   EXPECT_TRUE(loaded.FVariantRescue);
+  EXPECT_FALSE(defaults.FNameForms);
+  EXPECT_TRUE(loaded.FNameForms);
   EXPECT_EQ(loaded.FJapaneseForms, defaults.FJapaneseForms);
   EXPECT_EQ(loaded.FCharset, defaults.FCharset);
   // The one thing the sample adds: the example preset names, read right through code page 936.
@@ -97,6 +99,7 @@ TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
                                       "target_window_text",
                                       "variant_rescue",
                                       "japanese_forms",
+                                      "name_forms",
                                       "charset",
                                       "kanji1",
                                       "reading"};

@@ -9,7 +9,8 @@ namespace {
 bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-// Code points; a lone surrogate stands for itself.
+}  // namespace
+
 std::u32string CodePoints(const std::u16string& text) {
   std::u32string out;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -37,8 +38,6 @@ bool HasForm(CharsetConverter& converter, char32_t c, Charset charset) {
   std::string bytes = converter.ConvertUnit(static_cast<char16_t>(c));
   return bytes != "?" && FitsCharset(bytes, charset);
 }
-
-}  // namespace
 
 bool FitsCharset(const std::string& bytes, Charset charset) {
   if (charset == Charset::kCp932 || bytes.size() < 2) return true;

@@ -29,16 +29,29 @@ struct TSubstitution {
   bool operator==(const TSubstitution& other) const { return From == other.From && To == other.To; }
 };
 
+class NameDictionary;
+
 // The conversion's opt-in behaviours; the defaults are the two-attempt conversion alone.
 struct TranslateOptions {
   bool VariantRescue = false;
   bool JapaneseForms = false;
   Charset charset = Charset::kCp932;
   const VariantData* Variants = nullptr;  // none: only the character as typed can rescue
+  // Name parts take the forms the names dictionary attests (none: the option does nothing);
+  // a person's full name needs the other name part, as typed.
+  bool NameForms = false;
+  const NameDictionary* Names = nullptr;
+  std::u16string OtherNamePart;
 };
 
 // Whether the code page 932 bytes of one code unit are a form under the charset.
 bool FitsCharset(const std::string& bytes, Charset charset);
+// Whether one character has a form under the charset.
+bool HasForm(CharsetConverter& converter, char32_t c, Charset charset);
+
+// Code points of a text, a lone surrogate standing for itself; and back.
+std::u32string CodePoints(const std::u16string& text);
+std::u16string Units(char32_t c);
 
 struct RescueResult {
   std::u16string Text;  // the text to convert: each rescued character replaced

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "builtin/proper_names.h"
 #include "builtin/variant_data.h"
 #include "core/rescue_display.h"
 #include "core/result_display.h"
@@ -59,17 +60,23 @@ void TMainForm::btnTranslateClick() {
   options.JapaneseForms = settings_.FJapaneseForms;
   options.charset = settings_.FCharset;
   options.Variants = &kVariantData;
+  // The dictionary is inflated only when the option asks for it.
+  options.NameForms = settings_.FNameForms;
+  if (options.NameForms) options.Names = &ProperNames::BuiltIn();
+  const std::u16string typed_family = ControlText(Control("edText1"));
+  const std::u16string typed_given = ControlText(Control("edText2"));
   {
     UpdatingFlag updating(FUpdating);
     // Each part's reading is chosen knowing the whole name (a Chinese family name, say).
-    services_->StartNames(settings_.FOwnReadings, ControlText(Control("edText1")),
-                          ControlText(Control("edText2")));
+    services_->StartNames(settings_.FOwnReadings, typed_family, typed_given);
     // Each box's text is set before its colour: the change handlers ignore the command's own
     // writes, so the colour set afterwards stands.
     auto show_name = [&](const char* input, TJISTranslate& record, const char* kanji_box,
                          const char* reading_box, NamePart part) {
+      TranslateOptions name_options = options;
+      name_options.OtherNamePart = part == NamePart::kFamily ? typed_given : typed_family;
       TranslateText(*services_, ControlText(Control(input)), true, hiragana, random, record, part,
-                    options);
+                    name_options);
       SetControlText(Control(kanji_box), record.Text);
       SetFontColor(Control(kanji_box), TranslationColor(record));
       SetResultTip(Control(kanji_box), SubstitutionTip(record));

@@ -1,0 +1,154 @@
+// The proper-names dictionary: one inflation, then binary searches over its sorted lines.
+#include "builtin/proper_names.h"
+
+#include <zlib.h>
+
+#include "builtin/chinese_names.h"
+#include "core/utf.h"
+
+namespace zuvikan {
+
+extern const unsigned char kProperNames[];
+extern const unsigned long kProperNamesSize;
+extern const unsigned long kProperNamesRawSize;
+
+namespace {
+
+std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find('\t')); }
+
+std::vector<std::u16string> SplitReadings(std::string_view field) {
+  std::vector<std::u16string> out;
+  while (!field.empty()) {
+    const size_t comma = field.find(',');
+    out.push_back(Utf8ToUtf16(std::string(field.substr(0, comma))));
+    if (comma == std::string_view::npos) break;
+    field.remove_prefix(comma + 1);
+  }
+  return out;
+}
+
+}  // namespace
+
+ProperNames::ProperNames(std::string data) : data_(std::move(data)) { Index(); }
+
+const ProperNames& ProperNames::BuiltIn() {
+  static const ProperNames names([] {
+    std::string text(kProperNamesRawSize, '\0');
+    uLongf size = kProperNamesRawSize;
+    // A broken blob would be a build fault; the dictionary then knows no names and every
+    // conversion keeps its own result.
+    if (uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kProperNames, kProperNamesSize) !=
+        Z_OK) {
+      return std::string();
+    }
+    text.resize(size);
+    return text;
+  }());
+  return names;
+}
+
+void ProperNames::Index() {
+  Section* current = nullptr;
+  size_t line = 0;
+  while (line < data_.size()) {
+    size_t end = data_.find('\n', line);
+    if (end == std::string::npos) {
+      // A last line without its break is not searched.
+      data_.resize(line);
+      break;
+    }
+    if (data_[line] == '=') {
+      const std::string_view name(data_.data() + line + 1, end - line - 1);
+      current = name == "person"   ? &person_
+                : name == "family" ? &family_
+                : name == "given"  ? &given_
+                : name == "nanori" ? &nanori_
+                                   : nullptr;
+      if (current) current->begin = current->end = end + 1;
+    } else if (current && data_[line] != '#') {
+      current->end = end + 1;
+    }
+    line = end + 1;
+  }
+}
+
+const ProperNames::Section& ProperNames::SectionOf(NameKind kind) const {
+  switch (kind) {
+    case NameKind::kPerson:
+      return person_;
+    case NameKind::kFamily:
+      return family_;
+    case NameKind::kGiven:
+    default:
+      return given_;
+  }
+}
+
+// Each step looks at the line holding the middle byte, so no index of lines is needed.
+size_t ProperNames::LowerBound(const Section& section, std::string_view key) const {
+  size_t lo = section.begin, hi = section.end;
+  while (lo < hi) {
+    size_t start = lo + (hi - lo) / 2;
+    while (start > lo && data_[start - 1] != '\n') --start;
+    const size_t end = data_.find('\n', start);
+    const std::string_view line(data_.data() + start, end - start);
+    if (KeyOf(line) < key) {
+      lo = end + 1;
+    } else {
+      hi = start;
+    }
+  }
+  return lo;
+}
+
+bool ProperNames::FindLine(const Section& section, std::string_view key,
+                           std::string_view& rest) const {
+  const size_t start = LowerBound(section, key);
+  if (start >= section.end) return false;
+  const std::string_view line(data_.data() + start, data_.find('\n', start) - start);
+  if (KeyOf(line) != key || line.size() == key.size()) return false;
+  rest = line.substr(key.size() + 1);
+  return true;
+}
+
+bool ProperNames::HasPrefix(NameKind kind, const std::u16string& prefix) const {
+  const Section& section = SectionOf(kind);
+  const std::string key = Utf16ToUtf8(prefix);
+  const size_t start = LowerBound(section, key);
+  if (start >= section.end) return false;
+  return std::string_view(data_.data() + start, section.end - start).substr(0, key.size()) == key;
+}
+
+int ProperNames::Weight(NameKind kind, const std::u16string& name) const {
+  std::string_view rest;
+  if (name.empty() || !FindLine(SectionOf(kind), Utf16ToUtf8(name), rest)) return 0;
+  if (kind == NameKind::kPerson) return static_cast<int>(SplitReadings(rest).size());
+  int weight = 0;
+  for (char c : KeyOf(rest)) {
+    if (c < '0' || c > '9') break;
+    weight = weight * 10 + (c - '0');
+  }
+  return weight > 0 ? weight : 1;
+}
+
+bool ProperNames::IsChineseFamilyName(const std::u16string& text) const {
+  return zuvikan::IsChineseFamilyName(text);
+}
+
+std::vector<std::u16string> ProperNames::Readings(NameKind kind, const std::u16string& name) const {
+  std::string_view rest;
+  if (name.empty() || !FindLine(SectionOf(kind), Utf16ToUtf8(name), rest)) return {};
+  if (kind != NameKind::kPerson) {
+    const size_t tab = rest.find('\t');
+    rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+  }
+  return SplitReadings(rest);
+}
+
+std::vector<std::u16string> ProperNames::NameReadings(char16_t kanji) const {
+  std::string_view rest;
+  if (!FindLine(nanori_, Utf16ToUtf8(std::u16string(1, kanji)), rest)) return {};
+  return SplitReadings(rest);
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,48 @@
+// The proper-names dictionary (enamdict and kanjidic): persons, family and given names with
+// their readings, and kanji name readings, searched in place in their sorted text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/name_forms.h"
+
+namespace zuvikan {
+
+class ProperNames : public NameDictionary {
+ public:
+  // Over the data in its text form (see tools/make_proper_names.py); a text without the
+  // sections knows no names.
+  explicit ProperNames(std::string data);
+  // The dictionary built into the program, inflated on its first look-up.
+  static const ProperNames& BuiltIn();
+
+  bool HasPrefix(NameKind kind, const std::u16string& prefix) const override;
+  int Weight(NameKind kind, const std::u16string& name) const override;
+  bool IsChineseFamilyName(const std::u16string& text) const override;
+
+  // Readings of a name of that kind, most attested first, in hiragana; a person's readings
+  // are the family's kana, a space and the given name's kana. Empty when the name is unknown.
+  std::vector<std::u16string> Readings(NameKind kind, const std::u16string& name) const;
+  // The name readings (名乗り) of one kanji.
+  std::vector<std::u16string> NameReadings(char16_t kanji) const;
+
+ private:
+  struct Section {
+    size_t begin = 0;  // first line
+    size_t end = 0;    // one past the last line's line break
+  };
+  ProperNames() = default;
+  const Section& SectionOf(NameKind kind) const;
+  // The first line of the section whose key is not below `key`.
+  size_t LowerBound(const Section& section, std::string_view key) const;
+  // The line's fields after its key, when its key is exactly `key`.
+  bool FindLine(const Section& section, std::string_view key, std::string_view& rest) const;
+  void Index();
+
+  std::string data_;
+  Section person_, family_, given_, nanori_;
+};
+
+}  // namespace zuvikan

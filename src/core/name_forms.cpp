@@ -1,0 +1,132 @@
+// Name-aware kanji forms: a search over each character's forms, pruned by the dictionary.
+#include "core/name_forms.h"
+
+namespace zuvikan {
+namespace {
+
+// Names are short; the bound only stops a pathological input from searching for long.
+constexpr int kSearchBudget = 20000;
+
+class FormSearch {
+ public:
+  FormSearch(const NameDictionary& names, NameKind kind) : names_(names), kind_(kind) {}
+
+  // The best attested name whose character i is one of forms[i]; empty when none is.
+  std::u16string Best(const std::vector<std::u32string>& forms) {
+    best_.clear();
+    best_weight_ = 0;
+    budget_ = kSearchBudget;
+    std::u16string prefix;
+    if (!forms.empty()) Walk(forms, 0, prefix);
+    return best_;
+  }
+
+ private:
+  void Walk(const std::vector<std::u32string>& forms, size_t i, std::u16string& prefix) {
+    if (i == forms.size()) {
+      const int weight = names_.Weight(kind_, prefix);
+      if (weight > best_weight_) {
+        best_weight_ = weight;
+        best_ = prefix;
+      }
+      return;
+    }
+    for (char32_t c : forms[i]) {
+      if (--budget_ < 0) return;
+      const size_t size = prefix.size();
+      prefix += Units(c);
+      if (names_.HasPrefix(kind_, prefix)) Walk(forms, i + 1, prefix);
+      prefix.resize(size);
+    }
+  }
+
+  const NameDictionary& names_;
+  NameKind kind_;
+  std::u16string best_;
+  int best_weight_ = 0;
+  int budget_ = 0;
+};
+
+void AddForm(std::u32string& forms, CharsetConverter& converter, char32_t c, Charset charset) {
+  if (forms.find(c) == std::u32string::npos && HasForm(converter, c, charset)) forms += c;
+}
+
+// One list of forms per character; empty when some character has none, since no attested name
+// can then hold it.
+std::vector<std::u32string> TextForms(TextServices& services, CharsetConverter& converter,
+                                      const std::u16string& text, Charset charset,
+                                      const VariantData* variants) {
+  std::vector<std::u32string> out;
+  for (char32_t c : CodePoints(text)) {
+    out.push_back(CharacterForms(services, converter, c, charset, variants));
+    if (out.back().empty()) return {};
+  }
+  return out;
+}
+
+// The text's own characters, when the charset holds each of them.
+std::vector<std::u32string> OwnForms(CharsetConverter& converter, const std::u16string& text,
+                                     Charset charset) {
+  std::vector<std::u32string> out;
+  for (char32_t c : CodePoints(text)) {
+    if (!HasForm(converter, c, charset)) return {};
+    out.push_back(std::u32string(1, c));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::u32string CharacterForms(TextServices& services, CharsetConverter& converter, char32_t typed,
+                              Charset charset, const VariantData* variants) {
+  if (typed == U'?') return {};
+  const std::u32string traditional = CodePoints(services.MapToTraditional(Units(typed)));
+  const char32_t trad = traditional.size() == 1 ? traditional[0] : typed;
+  std::u32string forms;
+  if (variants) {
+    for (char32_t c : variants->JapaneseForms(trad)) AddForm(forms, converter, c, charset);
+  }
+  AddForm(forms, converter, trad, charset);
+  AddForm(forms, converter, typed, charset);
+  if (variants) {
+    for (char32_t c : variants->JapaneseForms(typed)) AddForm(forms, converter, c, charset);
+    for (char32_t c : variants->FurtherVariants(trad)) AddForm(forms, converter, c, charset);
+    for (char32_t c : variants->FurtherVariants(typed)) AddForm(forms, converter, c, charset);
+  }
+  return forms;
+}
+
+ChosenNameForms ChooseNameForms(TextServices& services, const std::u16string& family,
+                                const std::u16string& given, Charset charset,
+                                const VariantData* variants, const NameDictionary& names) {
+  std::unique_ptr<CharsetConverter> converter = services.CreateCharsetConverter();
+  ChosenNameForms chosen;
+  std::vector<std::u32string> family_forms;
+  if (names.IsChineseFamilyName(family)) family_forms = OwnForms(*converter, family, charset);
+  const bool chinese = !family_forms.empty();
+  if (chinese) {
+    chosen.Family = family;
+  } else {
+    family_forms = TextForms(services, *converter, family, charset, variants);
+  }
+  const std::vector<std::u32string> given_forms =
+      TextForms(services, *converter, given, charset, variants);
+
+  if (!family_forms.empty() && !given_forms.empty()) {
+    std::vector<std::u32string> person = family_forms;
+    person.push_back(U" ");
+    person.insert(person.end(), given_forms.begin(), given_forms.end());
+    const std::u16string found = FormSearch(names, NameKind::kPerson).Best(person);
+    const size_t space = found.find(u' ');
+    if (space != std::u16string::npos) {
+      chosen.Family = found.substr(0, space);
+      chosen.Given = found.substr(space + 1);
+      return chosen;
+    }
+  }
+  if (!chinese) chosen.Family = FormSearch(names, NameKind::kFamily).Best(family_forms);
+  chosen.Given = FormSearch(names, NameKind::kGiven).Best(given_forms);
+  return chosen;
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,49 @@
+// Name-aware kanji forms: among each character's possible forms, the combination a names
+// dictionary attests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/text_services.h"
+#include "core/variant_rescue.h"
+
+namespace zuvikan {
+
+enum class NameKind { kPerson, kFamily, kGiven };
+
+// What the choice asks of a names dictionary; a person's key is the family name, a space and
+// the given name. A table in tests, the built-in proper-names data in the program.
+class NameDictionary {
+ public:
+  virtual ~NameDictionary() = default;
+  // Whether some name of that kind starts with `prefix` (the empty prefix included).
+  virtual bool HasPrefix(NameKind kind, const std::u16string& prefix) const = 0;
+  // How well attested the name is; 0 when the dictionary lacks it.
+  virtual int Weight(NameKind kind, const std::u16string& name) const = 0;
+  // Whether the text is a family name of China (these keep their own characters).
+  virtual bool IsChineseFamilyName(const std::u16string& text) const = 0;
+};
+
+// The forms chosen for the two name parts; a part is empty where the dictionary attests none
+// and the conversion keeps its own result.
+struct ChosenNameForms {
+  std::u16string Family;
+  std::u16string Given;
+};
+
+// The forms a typed character can take that the charset holds, best first: the Japanese forms
+// of its traditional form, the traditional form, the character as typed and its Japanese
+// forms, then further variants. Empty when none has a form.
+std::u32string CharacterForms(TextServices& services, CharsetConverter& converter, char32_t typed,
+                              Charset charset, const VariantData* variants);
+
+// A historical person's full name first, then a family name for the family part and a given
+// name for the given part; among attested combinations the best attested wins, then the one
+// whose characters come first in CharacterForms. A family name on the Chinese list whose own
+// characters the charset holds keeps them.
+ChosenNameForms ChooseNameForms(TextServices& services, const std::u16string& family,
+                                const std::u16string& given, Charset charset,
+                                const VariantData* variants, const NameDictionary& names);
+
+}  // namespace zuvikan
