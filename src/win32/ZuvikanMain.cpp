@@ -342,7 +342,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_ACTIVATE:
       // Shown once the activation is done, not inside it.
-      if (LOWORD(wparam) != WA_INACTIVE && pending_notice_ != nullptr) {
+      if (LOWORD(wparam) != WA_INACTIVE && !pending_notice_.empty()) {
         PostMessageW(handle_, kShowNoticeMessage, 0, 0);
       }
       // The control that had the focus gets it back when the window is active again (after

@@ -93,10 +93,11 @@ class TMainForm {
   void RegisterHotKeys();
   void UnregisterHotKeys();
   void WMHotKey(WPARAM slot);
-  // False when the target did not take the character in time or is gone (traced, user told).
-  bool SendCharacter(HWND target, char16_t unit);
+  enum class SendResult { kTaken, kTimeout, kWindowGone };
+  // Whether the target took the character in time (the failures are traced).
+  SendResult SendCharacter(HWND target, char16_t unit);
   // Tells the user while the game is in front, without taking its focus.
-  void NotifyInBackground(const wchar_t* notice);
+  void NotifyInBackground(const std::wstring& notice);
   void ShowPendingNotice();
 
   // Switching between the tool and the game.
@@ -126,7 +127,7 @@ class TMainForm {
   std::map<UINT, TMyTntMenuItem> preset_items_;
   bool preset_menu_attached_ = false;
   // A notice for the user, kept until the tool is next brought to the front.
-  const wchar_t* pending_notice_ = nullptr;
+  std::wstring pending_notice_;
 };
 
 }  // namespace zuvikan

@@ -4,11 +4,13 @@
 
 #include "core/hot_key_refusal.h"
 #include "core/shift_jis_chars.h"
+#include "core/typing_cut_notice.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/debug_trace.h"
 #include "win32/elevation.h"
 #include "win32/error_report.h"
 #include "win32/os_error.h"
+#include "win32/wide.h"
 #include "win32/win32_text_services.h"
 
 namespace zuvikan {
@@ -18,11 +20,11 @@ namespace {
 constexpr int kSlotCount = 6;
 constexpr WPARAM kSwitchSlot = 6;
 
-// How long one character may take the target. A game answers a WM_CHAR in a few milliseconds
-// (1.6 ms measured under Wine), so a second is hundreds of times that, yet it keeps a hung
-// game from freezing the tool for longer than a blink, well before the five seconds after which
-// the system itself calls a window not responding.
-constexpr UINT kCharacterWaitMs = 1000;
+// How long one character may take the target: as long as the system itself waits before it
+// calls a window not responding. A game answers a WM_CHAR in a few milliseconds (1.6 ms
+// measured under Wine), but commonly stalls for a second or two while it saves or loads a
+// screen; that must not cut a biography off.
+constexpr UINT kCharacterWaitMs = 5000;
 
 // The result box that each typing slot types; other identifiers type nothing.
 const char* SlotBox(WPARAM slot) {
@@ -47,24 +49,28 @@ const char* SlotBox(WPARAM slot) {
 // Sends one character and waits for the target to take it, within the bound. A character that
 // is not taken in time ends the text: sending on would let later ones overtake it once the
 // target wakes up.
-bool TMainForm::SendCharacter(HWND target, char16_t unit) {
+TMainForm::SendResult TMainForm::SendCharacter(HWND target, char16_t unit) {
   DWORD_PTR answer = 0;
   SetLastError(0);
   if (SendMessageTimeoutW(target, WM_CHAR, static_cast<WPARAM>(unit), 0,
                           SMTO_NORMAL | SMTO_ABORTIFHUNG, kCharacterWaitMs, &answer) != 0) {
-    return true;
+    return SendResult::kTaken;
   }
-  DebugTrace(IsWindow(target) ? "Handle hot key LEAVE...(timeout)"
-                              : "Handle hot key LEAVE...(window gone)");
-  // Tell the user the text is incomplete.
-  NotifyInBackground(nullptr);
-  return false;
+  if (IsWindow(target)) {
+    DebugTrace("Handle hot key LEAVE...(timeout)");
+    return SendResult::kTimeout;
+  }
+  DebugTrace("Handle hot key LEAVE...(window gone)");
+  return SendResult::kWindowGone;
 }
 
 // Without taking the focus from the game: the tool's caption and taskbar button flash until
-// the tool is next brought to the front, and the notice, if any, is shown then.
-void TMainForm::NotifyInBackground(const wchar_t* notice) {
-  if (notice != nullptr) pending_notice_ = notice;
+// the tool is next brought to the front, and the notice is shown then. Notices that come
+// meanwhile are kept together, each once.
+void TMainForm::NotifyInBackground(const std::wstring& notice) {
+  if (pending_notice_.find(notice) == std::wstring::npos) {
+    pending_notice_ += (pending_notice_.empty() ? L"" : L"\r\n\r\n") + notice;
+  }
   FLASHWINFO flash = {};
   flash.cbSize = sizeof(flash);
   flash.hwnd = handle_;
@@ -73,9 +79,10 @@ void TMainForm::NotifyInBackground(const wchar_t* notice) {
 }
 
 void TMainForm::ShowPendingNotice() {
-  const wchar_t* notice = pending_notice_;
-  pending_notice_ = nullptr;
-  if (notice != nullptr) MessageBoxW(handle_, notice, kErrorBoxCaption, MB_OK | MB_ICONWARNING);
+  const std::wstring notice = pending_notice_;
+  pending_notice_.clear();
+  if (!notice.empty())
+    MessageBoxW(handle_, notice.c_str(), kErrorBoxCaption, MB_OK | MB_ICONWARNING);
 }
 
 void TMainForm::RegisterHotKeys() {
@@ -139,10 +146,23 @@ void TMainForm::WMHotKey(WPARAM slot) {
   // sender's ANSI code page (936 on a Chinese system), so the game (932) gets other bytes.
   // Each character goes as its UTF-16 unit instead, which the game's 8-bit window turns back
   // into exactly its Shift-JIS byte or bytes, as consecutive WM_CHAR messages.
-  for (const std::string& character : ShiftJisCharacters(bytes)) {
+  const std::vector<std::string> characters = ShiftJisCharacters(bytes);
+  TypingProgress progress;
+  progress.total_bytes = bytes.size();
+  progress.total_characters = characters.size();
+  for (const std::string& character : characters) {
     for (char16_t unit : services_->SJISToWide(character)) {
-      if (!SendCharacter(info.hwndFocus, unit)) return;
+      const SendResult result = SendCharacter(info.hwndFocus, unit);
+      if (result == SendResult::kTaken) continue;
+      // The player is back in the game by the time this is read: say which box, how far.
+      const TypingCut cut =
+          result == SendResult::kTimeout ? TypingCut::kTimeout : TypingCut::kWindowGone;
+      NotifyInBackground(
+          ToW(TypingCutNotice(static_cast<int>(slot), cut, progress, kCharacterWaitMs / 1000)));
+      return;
     }
+    progress.typed_bytes += character.size();
+    ++progress.typed_characters;
   }
   DebugTrace("Handle hot key LEAVE...(normal)");
 }

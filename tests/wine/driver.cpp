@@ -521,6 +521,12 @@ void Game::Activate() const {
 
 void Game::Hang(DWORD ms) const { PostMessageW(window_, game::kHangMessage, ms, 0); }
 
+void Game::StallAfter(size_t characters, DWORD ms) const {
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(window_, game::kStallMessage, characters, static_cast<LPARAM>(ms),
+                      SMTO_ABORTIFHUNG, 1000, &answer);
+}
+
 const wchar_t kTraceEnvironment[] = L"WINEDEBUG=+debugstr";
 
 std::vector<std::string> DebugTraces(const std::wstring& std_error_file) {

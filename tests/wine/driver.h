@@ -136,6 +136,9 @@ class Game {
   void Activate() const;
   // The game stops reading messages for `ms` milliseconds, as a hung game does.
   void Hang(DWORD ms) const;
+  // The game's field takes `characters` more character messages, then stops for `ms`
+  // milliseconds, as a game that saves in the middle of a text does.
+  void StallAfter(size_t characters, DWORD ms) const;
 
  private:
   std::wstring record_;

@@ -162,10 +162,11 @@ TEST_F(HotKeysTest, EmptyBoxSendsNothingAndTracesNoLeave) {
 TEST_F(HotKeysTest, HungGameDoesNotFreezeTheTool) {
   tool_->SetText("edTranslated1", L"abc");
   game_->Activate();
-  game_->Hang(6000);
+  game_->Hang(7000);
   driver::Pause(300);
   PressSlot(1);
-  ASSERT_TRUE(WaitTraces(2, 4000));
+  // The tool waits as long as the system does before it calls a window hung, 5 seconds.
+  ASSERT_TRUE(WaitTraces(2, 9000));
   EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, "Handle hot key LEAVE...(timeout)"}));
   // The game is still asleep, yet the tool answers.
   EXPECT_TRUE(Answers(tool_->window()));
@@ -187,6 +188,64 @@ TEST_F(HotKeysTest, HungGameDoesNotFreezeTheTool) {
   EXPECT_EQ(game_->Received(), received);
 }
 
+// A biography of 300 kanji, 600 bytes: its Shift-JIS bytes and the text the tool shows.
+std::string Biography(std::wstring& text) {
+  const std::string kanji[][2] = {{"一", "\x88\xEA"}, {"二", "\x93\xF1"}, {"三", "\x8E\x4F"}};
+  std::string bytes;
+  text.clear();
+  for (int i = 0; i < 300; ++i) {
+    text += driver::Widen(kanji[i % 3][0]);
+    bytes += kanji[i % 3][1];
+  }
+  return bytes;
+}
+
+TEST_F(HotKeysTest, GameStallingBrieflyGetsTheWholeText) {
+  std::wstring text;
+  const std::string bytes = Biography(text);
+  tool_->SetText("memTranslated3", text);
+  // A second and a half, as a game saving or loading a screen does, after 100 characters.
+  game_->StallAfter(200, 1500);
+  TypeSlot(5, kLeave);
+  ASSERT_TRUE(game_->WaitReceived(bytes.size()));
+  EXPECT_EQ(game_->ReceivedBytes(), bytes);
+  EXPECT_FALSE(Flashed());
+  tool_->Activate();
+  driver::Pause(500);
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+}
+
+TEST_F(HotKeysTest, GameStallingPastTheBoundIsToldWithTheCounts) {
+  std::wstring text;
+  const std::string bytes = Biography(text);
+  tool_->SetText("memTranslated3", text);
+  game_->StallAfter(200, 8000);
+  TypeSlot(5, "Handle hot key LEAVE...(timeout)");
+  // Nothing is shown while the game is in front; the tool's window flashes.
+  EXPECT_TRUE(Flashed());
+  EXPECT_EQ(GetForegroundWindow(), game_->window());
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+  // The player comes back to the tool and is told which box, and how far it got.
+  tool_->Activate();
+  std::vector<HWND> boxes;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    boxes = driver::MessageBoxes(tool_->process().id());
+    return !boxes.empty();
+  }));
+  const std::wstring notice = driver::MessageBoxText(boxes[0]);
+  EXPECT_EQ(notice, driver::Widen("“汉字3”没有输入完：游戏超过 5 秒没有响应，只输入了 600 "
+                                  "字节中的 200 字节（300 个字中的 100 个）。其余的文字不会再输入，"
+                                  "请在游戏里检查这个框，必要时重新输入。"));
+  driver::CloseMessageBox(boxes[0]);
+  // Once the game is awake, the character that was on its way may arrive, nothing after it.
+  ASSERT_TRUE(driver::WaitFor([&] { return Answers(game_->window(), 200); }, 10000));
+  driver::Pause(1000);
+  const std::string received = game_->ReceivedBytes();
+  EXPECT_GE(received.size(), 200u);
+  EXPECT_LE(received.size(), 202u);
+  EXPECT_EQ(received, bytes.substr(0, received.size()));
+}
+
 class VanishingGameTest : public HotKeysTest {
  protected:
   void Start(const Game::Options&) override {
@@ -205,6 +264,18 @@ TEST_F(VanishingGameTest, FieldGoneMidwayLeavesTheToolRunning) {
   EXPECT_TRUE(tool_->process().Running());
   EXPECT_TRUE(Answers(tool_->window()));
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+  // Back in the tool, the player learns how far the text got.
+  tool_->Activate();
+  std::vector<HWND> boxes;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    boxes = driver::MessageBoxes(tool_->process().id());
+    return !boxes.empty();
+  }));
+  EXPECT_NE(driver::MessageBoxText(boxes[0]).find(
+                driver::Widen("游戏的输入框在输入中途关闭了，只输入了 6 字节中的 2 字节")),
+            std::wstring::npos)
+      << driver::Narrow(driver::MessageBoxText(boxes[0]));
+  driver::CloseMessageBox(boxes[0]);
 }
 
 // Slot 3's combination is held by this program before the tool starts.

@@ -24,6 +24,8 @@ HWND g_edit = nullptr;
 WNDPROC g_edit_proc = nullptr;
 long g_vanish_after = -1;
 long g_received = 0;
+long g_stall_at = -1;  // the message count at which the edit stops for g_stall_ms
+DWORD g_stall_ms = 0;
 bool g_record_only = false;
 
 void Record(WPARAM wparam) {
@@ -53,6 +55,10 @@ LRESULT ShowCharacter(HWND hwnd, BYTE byte, LPARAM lparam) {
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_CHAR) {
+    if (g_received == g_stall_at) {
+      g_stall_at = -1;
+      Sleep(g_stall_ms);
+    }
     Record(wparam);
     ++g_received;
     if (g_vanish_after >= 0 && g_received >= g_vanish_after) {
@@ -82,6 +88,10 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
       return reinterpret_cast<LRESULT>(g_edit);
     case game::kCodePageMessage:
       return static_cast<LRESULT>(GetACP());
+    case game::kStallMessage:
+      g_stall_at = g_received + static_cast<long>(wparam);
+      g_stall_ms = static_cast<DWORD>(lparam);
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

@@ -18,4 +18,9 @@ constexpr UINT kEditMessage = WM_APP + 2;
 // Sent to the main window: the game's ANSI code page.
 constexpr UINT kCodePageMessage = WM_APP + 3;
 
+// Sent to the main window: the edit takes wParam more character messages, then stops for
+// lParam milliseconds before the next one, as a game that saves or loads in the middle of a
+// text does.
+constexpr UINT kStallMessage = WM_APP + 4;
+
 }  // namespace game

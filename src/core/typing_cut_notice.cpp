@@ -1,0 +1,27 @@
+// The notice on a text cut off in the middle.
+#include "core/typing_cut_notice.h"
+
+#include "core/utf.h"
+
+namespace zuvikan {
+
+std::u16string SlotBoxLabel(int slot) {
+  static const char* const kLabels[] = {"汉字1", "汉字2", "注音1", "注音2", "汉字3"};
+  return slot >= 1 && slot <= 5 ? Utf8ToUtf16(kLabels[slot - 1]) : std::u16string();
+}
+
+std::u16string TypingCutNotice(int slot, TypingCut cut, const TypingProgress& progress,
+                               unsigned wait_seconds) {
+  const std::string cause = cut == TypingCut::kTimeout
+                                ? "游戏超过 " + std::to_string(wait_seconds) + " 秒没有响应"
+                                : "游戏的输入框在输入中途关闭了";
+  const std::string text = "“" + Utf16ToUtf8(SlotBoxLabel(slot)) + "”没有输入完：" + cause +
+                           "，只输入了 " + std::to_string(progress.total_bytes) + " 字节中的 " +
+                           std::to_string(progress.typed_bytes) + " 字节（" +
+                           std::to_string(progress.total_characters) + " 个字中的 " +
+                           std::to_string(progress.typed_characters) +
+                           " 个）。其余的文字不会再输入，请在游戏里检查这个框，必要时重新输入。";
+  return Utf8ToUtf16(text);
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,29 @@
+// What the player is told when a text stopped before its end: the game stalled past the wait
+// bound or its field went away.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zuvikan {
+
+enum class TypingCut {
+  kTimeout,     // the game did not take a character within the wait bound
+  kWindowGone,  // the field was gone
+};
+
+// How far one text got: what the game took of it, in Shift-JIS bytes and in characters.
+struct TypingProgress {
+  size_t typed_bytes = 0, total_bytes = 0;
+  size_t typed_characters = 0, total_characters = 0;
+};
+
+// The result box a typing slot types, as its label names it ("汉字3"); empty for others.
+std::u16string SlotBoxLabel(int slot);
+
+// Names the box and the counts ("只输入了 10234 字节中的 2158 字节"); `wait_seconds` is the
+// bound the game missed. The rest of the text is never typed later, and the notice says so.
+std::u16string TypingCutNotice(int slot, TypingCut cut, const TypingProgress& progress,
+                               unsigned wait_seconds);
+
+}  // namespace zuvikan

@@ -1,0 +1,53 @@
+// The notice on a cut-off text: which box, what was typed of how much, and why.
+#include "core/typing_cut_notice.h"
+
+#include <gtest/gtest.h>
+
+#include "core/main_form_layout.h"
+#include "core/utf.h"
+
+namespace zuvikan {
+namespace {
+
+TEST(TypingCutNoticeTest, NamesTheBoxTheCountsAndTheCause) {
+  const struct {
+    int slot;
+    TypingCut cut;
+    TypingProgress progress;
+    const char* notice;
+  } cases[] = {
+      {5,
+       TypingCut::kTimeout,
+       {2158, 10234, 1079, 5117},
+       "“汉字3”没有输入完：游戏超过 5 秒没有响应，只输入了 10234 字节中的 2158 字节（5117 "
+       "个字中的 1079 个）。其余的文字不会再输入，请在游戏里检查这个框，必要时重新输入。"},
+      {1,
+       TypingCut::kWindowGone,
+       {2, 8, 1, 4},
+       "“汉字1”没有输入完：游戏的输入框在输入中途关闭了，只输入了 8 字节中的 2 字节（4 "
+       "个字中的 1 个）。其余的文字不会再输入，请在游戏里检查这个框，必要时重新输入。"},
+      // Nothing at all arrived: the counts still say so.
+      {4,
+       TypingCut::kTimeout,
+       {0, 3, 0, 3},
+       "“注音2”没有输入完：游戏超过 5 秒没有响应，只输入了 3 字节中的 0 字节（3 "
+       "个字中的 0 个）。其余的文字不会再输入，请在游戏里检查这个框，必要时重新输入。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notice);
+    EXPECT_EQ(Utf16ToUtf8(TypingCutNotice(c.slot, c.cut, c.progress, 5)), c.notice);
+  }
+}
+
+// The notice names a box as the window's label beside it does.
+TEST(TypingCutNoticeTest, BoxNamesAreTheWindowsLabels) {
+  const char* const kLabelOfSlot[] = {"Label2", "Label6", "Label4", "Label7", "Label9"};
+  for (int slot = 1; slot <= 5; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(SlotBoxLabel(slot) + u"：", DesignText(*FindControl(kLabelOfSlot[slot - 1])));
+  }
+  EXPECT_EQ(SlotBoxLabel(6), u"");
+}
+
+}  // namespace
+}  // namespace zuvikan
