@@ -126,6 +126,12 @@ const KeyRule kKeyRules[] = {
      }},
     {"reading", [](FormSettings& s, const AnsiWidener& widen,
                    const std::string& v) { s.FOwnReadings.push_back(ParseOwnReading(v, widen)); }},
+    {"roster", [](FormSettings& s, const AnsiWidener& widen,
+                  const std::string& v) { s.FRoster = widen(TrimControl(v)); }},
+    {"roster_next", [](FormSettings& s, const AnsiWidener&,
+                       const std::string& v) { ParseHotKey(s.FRosterNext, v); }},
+    {"roster_prev", [](FormSettings& s, const AnsiWidener&,
+                       const std::string& v) { ParseHotKey(s.FRosterPrev, v); }},
 };
 
 }  // namespace

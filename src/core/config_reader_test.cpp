@@ -67,6 +67,11 @@ void ExpectSameSettings(const FormSettings& actual, const FormSettings& expected
   EXPECT_EQ(actual.FJapaneseForms, expected.FJapaneseForms);
   EXPECT_EQ(actual.FNameForms, expected.FNameForms);
   EXPECT_EQ(actual.FCharset, expected.FCharset);
+  EXPECT_EQ(Utf16ToUtf8(actual.FRoster), Utf16ToUtf8(expected.FRoster));
+  for (auto key : {&FormSettings::FRosterNext, &FormSettings::FRosterPrev}) {
+    EXPECT_EQ((actual.*key).Modifiers, (expected.*key).Modifiers);
+    EXPECT_EQ((actual.*key).VirtualKey, (expected.*key).VirtualKey);
+  }
 }
 
 // A case: the file's bytes and what they change in the defaults.
@@ -156,6 +161,14 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
          s.FJapaneseForms = true;
          s.FNameForms = true;
          s.FCharset = Charset::kJis0208;
+       }},
+      {"a roster, widened and trimmed", "roster= \xBC\xD7\\list.csv \t",
+       [](FormSettings& s) { s.FRoster = u"甲\\list.csv"; }},
+      {"roster keys are no slots", "roster_next=ctrl+f6\nroster_prev=",
+       [](FormSettings& s) {
+         s.FRosterNext.Modifiers = MOD_CONTROL_FLAG;
+         s.FRosterNext.VirtualKey = 117;
+         s.FRosterPrev.Modifiers = s.FRosterPrev.VirtualKey = 0;
        }},
       {"conversion options back off",
        "variant_rescue=1\nvariant_rescue=false\n"
@@ -258,6 +271,8 @@ TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
        [](FormSettings&) {}},
       {"charset with a blank", "charset=cp932 \ncharset= cp932", "' cp932' is not a valid charset",
        [](FormSettings&) {}},
+      {"a bad roster key keeps its default", "roster_prev=num66",
+       "The hot key is not recognized: num66", [](FormSettings&) {}},
       {"rescue is Boolean text", "variant_rescue=on", "'on' is not a valid boolean value",
        [](FormSettings&) {}},
       {"a value that holds a format sign", "default_hira=%s%d",

@@ -15,6 +15,10 @@ FormSettings::FormSettings()
   }
   HotKey(6).Modifiers = 0;
   HotKey(6).VirtualKey = 0x13;
+  // Ctrl+Alt+NumPad6 and Ctrl+Alt+NumPad0, beside the typing keys.
+  FRosterNext.Modifiers = FRosterPrev.Modifiers = MOD_ALT_FLAG | MOD_CONTROL_FLAG;
+  FRosterNext.VirtualKey = 0x66;
+  FRosterPrev.VirtualKey = 0x60;
 }
 
 }  // namespace zuvikan

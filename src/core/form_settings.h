@@ -41,6 +41,12 @@ struct FormSettings {
   Charset FCharset = Charset::kCp932;
   // The player's own readings ("reading=" lines), in file order; the reader looks here first.
   std::vector<OwnReading> FOwnReadings;
+  // A roster to open at start-up ("roster="), as written: relative paths are from the exe's
+  // folder. Empty: none.
+  std::u16string FRoster;
+  // Registered only while a roster is open: load the next or the previous row.
+  TMyHotKey FRosterNext;
+  TMyHotKey FRosterPrev;
 };
 
 }  // namespace zuvikan

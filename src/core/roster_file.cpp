@@ -1,0 +1,352 @@
+// A roster file: a whole list of generals read from spreadsheet text, one general per row.
+#include "core/roster_file.h"
+
+#include <array>
+#include <optional>
+
+#include "core/utf.h"
+
+namespace zuvikan {
+
+namespace {
+
+// The line (from 1) of a position: one more than the line feeds before it.
+template <typename Text>
+int LineAt(const Text& text, size_t end) {
+  int line = 1;
+  for (size_t i = 0; i < end && i < text.size(); ++i) {
+    if (text[i] == '\n') ++line;
+  }
+  return line;
+}
+
+// Where strict UTF-8 first fails (a bad, overlong, surrogate or cut-off sequence), or npos.
+size_t FirstBadUtf8(const std::string& bytes, size_t start) {
+  size_t i = start;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length = 0;
+    unsigned min = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, min = 0x10000;
+    } else {
+      return i;
+    }
+    if (i + length > bytes.size()) return i;
+    unsigned code = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return i;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return i;
+    i += length;
+  }
+  return std::string::npos;
+}
+
+// The text's UTF-16 form; on failure, the line that is not text.
+struct Decoded {
+  std::u16string text;
+  int bad_line = 0;
+};
+
+Decoded Decode(const std::string& bytes, const Cp936Decoder& decode_936) {
+  Decoded result;
+  auto starts = [&bytes](const char* prefix, size_t size) {
+    return bytes.size() >= size && bytes.compare(0, size, prefix, size) == 0;
+  };
+  if (starts("\xFF\xFE", 2)) {
+    const size_t units = (bytes.size() - 2) / 2;
+    result.text.reserve(units);
+    for (size_t i = 0; i < units; ++i) {
+      result.text.push_back(
+          static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
+                                static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
+    }
+    // Half a unit at the end: the file was cut or is no UTF-16 at all.
+    if (bytes.size() % 2 != 0) result.bad_line = LineAt(result.text, result.text.size());
+    return result;
+  }
+  // Big-endian UTF-16 is not what the player's tools write; it is not read as text.
+  if (starts("\xFE\xFF", 2)) {
+    result.bad_line = 1;
+    return result;
+  }
+  const size_t start = starts("\xEF\xBB\xBF", 3) ? 3 : 0;
+  const size_t bad = FirstBadUtf8(bytes, start);
+  if (bad == std::string::npos) {
+    result.text = Utf8ToUtf16(bytes.substr(start));
+    return result;
+  }
+  // With a UTF-8 mark the file says what it is; without one, bytes that are no UTF-8 are the
+  // Chinese system's code page.
+  if (start == 3 || !decode_936 || !decode_936(bytes, result.text)) {
+    result.text.clear();
+    if (start == 3 || !decode_936) {
+      result.bad_line = LineAt(bytes, bad);
+      return result;
+    }
+    // Line by line, to name the first line that does not decode: in code page 936 a line feed
+    // byte is never part of a two-byte character.
+    size_t line_start = 0;
+    int line = 1;
+    while (line_start <= bytes.size()) {
+      size_t line_end = bytes.find('\n', line_start);
+      if (line_end == std::string::npos) line_end = bytes.size();
+      std::u16string piece;
+      if (line_end > line_start &&
+          !decode_936(bytes.substr(line_start, line_end - line_start), piece)) {
+        break;
+      }
+      line_start = line_end + 1;
+      ++line;
+    }
+    result.bad_line = line;
+  }
+  return result;
+}
+
+// A control character other than tab and line breaks marks a file that is not text.
+int FirstControlLine(const std::u16string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') return LineAt(text, i);
+  }
+  return 0;
+}
+
+bool IsBlank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u3000';
+}
+
+std::u16string Trim(const std::u16string& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+// The column a header cell names, or none: 0 family, 1 given, 2 biography, 3/4 readings.
+std::optional<size_t> ColumnNamed(const std::u16string& cell) {
+  static const char* const kNames[][kRosterColumnCount] = {
+      {"姓", "名", "列传", "读音1", "读音2"},
+      {"family", "given", "biography", "reading1", "reading2"}};
+  std::u16string lower = cell;
+  for (char16_t& c : lower) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  for (const auto& names : kNames) {
+    for (size_t column = 0; column < kRosterColumnCount; ++column) {
+      if (lower == U16(names[column])) return column;
+    }
+  }
+  return std::nullopt;
+}
+
+// The separator: a tab when the first row that holds anything has one outside quotes.
+char16_t FindSeparator(const std::u16string& text) {
+  bool quoted = false, content = false, tab = false;
+  for (char16_t c : text) {
+    if (c == u'"') {
+      quoted = !quoted;
+      content = true;
+    }
+    if (quoted) continue;
+    if (c == u'\t') {
+      tab = true;
+    } else if (c == u'\n' || c == u'\r') {
+      if (content) return tab ? u'\t' : u',';
+      tab = false;
+    } else if (!IsBlank(c) && c != u',') {
+      content = true;
+    }
+  }
+  return tab && content ? u'\t' : u',';
+}
+
+class RecordReader {
+ public:
+  RecordReader(const std::u16string& text, char16_t separator)
+      : text_(text), separator_(separator) {}
+
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  int line() const { return line_; }
+
+  // The next record's fields; a problem stops the reading with its line.
+  bool Next(std::vector<std::u16string>& fields, RosterProblem& problem, int& problem_line) {
+    fields.clear();
+    const int record_line = line_;
+    for (;;) {
+      std::u16string field;
+      if (pos_ < text_.size() && text_[pos_] == u'"') {
+        const int quote_line = line_;
+        ++pos_;
+        for (;;) {
+          if (pos_ >= text_.size()) {
+            problem = RosterProblem::kOpenQuote;
+            problem_line = quote_line;
+            return false;
+          }
+          const char16_t c = text_[pos_];
+          if (c == u'"') {
+            if (pos_ + 1 < text_.size() && text_[pos_ + 1] == u'"') {
+              field.push_back(u'"');
+              pos_ += 2;
+              continue;
+            }
+            ++pos_;
+            break;
+          }
+          if (c == u'\r' || c == u'\n') {
+            SkipLineBreak();
+            field += u"\r\n";
+          } else {
+            field.push_back(c);
+            ++pos_;
+          }
+          if (field.size() > kMaxRosterFieldUnits)
+            return TooLong(problem, problem_line, record_line);
+        }
+      }
+      // Unquoted text, or what follows a closing quote, runs to the separator or line end.
+      while (pos_ < text_.size() && text_[pos_] != separator_ && text_[pos_] != u'\r' &&
+             text_[pos_] != u'\n') {
+        field.push_back(text_[pos_++]);
+        if (field.size() > kMaxRosterFieldUnits) return TooLong(problem, problem_line, record_line);
+      }
+      fields.push_back(std::move(field));
+      if (pos_ < text_.size() && text_[pos_] == separator_) {
+        ++pos_;
+        continue;
+      }
+      SkipLineBreak();
+      return true;
+    }
+  }
+
+ private:
+  bool TooLong(RosterProblem& problem, int& problem_line, int record_line) {
+    problem = RosterProblem::kFieldTooLong;
+    problem_line = record_line;
+    return false;
+  }
+  void SkipLineBreak() {
+    if (pos_ >= text_.size()) return;
+    if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n') ++pos_;
+    ++pos_;
+    ++line_;
+  }
+
+  const std::u16string& text_;
+  const char16_t separator_;
+  size_t pos_ = 0;
+  int line_ = 1;
+};
+
+}  // namespace
+
+RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936) {
+  RosterParse parse;
+  Decoded decoded = Decode(bytes, decode_936);
+  if (decoded.bad_line == 0) decoded.bad_line = FirstControlLine(decoded.text);
+  if (decoded.bad_line != 0) {
+    parse.problem = RosterProblem::kNotText;
+    parse.problem_line = decoded.bad_line;
+    return parse;
+  }
+  const std::u16string& text = decoded.text;
+  RecordReader reader(text, FindSeparator(text));
+  // Position in the row -> column; without a header, the columns in their order.
+  std::vector<std::optional<size_t>> columns;
+  for (size_t i = 0; i < kRosterColumnCount; ++i) columns.push_back(i);
+  bool first = true;
+  std::vector<std::u16string> fields;
+  while (!reader.AtEnd()) {
+    const int line = reader.line();
+    if (!reader.Next(fields, parse.problem, parse.problem_line)) return parse;
+    for (std::u16string& field : fields) field = Trim(field);
+    // Empty cells at the end are no fields: a spreadsheet writes them for formatted columns.
+    while (!fields.empty() && fields.back().empty()) fields.pop_back();
+    if (fields.empty()) continue;
+    if (fields.size() > kRosterColumnCount) {
+      parse.problem = RosterProblem::kTooManyFields;
+      parse.problem_line = line;
+      return parse;
+    }
+    if (first) {
+      first = false;
+      // A header names every cell it fills, and each column once.
+      std::vector<std::optional<size_t>> named;
+      std::array<bool, kRosterColumnCount> seen = {};
+      bool header = true;
+      for (const std::u16string& field : fields) {
+        std::optional<size_t> column;
+        if (!field.empty()) {
+          column = ColumnNamed(field);
+          if (!column || seen[*column]) {
+            header = false;
+            break;
+          }
+          seen[*column] = true;
+        }
+        named.push_back(column);
+      }
+      if (header) {
+        columns = named;
+        continue;
+      }
+    }
+    RosterRow row;
+    row.line = line;
+    std::u16string* targets[kRosterColumnCount] = {&row.family, &row.given, &row.biography,
+                                                   &row.reading1, &row.reading2};
+    for (size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
+      if (columns[i]) *targets[*columns[i]] = std::move(fields[i]);
+    }
+    // A row whose cells all sit under unnamed columns holds nothing to type.
+    if (row.family.empty() && row.given.empty() && row.biography.empty() && row.reading1.empty() &&
+        row.reading2.empty()) {
+      continue;
+    }
+    parse.rows.push_back(std::move(row));
+  }
+  return parse;
+}
+
+std::u16string RosterProblemMessage(const std::u16string& file, const RosterParse& parse) {
+  const char* what = nullptr;
+  switch (parse.problem) {
+    case RosterProblem::kNone:
+      return std::u16string();
+    case RosterProblem::kNotText:
+      what = "不是文字。名单要存成文本文件：UTF-8、UTF-16（Unicode 文本）或 GBK 编码。";
+      break;
+    case RosterProblem::kOpenQuote:
+      what = "的引号（\"）没有结束。";
+      break;
+    case RosterProblem::kTooManyFields:
+      what = "多于 5 栏。每行依次是：姓、名、列传、读音1、读音2。";
+      break;
+    case RosterProblem::kFieldTooLong:
+      what = "有一栏长于 65536 个字。";
+      break;
+  }
+  std::u16string message = u"名单“" + file + u"”第 " +
+                           Utf8ToUtf16(std::to_string(parse.problem_line)) + u" 行" + U16(what);
+  message += parse.rows.empty()
+                 ? U16("没有读入任何武将。")
+                 : U16("已读入此前的 ") + Utf8ToUtf16(std::to_string(parse.rows.size())) +
+                       U16(" 个武将。");
+  return message;
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,47 @@
+// A roster file: a whole list of generals read from spreadsheet text, one general per row.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zuvikan {
+
+// Decodes code page 936 bytes to UTF-16; false when the bytes are not valid in that code page.
+// Supplied by the platform (the Win32 call) or by a test.
+using Cp936Decoder = std::function<bool(const std::string& bytes, std::u16string& text)>;
+
+// The longest field a row may hold, in UTF-16 units: far beyond any box of the game.
+constexpr size_t kMaxRosterFieldUnits = 64 * 1024;
+// Family name, given name, biography, reading 1, reading 2.
+constexpr size_t kRosterColumnCount = 5;
+
+struct RosterRow {
+  int line = 0;  // the file's line on which the row starts, from 1
+  std::u16string family;
+  std::u16string given;
+  std::u16string biography;  // line breaks as CR LF
+  // The row's own readings; empty: the computed reading stands.
+  std::u16string reading1;
+  std::u16string reading2;
+};
+
+enum class RosterProblem { kNone, kNotText, kOpenQuote, kTooManyFields, kFieldTooLong };
+
+struct RosterParse {
+  std::vector<RosterRow> rows;  // the rows before the problem, when there is one
+  RosterProblem problem = RosterProblem::kNone;
+  int problem_line = 0;
+};
+
+// Reads the file's bytes: UTF-8 with or without BOM, UTF-16 LE with BOM, or else code page 936;
+// fields separated by tabs (when the first row holds one) or commas, quoted as spreadsheets
+// quote them; a first row of column names may give the columns in any order; blank rows are
+// skipped. Never throws; a problem ends the reading at its line.
+RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936);
+
+// The player's message for a problem, naming the file and the line; empty for kNone.
+std::u16string RosterProblemMessage(const std::u16string& file, const RosterParse& parse);
+
+}  // namespace zuvikan

@@ -1,0 +1,169 @@
+// The roster reader: encodings, quoting, header, blank rows, and each problem with its line.
+#include "core/roster_file.h"
+
+#include <gtest/gtest.h>
+
+#include "core/utf.h"
+
+namespace zuvikan {
+namespace {
+using namespace std::string_literals;
+
+// A stand-in for code page 936: ASCII and four characters; any other byte from 0x81 up makes
+// the text invalid, as the system's strict conversion does.
+bool FakeDecode936(const std::string& bytes, std::u16string& text) {
+  static const struct {
+    const char* gbk;
+    char16_t wide;
+  } kPairs[] = {{"\xBC\xD7", u'甲'}, {"\xD2\xD2", u'乙'}, {"\xB1\xFB", u'丙'}, {"\xB6\xA1", u'丁'}};
+  text.clear();
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      text += static_cast<char16_t>(b);
+      continue;
+    }
+    bool found = false;
+    for (const auto& pair : kPairs) {
+      if (bytes.compare(i, 2, pair.gbk) == 0) {
+        text += pair.wide;
+        found = true;
+      }
+    }
+    if (!found) return false;
+    ++i;
+  }
+  return true;
+}
+
+std::string Utf16Le(const std::u16string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t c : text) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  return bytes;
+}
+
+// One row as "line|family|given|biography|reading1|reading2", UTF-8.
+std::string Show(const RosterRow& row) {
+  std::string shown = std::to_string(row.line);
+  for (const std::u16string* field :
+       {&row.family, &row.given, &row.biography, &row.reading1, &row.reading2}) {
+    shown += "|" + Utf16ToUtf8(*field);
+  }
+  return shown;
+}
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> rows;
+  RosterProblem problem = RosterProblem::kNone;
+  int problem_line = 0;
+};
+
+void Check(const Case& c) {
+  SCOPED_TRACE(c.name);
+  const RosterParse parse = ParseRoster(c.bytes, FakeDecode936);
+  std::vector<std::string> shown;
+  for (const RosterRow& row : parse.rows) shown.push_back(Show(row));
+  EXPECT_EQ(shown, c.rows);
+  EXPECT_EQ(parse.problem, c.problem);
+  EXPECT_EQ(parse.problem_line, c.problem_line);
+}
+
+TEST(RosterFile, Encodings) {
+  const Case cases[] = {
+      {"UTF-8 without a mark",
+       "曹操,孟德,魏武帝\n刘备,玄德,蜀汉昭烈帝\n",
+       {"1|曹操|孟德|魏武帝||", "2|刘备|玄德|蜀汉昭烈帝||"}},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF曹,操\r\n", {"1|曹|操|||"}},
+      {"UTF-16 LE, a spreadsheet's Unicode text",
+       Utf16Le(u"曹\t操\t魏武帝\r\n𠀋\t备\r\n"),
+       {"1|曹|操|魏武帝||", "2|𠀋|备|||"}},
+      {"code page 936",
+       "\xBC\xD7\xD2\xD2,\xB1\xFB\r\n\xB6\xA1,x\r\n",
+       {"1|甲乙|丙|||", "2|丁|x|||"}},
+      {"ASCII only", "a,b,c,d,e", {"1|a|b|c|d|e"}},
+      {"empty file", "", {}},
+      {"a mark alone", "\xEF\xBB\xBF", {}},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(RosterFile, FieldsAndQuoting) {
+  const Case cases[] = {
+      {"a quoted biography of several lines, doubled quotes",
+       "a,b,\"line one\r\nhe said \"\"go\"\"\nend\"\nc,d\n",
+       {"1|a|b|line one\r\nhe said \"go\"\r\nend||", "4|c|d|||"}},
+      {"quoted separators and empty quotes", "\"a,b\",\"\",\"x\"\"\"", {"1|a,b||x\"||"}},
+      {"a quote inside an unquoted field is text", "a\"b,c\"", {"1|a\"b|c\"|||"}},
+      {"tabs: commas are text", "曹\t操\t字孟德,沛国谯人\n", {"1|曹|操|字孟德,沛国谯人||"}},
+      {"a tab on a blank line does not choose tabs", " \t \na,b\n", {"2|a|b|||"}},
+      {"blanks and ideographic spaces trimmed", " 曹 ,\u3000操\u3000,\"  x \"", {"1|曹|操|x||"}},
+      {"blank rows skipped", "\n,,\n  \r\na,b\n\n,\n", {"4|a|b|||"}},
+      {"empty cells at the end are no fields", "a,b,c,d,e,,,\n", {"1|a|b|c|d|e"}},
+      {"empty leading cells keep their positions", ",,bio,,かな\n", {"1|||bio||かな"}},
+      {"CR alone ends a line", "a,b\rc,d", {"1|a|b|||", "2|c|d|||"}},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(RosterFile, HeaderRow) {
+  const Case cases[] = {
+      {"Chinese names in another order",
+       "名,姓,读音2,读音1\n孟德,曹,もうとく,そう\n",
+       {"2|曹|孟德||そう|もうとく"}},
+      {"English names in any case, gaps ignored",
+       "Biography,,FAMILY,given\nbio,skipped,Cao,Cao2\n",
+       {"2|Cao|Cao2|bio||"}},
+      {"all five", "family,given,biography,reading1,reading2\na,b,c,d,e\n", {"2|a|b|c|d|e"}},
+      {"after blank rows", "\n\n姓,名\n曹,操\n", {"4|曹|操|||"}},
+      {"a cell that is no column name makes a data row", "姓,名,备注\n", {"1|姓|名|备注||"}},
+      {"a column named twice makes a data row", "姓,姓\n", {"1|姓|姓|||"}},
+      {"only the first row can be a header", "a,b\n姓,名\n", {"1|a|b|||", "2|姓|名|||"}},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(RosterFile, ProblemsKeepTheRowsBefore) {
+  const std::string long_field(kMaxRosterFieldUnits + 1, 'x');
+  const Case cases[] = {
+      {"a zero byte", "a,b\nc\0d\n"s, {}, RosterProblem::kNotText, 2},
+      {"neither UTF-8 nor code page 936",
+       "a,b\nc,\xBC\xD7\n\xFF\xFE\xFD\n",
+       {},
+       RosterProblem::kNotText,
+       3},
+      {"bad UTF-8 after a UTF-8 mark", "\xEF\xBB\xBF\xBC\xD7\n", {}, RosterProblem::kNotText, 1},
+      {"half a UTF-16 unit", Utf16Le(u"a\nb") + "x", {}, RosterProblem::kNotText, 2},
+      {"big-endian UTF-16", "\xFE\xFF\x00\x61", {}, RosterProblem::kNotText, 1},
+      {"a control character", "a,b\n\x01", {}, RosterProblem::kNotText, 2},
+      {"a quote left open", "a,b\nc,\"open\nmore,x\n", {"1|a|b|||"}, RosterProblem::kOpenQuote, 2},
+      {"six fields", "a,b\n\n1,2,3,4,5,6\nx,y\n", {"1|a|b|||"}, RosterProblem::kTooManyFields, 3},
+      {"a field too long",
+       "a,b\n\"\n" + long_field + "\"\n",
+       {"1|a|b|||"},
+       RosterProblem::kFieldTooLong,
+       2},
+      {"the longest field is fine",
+       "a," + long_field.substr(1),
+       {"1|a|" + long_field.substr(1) + "|||"}},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(RosterFile, MessageNamesFileLineAndWhatWasKept) {
+  RosterParse parse = ParseRoster("a,b\nc,\"open\n", FakeDecode936);
+  EXPECT_EQ(Utf16ToUtf8(RosterProblemMessage(u"D:\\名单.csv", parse)),
+            "名单“D:\\名单.csv”第 2 行的引号（\"）没有结束。已读入此前的 1 个武将。");
+  parse = ParseRoster(std::string("\0", 1), FakeDecode936);
+  EXPECT_EQ(Utf16ToUtf8(RosterProblemMessage(u"x.txt", parse)),
+            "名单“x.txt”第 1 行不是文字。名单要存成文本文件：UTF-8、UTF-16（Unicode 文本）或 GBK "
+            "编码。没有读入任何武将。");
+  EXPECT_TRUE(RosterProblemMessage(u"x", ParseRoster("a", FakeDecode936)).empty());
+}
+
+}  // namespace
+}  // namespace zuvikan

@@ -1,0 +1,53 @@
+// The open roster: its rows, the row loaded, the rows typed, and the captions that show them.
+#include "core/roster_session.h"
+
+#include <utility>
+
+#include "core/utf.h"
+
+namespace zuvikan {
+
+RosterSession::RosterSession(std::u16string path, std::vector<RosterRow> rows,
+                             const RosterProgress& progress)
+    : path_(std::move(path)), rows_(std::move(rows)), typed_(progress.typed) {
+  typed_.resize(rows_.size(), false);
+  if (progress.current >= 0 && static_cast<size_t>(progress.current) < rows_.size()) {
+    current_ = progress.current;
+  }
+}
+
+bool RosterSession::Select(long index) {
+  if (index < 0 || static_cast<size_t>(index) >= rows_.size()) return false;
+  current_ = index;
+  return true;
+}
+
+bool RosterSession::MarkCurrentTyped() {
+  if (current_ < 0 || typed_[static_cast<size_t>(current_)]) return false;
+  typed_[static_cast<size_t>(current_)] = true;
+  return true;
+}
+
+RosterProgress RosterSession::Progress() const {
+  RosterProgress progress;
+  progress.current = current_;
+  progress.typed = typed_;
+  return progress;
+}
+
+std::u16string RosterSession::ListCaption() const {
+  const std::string at = current_ < 0 ? "-" : std::to_string(current_ + 1);
+  return U16("名单 ") + Utf8ToUtf16(at + "/" + std::to_string(rows_.size()));
+}
+
+std::u16string RosterSession::MainCaption(const std::u16string& own_caption, bool at_end) const {
+  std::u16string caption = own_caption + u" - " + ListCaption();
+  if (at_end) return caption + U16(" 已是最后一个");
+  if (current_ >= 0) {
+    const RosterRow& loaded = rows_[static_cast<size_t>(current_)];
+    caption += u" " + loaded.family + loaded.given;
+  }
+  return caption;
+}
+
+}  // namespace zuvikan

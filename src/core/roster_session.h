@@ -1,0 +1,46 @@
+// The open roster: its rows, the row loaded, the rows typed, and the captions that show them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/roster_file.h"
+#include "core/roster_progress.h"
+
+namespace zuvikan {
+
+class RosterSession {
+ public:
+  RosterSession() = default;
+  RosterSession(std::u16string path, std::vector<RosterRow> rows, const RosterProgress& progress);
+
+  const std::u16string& path() const { return path_; }
+  size_t size() const { return rows_.size(); }
+  const RosterRow& row(size_t index) const { return rows_[index]; }
+  // The loaded row, -1 while none is.
+  long current() const { return current_; }
+  bool typed(size_t index) const { return typed_[index]; }
+
+  // Moves to a row; false (and nothing moves) when there is none there.
+  bool Select(long index);
+  bool Next() { return Select(current_ + 1); }
+  bool Previous() { return Select(current_ < 0 ? 0 : current_ - 1); }
+  // A typing hot key was used while the row was loaded; true when that is news.
+  bool MarkCurrentTyped();
+  RosterProgress Progress() const;
+
+  // "名单 3/40"; "名单 -/40" before any row is loaded.
+  std::u16string ListCaption() const;
+  // The main window's caption while the roster is open: its own caption, the row and its
+  // name, or the notice that the list has ended.
+  std::u16string MainCaption(const std::u16string& own_caption, bool at_end) const;
+
+ private:
+  std::u16string path_;
+  std::vector<RosterRow> rows_;
+  std::vector<bool> typed_;
+  long current_ = -1;
+};
+
+}  // namespace zuvikan

@@ -1,0 +1,62 @@
+// The open roster: stepping stops at both ends, typing marks once, the captions say where.
+#include "core/roster_session.h"
+
+#include <gtest/gtest.h>
+
+#include "core/utf.h"
+
+namespace zuvikan {
+namespace {
+
+std::vector<RosterRow> ThreeRows() {
+  std::vector<RosterRow> rows(3);
+  rows[0].family = u"曹", rows[0].given = u"操";
+  rows[1].family = u"刘", rows[1].given = u"备";
+  rows[2].family = u"孙", rows[2].given = u"权";
+  return rows;
+}
+
+TEST(RosterSession, StepsStopAtTheEnds) {
+  RosterSession session(u"r.csv", ThreeRows(), RosterProgress{});
+  EXPECT_EQ(session.current(), -1);
+  EXPECT_EQ(Utf16ToUtf8(session.ListCaption()), "名单 -/3");
+  EXPECT_TRUE(session.Next());
+  EXPECT_EQ(session.current(), 0);
+  EXPECT_FALSE(session.Previous());
+  EXPECT_EQ(session.current(), 0);
+  EXPECT_TRUE(session.Next());
+  EXPECT_TRUE(session.Next());
+  EXPECT_FALSE(session.Next());
+  EXPECT_EQ(session.current(), 2);
+  EXPECT_EQ(Utf16ToUtf8(session.ListCaption()), "名单 3/3");
+  EXPECT_EQ(Utf16ToUtf8(session.MainCaption(u"Zuvikan", false)), "Zuvikan - 名单 3/3 孙权");
+  EXPECT_EQ(Utf16ToUtf8(session.MainCaption(u"Zuvikan", true)), "Zuvikan - 名单 3/3 已是最后一个");
+  EXPECT_FALSE(session.Select(3));
+  EXPECT_FALSE(session.Select(-1));
+  EXPECT_TRUE(session.Previous());
+  EXPECT_EQ(session.current(), 1);
+}
+
+TEST(RosterSession, ProgressComesBackAndTypingMarksOnce) {
+  RosterProgress saved;
+  saved.current = 1;
+  saved.typed = {true};  // written for a shorter roster
+  RosterSession session(u"r.csv", ThreeRows(), saved);
+  EXPECT_EQ(session.current(), 1);
+  EXPECT_TRUE(session.typed(0));
+  EXPECT_FALSE(session.typed(2));
+  EXPECT_TRUE(session.MarkCurrentTyped());
+  EXPECT_FALSE(session.MarkCurrentTyped());
+  const RosterProgress now = session.Progress();
+  EXPECT_EQ(now.current, 1);
+  EXPECT_EQ(now.typed, (std::vector<bool>{true, true, false}));
+
+  RosterProgress beyond;
+  beyond.current = 7;
+  EXPECT_EQ(RosterSession(u"r", ThreeRows(), beyond).current(), -1);
+  RosterSession fresh(u"r", ThreeRows(), RosterProgress{});
+  EXPECT_FALSE(fresh.MarkCurrentTyped());  // nothing loaded, nothing typed
+}
+
+}  // namespace
+}  // namespace zuvikan
