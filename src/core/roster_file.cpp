@@ -322,6 +322,12 @@ RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936
   return parse;
 }
 
+std::u16string RosterPathBesideExe(const std::u16string& exe_folder, const std::u16string& path) {
+  const bool rooted = !path.empty() && (path[0] == u'\\' || path[0] == u'/');
+  const bool drive = path.size() >= 2 && path[1] == u':';
+  return rooted || drive ? path : exe_folder + path;
+}
+
 std::u16string RosterProblemMessage(const std::u16string& file, const RosterParse& parse) {
   const char* what = nullptr;
   switch (parse.problem) {

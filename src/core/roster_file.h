@@ -41,6 +41,10 @@ struct RosterParse {
 // skipped. Never throws; a problem ends the reading at its line.
 RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936);
 
+// The roster the configuration names: a relative path is taken from `exe_folder` (which ends
+// in its separator); a path with a drive or from a root stands as it is.
+std::u16string RosterPathBesideExe(const std::u16string& exe_folder, const std::u16string& path);
+
 // The player's message for a problem, naming the file and the line; empty for kNone.
 std::u16string RosterProblemMessage(const std::u16string& file, const RosterParse& parse);
 

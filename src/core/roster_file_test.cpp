@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -154,6 +157,22 @@ TEST(RosterFile, ProblemsKeepTheRowsBefore) {
   for (const Case& c : cases) Check(c);
 }
 
+TEST(RosterFile, ConfiguredPathIsFromTheExeFolder) {
+  const struct {
+    const char16_t* path;
+    const char16_t* resolved;
+  } cases[] = {{u"名单.csv", u"C:\\Games\\名单.csv"},
+               {u"sub\\r.txt", u"C:\\Games\\sub\\r.txt"},
+               {u"..\\r.txt", u"C:\\Games\\..\\r.txt"},
+               {u"D:\\r.csv", u"D:\\r.csv"},
+               {u"D:r.csv", u"D:r.csv"},
+               {u"\\\\server\\r.csv", u"\\\\server\\r.csv"},
+               {u"/r.csv", u"/r.csv"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf16ToUtf8(RosterPathBesideExe(u"C:\\Games\\", c.path)), Utf16ToUtf8(c.resolved));
+  }
+}
+
 TEST(RosterFile, MessageNamesFileLineAndWhatWasKept) {
   RosterParse parse = ParseRoster("a,b\nc,\"open\n", FakeDecode936);
   EXPECT_EQ(Utf16ToUtf8(RosterProblemMessage(u"D:\\名单.csv", parse)),
@@ -164,6 +183,20 @@ TEST(RosterFile, MessageNamesFileLineAndWhatWasKept) {
             "编码。没有读入任何武将。");
   EXPECT_TRUE(RosterProblemMessage(u"x", ParseRoster("a", FakeDecode936)).empty());
 }
+
+#ifdef ZUVIKAN_SAMPLE_ROSTER
+// The example that ships beside the exe reads whole, its header and multi-line biography too.
+TEST(RosterFile, ShippedExampleReadsWhole) {
+  std::ifstream file(ZUVIKAN_SAMPLE_ROSTER, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty()) << ZUVIKAN_SAMPLE_ROSTER;
+  const RosterParse parse = ParseRoster(bytes, FakeDecode936);
+  EXPECT_EQ(parse.problem, RosterProblem::kNone);
+  ASSERT_EQ(parse.rows.size(), 5u);
+  EXPECT_EQ(Show(parse.rows[0]), "2|曹|操|字孟德，沛国谯人。\r\n挟天子以令诸侯，统一北方。||");
+  EXPECT_EQ(Show(parse.rows[4]), "7|织田|信长|尾张的大名，志在天下布武。|おだ|のぶなが");
+}
+#endif
 
 }  // namespace
 }  // namespace zuvikan

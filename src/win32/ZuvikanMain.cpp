@@ -6,9 +6,11 @@
 
 #include "core/hot_keys.h"
 #include "core/kana_pool.h"
+#include "core/roster_session.h"
 #include "core/utf.h"
 #include "win32/error_report.h"
 #include "win32/os_error.h"
+#include "win32/roster_window.h"
 #include "win32/wide.h"
 #include "win32/win32_text_services.h"
 
@@ -21,8 +23,6 @@ namespace {
 
 const wchar_t kOriginalProcProperty[] = L"ZuvikanOriginalProc";
 constexpr int kMainIconId = 1;
-// Posted to show a notice kept while another program was in front (WM_APP asks for menus).
-constexpr UINT kShowNoticeMessage = WM_APP + 1;
 
 DWORD ControlStyle(const ControlSpec& spec) {
   DWORD style = WS_CHILD | WS_VISIBLE;
@@ -115,6 +115,7 @@ TMainForm::TMainForm() {
 }
 
 TMainForm::~TMainForm() {
+  roster_window_.reset();
   if (handle_ != nullptr && IsWindow(handle_)) DestroyWindow(handle_);
   if (Edit1PM != nullptr) DestroyMenu(Edit1PM);
   if (font_ != nullptr) DeleteObject(font_);
@@ -167,6 +168,7 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
     controls_[spec->name] = control;
   }
   SendMessageW(Control("rbHira"), BM_SETCHECK, BST_CHECKED, 0);
+  InitRoster();
 }
 
 void TMainForm::ShowMainWindow() {
@@ -202,9 +204,14 @@ void TMainForm::FormShow() {
   if (settings_.FDefaultRandom) SendMessageW(Control("cbRandomHira"), BM_SETCHECK, BST_CHECKED, 0);
   RegisterHotKeys();
   InitKanaPool();
+  // Once the window shows: a roster's window and its first row come after the form's own.
+  if (!settings_.FRoster.empty()) PostMessageW(handle_, kOpenConfiguredRosterMessage, 0, 0);
 }
 
-void TMainForm::FormClose() { UnregisterHotKeys(); }
+void TMainForm::FormClose() {
+  UnregisterHotKeys();
+  CloseRoster();
+}
 
 wchar_t TMainForm::FormKeyPress(wchar_t key) {
   if (key != L'\r') return key;
@@ -338,7 +345,19 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
                  ? 1
                  : 0;
     case WM_HOTKEY:
-      WMHotKey(wparam);
+      if (!RosterHotKey(wparam)) WMHotKey(wparam);
+      return 0;
+    case WM_SYSCOMMAND:
+      if (SystemMenuCommand(wparam)) return 0;
+      return DefWindowProcW(handle_, message, wparam, lparam);
+    case WM_DROPFILES:
+      DropFiles(reinterpret_cast<HDROP>(wparam));
+      return 0;
+    case kOpenConfiguredRosterMessage:
+      OpenConfiguredRoster();
+      return 0;
+    case kCloseRosterMessage:
+      CloseRoster();
       return 0;
     case WM_ACTIVATE:
       // Shown once the activation is done, not inside it.

@@ -2,23 +2,34 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/form_settings.h"
 #include "core/jis_translate.h"
 #include "core/main_form_layout.h"
 #include "core/result_display.h"
+#include "core/roster_export.h"
 
 namespace zuvikan {
 
 class Win32TextServices;
+class RosterSession;
+class RosterWindow;
+struct RosterListItem;
+struct TranslateOptions;
 
 // Constant strings of the main unit.
 extern const wchar_t LineBreak[];
 extern const wchar_t kMainFormClassName[];
+
+// The folder of the running executable, with its final separator.
+std::wstring ExecutableFolder();
 
 // The game's window: a process running `exe` gates the search for a top-level window of
 // `window_class` (and `title`, when not empty); null when either is missing.
@@ -69,6 +80,9 @@ class TMainForm {
 
   // The convert command and the result boxes' colours.
   void btnTranslateClick();
+  // The command's conversion, without moving the focus (a roster row loads so from the game).
+  void ConvertBoxes();
+  TranslateOptions ConvertOptions() const;
   void ResetColor(HWND box);
   // The substitutions of the variant rescue, shown when the mouse rests on the box.
   void SetResultTip(HWND box, const std::u16string& tip);
@@ -100,6 +114,35 @@ class TMainForm {
   void NotifyInBackground(const std::wstring& notice);
   void ShowPendingNotice();
 
+  // The system menu's own items (system_menu.cpp); true when the command was one of them.
+  void AddSystemMenuItems();
+  bool SystemMenuCommand(WPARAM command);
+
+  // The roster (form_roster.cpp): opened by a drop, the system menu or the configuration.
+  void InitRoster();
+  void DropFiles(HDROP drop);
+  void ChooseRosterFile();
+  void OpenConfiguredRoster();
+  // A second roster replaces the first; one that cannot be read changes nothing.
+  void OpenRoster(const std::u16string& path);
+  void CloseRoster();
+  // The hot keys of the open roster; the notice for those the system refused.
+  std::u16string RegisterRosterHotKeys();
+  void UnregisterRosterHotKeys();
+  // True when the hot key was one of the roster's.
+  bool RosterHotKey(WPARAM id);
+  void StepRoster(bool forward);
+  // The row's texts into edText1-3, the convert command, then the row's own readings.
+  void LoadRosterRow(size_t index);
+  void ShowRosterPosition(bool at_end);
+  // A typing hot key typed something while a row was loaded.
+  void RosterSlotTyped();
+  void SaveRosterProgress();
+  // The row converted as the convert command would, made when first asked for.
+  const RosterExportRow& RosterView(size_t index);
+  RosterListItem RosterListRow(size_t index);
+  void ExportRoster();
+
   // Switching between the tool and the game.
   bool IsSelfForeground() const;
   void SwitchForeWindow();
@@ -128,6 +171,18 @@ class TMainForm {
   bool preset_menu_attached_ = false;
   // A notice for the user, kept until the tool is next brought to the front.
   std::wstring pending_notice_;
+
+  // The open roster, its window and its rows as converted so far; none while no roster is open.
+  std::unique_ptr<RosterSession> roster_;
+  std::unique_ptr<RosterWindow> roster_window_;
+  std::vector<std::optional<RosterExportRow>> roster_views_;
+  // Set once the progress could not be kept: said once, not at every row.
+  bool roster_progress_off_ = false;
 };
+
+// Posted messages of the main form (WM_APP itself asks for menus).
+constexpr UINT kShowNoticeMessage = WM_APP + 1;
+constexpr UINT kOpenConfiguredRosterMessage = WM_APP + 2;
+constexpr UINT kCloseRosterMessage = WM_APP + 3;
 
 }  // namespace zuvikan

@@ -17,23 +17,6 @@ const wchar_t kConfigFileName[] = L"ZuvikanConf.txt";
 constexpr UINT kFirstPresetId = 0x1000;
 static_assert(kFirstPresetId + kMaxPresetNames <= 0x10000, "preset ids fit WM_COMMAND");
 
-// The folder of the running executable, with its final separator. The wide-character path
-// keeps a folder name that the ANSI code page cannot hold.
-std::wstring ExecutableFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
-    if (length == 0) RaiseLastOSError();
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);  // cut short: try a larger buffer
-  }
-  const size_t cut = path.find_last_of(L"\\:");
-  return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut + 1);
-}
-
 class FileHandle {
  public:
   explicit FileHandle(HANDLE handle) : handle_(handle) {}
@@ -72,6 +55,22 @@ std::string ReadWholeFile(const std::wstring& path) {
 }
 
 }  // namespace
+
+// The wide-character path keeps a folder name that the ANSI code page cannot hold.
+std::wstring ExecutableFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+    if (length == 0) RaiseLastOSError();
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);  // cut short: try a larger buffer
+  }
+  const size_t cut = path.find_last_of(L"\\:");
+  return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut + 1);
+}
 
 void TMainForm::LoadConfig() {
   const std::wstring path = ExecutableFolder() + kConfigFileName;

@@ -164,6 +164,7 @@ void TMainForm::WMHotKey(WPARAM slot) {
     progress.typed_bytes += character.size();
     ++progress.typed_characters;
   }
+  RosterSlotTyped();
   DebugTrace("Handle hot key LEAVE...(normal)");
 }
 

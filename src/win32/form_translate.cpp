@@ -52,9 +52,7 @@ void TMainForm::SetResultTip(HWND box, const std::u16string& tip) {
   if (!text.empty()) SendMessageW(result_tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void TMainForm::btnTranslateClick() {
-  const bool hiragana = SendMessageW(Control("rbHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  const bool random = SendMessageW(Control("cbRandomHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+TranslateOptions TMainForm::ConvertOptions() const {
   TranslateOptions options;
   options.VariantRescue = settings_.FVariantRescue;
   options.JapaneseForms = settings_.FJapaneseForms;
@@ -63,6 +61,18 @@ void TMainForm::btnTranslateClick() {
   // The dictionary is inflated only when the option asks for it.
   options.NameForms = settings_.FNameForms;
   if (options.NameForms) options.Names = &ProperNames::BuiltIn();
+  return options;
+}
+
+void TMainForm::btnTranslateClick() {
+  ConvertBoxes();
+  SetFocus(Control("edText1"));
+}
+
+void TMainForm::ConvertBoxes() {
+  const bool hiragana = SendMessageW(Control("rbHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const bool random = SendMessageW(Control("cbRandomHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const TranslateOptions options = ConvertOptions();
   const std::u16string typed_family = ControlText(Control("edText1"));
   const std::u16string typed_given = ControlText(Control("edText2"));
   {
@@ -91,7 +101,6 @@ void TMainForm::btnTranslateClick() {
     SetFontColor(Control("memTranslated3"), TranslationColor(FTranslate3));
     SetResultTip(Control("memTranslated3"), SubstitutionTip(FTranslate3));
   }
-  SetFocus(Control("edText1"));
 }
 
 void TMainForm::ResetColor(HWND box) {

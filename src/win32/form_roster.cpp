@@ -1,0 +1,356 @@
+// The roster on the main form: opening it, loading its rows into the boxes, its hot keys,
+// its progress file and the export of its results.
+#include <windows.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include "core/rescue_display.h"
+#include "core/roster_export.h"
+#include "core/roster_file.h"
+#include "core/roster_progress.h"
+#include "core/roster_session.h"
+#include "core/utf.h"
+#include "win32/ZuvikanMain.h"
+#include "win32/error_report.h"
+#include "win32/os_error.h"
+#include "win32/roster_files.h"
+#include "win32/roster_window.h"
+#include "win32/wide.h"
+#include "win32/win32_text_services.h"
+
+namespace zuvikan {
+
+namespace {
+
+// Hot key identifiers after the six slots.
+constexpr WPARAM kRosterNextHotKey = 7;
+constexpr WPARAM kRosterPrevHotKey = 8;
+
+// The conversion for the list: no beep and no busy cursor for rows the player only looks at.
+class QuietServices : public TextServices {
+ public:
+  explicit QuietServices(TextServices& inner) : inner_(inner) {}
+  std::u16string MapToTraditional(const std::u16string& text) override {
+    return inner_.MapToTraditional(text);
+  }
+  std::unique_ptr<CharsetConverter> CreateCharsetConverter() override {
+    return inner_.CreateCharsetConverter();
+  }
+  std::string WideToSJIS(const std::u16string& text) override { return inner_.WideToSJIS(text); }
+  std::u16string SJISToWide(const std::string& bytes) override { return inner_.SJISToWide(bytes); }
+  std::u16string GetReading(const std::u16string& text, bool katakana, NamePart part) override {
+    return inner_.GetReading(text, katakana, part);
+  }
+  void Beep() override {}
+  void SetBusyCursor(bool) override {}
+
+ private:
+  TextServices& inner_;
+};
+
+std::u16string Number(size_t value) { return Utf8ToUtf16(std::to_string(value)); }
+
+// The folder part of a path, with its final separator; empty when it has none.
+std::u16string FolderOf(const std::u16string& path) {
+  const size_t cut = path.find_last_of(u"\\/:");
+  return cut == std::u16string::npos ? std::u16string() : path.substr(0, cut + 1);
+}
+
+}  // namespace
+
+void TMainForm::InitRoster() {
+  DragAcceptFiles(handle_, TRUE);
+  AddSystemMenuItems();
+}
+
+bool TMainForm::RosterHotKey(WPARAM id) {
+  if (id != kRosterNextHotKey && id != kRosterPrevHotKey) return false;
+  StepRoster(id == kRosterNextHotKey);
+  return true;
+}
+
+void TMainForm::DropFiles(HDROP drop) {
+  const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+  std::wstring path(static_cast<size_t>(length) + 1, L'\0');
+  const UINT copied = length == 0 ? 0 : DragQueryFileW(drop, 0, &path[0], length + 1);
+  DragFinish(drop);
+  path.resize(copied);
+  if (!path.empty()) OpenRoster(FromW(path));
+}
+
+void TMainForm::OpenConfiguredRoster() {
+  if (settings_.FRoster.empty()) return;
+  OpenRoster(RosterPathBesideExe(FromW(ExecutableFolder()), settings_.FRoster));
+}
+
+void TMainForm::ChooseRosterFile() {
+  wchar_t file[MAX_PATH * 4] = L"";
+  OPENFILENAMEW dialog = {};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = handle_;
+  dialog.lpstrFilter = L"名单 (*.csv;*.txt)\0*.csv;*.txt\0所有文件 (*.*)\0*.*\0";
+  dialog.lpstrFile = file;
+  dialog.nMaxFile = sizeof(file) / sizeof(file[0]);
+  dialog.lpstrTitle = L"打开名单";
+  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (GetOpenFileNameW(&dialog)) OpenRoster(FromW(file));
+}
+
+void TMainForm::OpenRoster(const std::u16string& path) {
+  // Everything is read before anything changes: a roster that cannot be opened leaves the
+  // open one and the boxes as they are.
+  RosterParse parse = ParseRoster(ReadRosterBytes(path), &DecodeCp936);
+  std::u16string notices = RosterProblemMessage(path, parse);
+  if (parse.rows.empty()) {
+    if (notices.empty()) notices = U16("名单“") + path + U16("”里没有武将。");
+    throw AppError::Wide(notices);
+  }
+  const size_t count = parse.rows.size();
+  RosterProgress progress;
+  progress.typed.assign(count, false);
+  const std::u16string progress_path = ProgressPathOf(path);
+  try {
+    std::string bytes;
+    if (ReadOptionalBytes(progress_path, bytes)) {
+      const ProgressParse read = ParseRosterProgress(bytes, count);
+      progress = read.progress;
+      if (read.bad_line != 0) {
+        notices += (notices.empty() ? u"" : u"\r\n\r\n") +
+                   ProgressDamageMessage(progress_path, read.bad_line);
+      }
+    }
+  } catch (const AppError& e) {
+    notices += (notices.empty() ? u"" : u"\r\n\r\n") + e.wide();
+  }
+
+  CloseRoster();
+  roster_ = std::make_unique<RosterSession>(path, std::move(parse.rows), progress);
+  roster_views_.assign(count, std::nullopt);
+  roster_progress_off_ = false;
+  RosterWindowCallbacks callbacks;
+  callbacks.item = [this](size_t index) { return RosterListRow(index); };
+  callbacks.choose = [this](size_t index) { LoadRosterRow(index); };
+  callbacks.export_results = [this] { ExportRoster(); };
+  // Closed after the window's own message is done with it.
+  callbacks.closing = [this] { PostMessageW(handle_, kCloseRosterMessage, 0, 0); };
+  roster_window_ = std::make_unique<RosterWindow>(
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(handle_, GWLP_HINSTANCE)), handle_, font_,
+      std::move(callbacks));
+  roster_window_->Reset(count);
+  roster_window_->ShowBesideOwner();
+  const std::u16string hot_key_notice = RegisterRosterHotKeys();
+  if (!hot_key_notice.empty()) notices += (notices.empty() ? u"" : u"\r\n\r\n") + hot_key_notice;
+  // Where the last session stopped, or the first row.
+  LoadRosterRow(roster_->current() < 0 ? 0 : static_cast<size_t>(roster_->current()));
+  if (!notices.empty()) throw AppError::Wide(notices);
+}
+
+void TMainForm::CloseRoster() {
+  if (!roster_) return;
+  UnregisterRosterHotKeys();
+  roster_window_.reset();
+  roster_.reset();
+  roster_views_.clear();
+  SetWindowTextW(handle_, ToW(Utf8ToUtf16(kMainFormSpec.caption)).c_str());
+}
+
+std::u16string TMainForm::RegisterRosterHotKeys() {
+  std::u16string notice;
+  const struct {
+    WPARAM id;
+    const TMyHotKey& key;
+    const char* name;
+  } keys[] = {{kRosterNextHotKey, settings_.FRosterNext, "roster_next"},
+              {kRosterPrevHotKey, settings_.FRosterPrev, "roster_prev"}};
+  for (const auto& key : keys) {
+    if (key.key.VirtualKey == 0) continue;
+    if (!RegisterHotKey(handle_, static_cast<int>(key.id), key.key.Modifiers, key.key.VirtualKey)) {
+      notice += U16("名单热键 ") + Utf8ToUtf16(key.name) + U16(" 无法注册：") +
+                SysErrorMessage(GetLastError());
+    }
+  }
+  return notice;
+}
+
+void TMainForm::UnregisterRosterHotKeys() {
+  UnregisterHotKey(handle_, static_cast<int>(kRosterNextHotKey));
+  UnregisterHotKey(handle_, static_cast<int>(kRosterPrevHotKey));
+}
+
+void TMainForm::StepRoster(bool forward) {
+  if (!roster_) return;
+  const long target = roster_->current() + (forward ? 1 : -1);
+  if (target >= 0 && static_cast<size_t>(target) < roster_->size()) {
+    LoadRosterRow(static_cast<size_t>(target));
+  } else if (forward) {
+    ShowRosterPosition(true);
+  }
+}
+
+// A row's own reading, as the reading box shows it: through Shift-JIS, "?" where it has none.
+static std::u16string RowReadingAsShown(Win32TextServices& services, const std::u16string& kana,
+                                        std::string& bytes) {
+  bytes = services.WideToSJIS(kana);
+  return services.SJISToWide(bytes);
+}
+
+void TMainForm::LoadRosterRow(size_t index) {
+  if (!roster_ || !roster_->Select(static_cast<long>(index))) return;
+  const RosterRow& row = roster_->row(index);
+  SetControlText(Control("edText1"), row.family);
+  SetControlText(Control("edText2"), row.given);
+  SetControlText(Control("edText3"), row.biography);
+  ConvertBoxes();
+  // The row's own readings replace the computed ones, as the player's own readings do.
+  auto own_reading = [&](const std::u16string& kana, TJISTranslate& record, const char* box) {
+    if (kana.empty()) return;
+    record.Reading = RowReadingAsShown(*services_, kana, record.JISReading);
+    record.ReadingHasUnmapped = HasUnmappedChar(record.Reading);
+    FUpdating = true;
+    SetControlText(Control(box), record.Reading);
+    FUpdating = false;
+    SetFontColor(Control(box), StateColor(record.ReadingHasUnmapped));
+  };
+  own_reading(row.reading1, FTranslate1, "edKata1");
+  own_reading(row.reading2, FTranslate2, "edKata2");
+
+  RosterExportRow view;
+  view.family = row.family;
+  view.given = row.given;
+  view.kanji1 = FTranslate1.Text;
+  view.kanji2 = FTranslate2.Text;
+  view.reading1 = FTranslate1.Reading;
+  view.reading2 = FTranslate2.Reading;
+  view.biography = FTranslate3.Text;
+  view.state =
+      RowStateOf({TranslationColor(FTranslate1), TranslationColor(FTranslate2),
+                  StateColor(FTranslate1.ReadingHasUnmapped),
+                  StateColor(FTranslate2.ReadingHasUnmapped), TranslationColor(FTranslate3)});
+  roster_views_[index] = view;
+  if (roster_window_) roster_window_->Redraw(index);
+  ShowRosterPosition(false);
+  SaveRosterProgress();
+}
+
+void TMainForm::ShowRosterPosition(bool at_end) {
+  SetWindowTextW(handle_,
+                 ToW(roster_->MainCaption(Utf8ToUtf16(kMainFormSpec.caption), at_end)).c_str());
+  if (roster_window_) roster_window_->ShowCurrent(roster_->current(), roster_->ListCaption());
+}
+
+void TMainForm::RosterSlotTyped() {
+  if (!roster_ || !roster_->MarkCurrentTyped()) return;
+  if (roster_window_) roster_window_->Redraw(static_cast<size_t>(roster_->current()));
+  SaveRosterProgress();
+}
+
+void TMainForm::SaveRosterProgress() {
+  if (!roster_ || roster_progress_off_) return;
+  std::u16string problem;
+  if (!FileExists(roster_->path())) {
+    problem = U16("名单“") + roster_->path() +
+              U16("”已被删除或移走：读入的名单仍可使用，但进度不再保存。");
+  } else {
+    const std::u16string progress_path = ProgressPathOf(roster_->path());
+    const DWORD code = WriteWholeFile(progress_path, FormatRosterProgress(roster_->Progress()));
+    if (code != 0) problem = ProgressWriteMessage(progress_path, SysErrorMessage(code));
+  }
+  if (problem.empty()) return;
+  // Said once per roster; from the game, without taking its focus.
+  roster_progress_off_ = true;
+  if (IsSelfForeground()) {
+    MessageBoxW(handle_, ToW(problem).c_str(), kErrorBoxCaption, MB_OK | MB_ICONWARNING);
+  } else {
+    NotifyInBackground(ToW(problem));
+  }
+}
+
+const RosterExportRow& TMainForm::RosterView(size_t index) {
+  std::optional<RosterExportRow>& cached = roster_views_[index];
+  if (cached) return *cached;
+  const RosterRow& row = roster_->row(index);
+  RosterExportRow view;
+  view.family = row.family;
+  view.given = row.given;
+  const bool hiragana = SendMessageW(Control("rbHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const bool random = SendMessageW(Control("cbRandomHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const TranslateOptions options = ConvertOptions();
+  try {
+    QuietServices quiet(*services_);
+    services_->StartNames(settings_.FOwnReadings, row.family, row.given);
+    TJISTranslate family, given, biography;
+    TranslateText(quiet, row.family, true, hiragana, random, family, NamePart::kFamily, options);
+    TranslateText(quiet, row.given, true, hiragana, random, given, NamePart::kGiven, options);
+    TranslateText(quiet, TrimLineBreak(row.biography), false, hiragana, random, biography,
+                  NamePart::kUnknown, options);
+    std::string bytes;
+    if (!row.reading1.empty()) family.Reading = RowReadingAsShown(*services_, row.reading1, bytes);
+    if (!row.reading2.empty()) given.Reading = RowReadingAsShown(*services_, row.reading2, bytes);
+    view.kanji1 = family.Text;
+    view.kanji2 = given.Text;
+    view.reading1 = family.Reading;
+    view.reading2 = given.Reading;
+    view.biography = biography.Text;
+    view.state =
+        RowStateOf({TranslationColor(family), TranslationColor(given),
+                    StateColor(HasUnmappedChar(family.Reading)),
+                    StateColor(HasUnmappedChar(given.Reading)), TranslationColor(biography)});
+  } catch (const AppError&) {
+    // The list cannot show a message for each row it paints; the row shows red, and loading
+    // it gives the message.
+    view.kanji1 = view.kanji2 = u"?";
+    view.state = RosterRowState::kUnmapped;
+  }
+  cached = std::move(view);
+  return *cached;
+}
+
+RosterListItem TMainForm::RosterListRow(size_t index) {
+  RosterListItem item;
+  if (!roster_ || index >= roster_->size()) return item;
+  const RosterExportRow& view = RosterView(index);
+  item.cells[0] = Number(index + 1);
+  item.cells[1] = view.kanji1;
+  item.cells[2] = view.kanji2;
+  item.cells[3] = view.reading1;
+  item.cells[4] = view.reading2;
+  item.cells[5] = view.biography.substr(0, 40);
+  item.cells[6] = roster_->typed(index) ? U16("✓") : std::u16string();
+  item.color = RowStateColor(view.state);
+  return item;
+}
+
+void TMainForm::ExportRoster() {
+  if (!roster_) return;
+  const std::u16string& path = roster_->path();
+  std::u16string name = path.substr(FolderOf(path).size());
+  const size_t dot = name.find_last_of(u'.');
+  if (dot != std::u16string::npos && dot > 0) name.resize(dot);
+  std::wstring file = ToW(name + U16("_结果.csv"));
+  file.resize(MAX_PATH * 4, L'\0');
+  const std::wstring folder = ToW(FolderOf(path));
+  OPENFILENAMEW dialog = {};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = roster_window_ ? roster_window_->handle() : handle_;
+  dialog.lpstrFilter = L"CSV (*.csv)\0*.csv\0";
+  dialog.lpstrFile = &file[0];
+  dialog.nMaxFile = static_cast<DWORD>(file.size());
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  dialog.lpstrDefExt = L"csv";
+  dialog.lpstrTitle = L"导出结果";
+  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetSaveFileNameW(&dialog)) return;
+  const std::u16string target = FromW(file.c_str(), wcslen(file.c_str()));
+  HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  std::vector<RosterExportRow> rows;
+  rows.reserve(roster_->size());
+  for (size_t i = 0; i < roster_->size(); ++i) rows.push_back(RosterView(i));
+  if (roster_window_) InvalidateRect(roster_window_->handle(), nullptr, FALSE);
+  const DWORD code = WriteWholeFile(target, RosterCsv(rows));
+  SetCursor(previous);
+  if (code != 0) {
+    throw AppError::Wide(U16("无法写入“") + target + U16("”：") + SysErrorMessage(code));
+  }
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,21 @@
+// The roster's files on disk: reading the roster and its progress, writing progress and export.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace zuvikan {
+
+// The whole file; raises the player's message naming the file when it cannot be read.
+std::string ReadRosterBytes(const std::u16string& path);
+// True with the bytes when the file exists and was read; false when there is none. Raises the
+// player's message when it exists but cannot be read.
+bool ReadOptionalBytes(const std::u16string& path, std::string& bytes);
+// Replaces the file with `bytes`; the system's error code, or 0 when it was written whole.
+DWORD WriteWholeFile(const std::u16string& path, const std::string& bytes);
+bool FileExists(const std::u16string& path);
+// Code page 936 to UTF-16, strictly: false where a byte sequence is not valid there.
+bool DecodeCp936(const std::string& bytes, std::u16string& text);
+
+}  // namespace zuvikan

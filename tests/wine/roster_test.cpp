@@ -1,0 +1,192 @@
+// The roster: opened by a drop and by the configuration, stepped through from the game with its
+// hot key, typed into the game, its progress kept across a restart, and its results exported.
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <memory>
+
+#include "driver.h"
+
+using driver::Game;
+using driver::Tool;
+
+namespace {
+
+const wchar_t kRosterClass[] = L"TRosterForm";
+
+// Row 2 carries its own readings; row 1's biography runs over two lines.
+const std::string kRoster =
+    "\xEF\xBB\xBF"
+    "姓,名,列传,读音1,读音2\r\n"
+    "曹,操,\"字孟德\r\n沛国谯人\",,\r\n"
+    "\r\n"
+    "织田,信长,尾张之主,おだ,のぶなが\r\n"
+    "孙,权,字仲谋,,\r\n";
+
+// Posts the drop as the shell does: a DROPFILES block in the receiving process's memory,
+// its handle in WM_DROPFILES.
+void DropFile(HWND window, DWORD pid, const std::wstring& path) {
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+  ASSERT_NE(process, nullptr);
+  std::string block(sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t), '\0');
+  auto* files = reinterpret_cast<DROPFILES*>(&block[0]);
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  std::memcpy(&block[sizeof(DROPFILES)], path.c_str(), path.size() * sizeof(wchar_t));
+  void* remote =
+      VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  ASSERT_NE(remote, nullptr);
+  ASSERT_TRUE(WriteProcessMemory(process, remote, block.data(), block.size(), nullptr));
+  CloseHandle(process);
+  ASSERT_TRUE(PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0));
+}
+
+bool CaptionHas(HWND window, const std::wstring& part) {
+  return driver::WindowText(window).find(part) != std::wstring::npos;
+}
+
+class RosterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver::SetNumLock(true);
+    folder_ = driver::FreshFolder(L"roster");
+    roster_ = folder_ + L"\\generals.csv";
+    driver::WriteFileBytes(roster_, kRoster);
+    game_ = std::make_unique<Game>(folder_);
+    ASSERT_TRUE(game_->WaitShown());
+  }
+  void TearDown() override {
+    if (tool_) tool_->Close();
+  }
+  void StartTool() {
+    tool_ = std::make_unique<Tool>(folder_);
+    ASSERT_TRUE(tool_->WaitShown());
+  }
+  HWND RosterWindow() const {
+    HWND window = nullptr;
+    driver::WaitFor([&] {
+      window = driver::FindTopWindow(tool_->process().id(), kRosterClass);
+      return window != nullptr;
+    });
+    return window;
+  }
+  // Presses a hot key with the game in front and waits for the main caption to say `part`.
+  void PressWithGameInFront(WORD key, const std::wstring& part) {
+    game_->Activate();
+    ASSERT_EQ(GetForegroundWindow(), game_->window());
+    driver::PressKeys({VK_CONTROL, VK_MENU, key});
+    ASSERT_TRUE(driver::WaitFor([&] { return CaptionHas(tool_->window(), part); }))
+        << driver::Narrow(driver::WindowText(tool_->window()));
+    EXPECT_EQ(GetForegroundWindow(), game_->window()) << "the game keeps the focus";
+  }
+  // Types a slot into the game and returns what arrived.
+  std::string TypeSlot(int slot, size_t bytes) {
+    const size_t before = game_->ReceivedBytes().size();
+    game_->Activate();
+    driver::PressKeys({VK_CONTROL, VK_MENU, static_cast<WORD>(VK_NUMPAD0 + slot)});
+    EXPECT_TRUE(game_->WaitReceived(before + bytes));
+    return game_->ReceivedBytes().substr(before);
+  }
+  std::wstring ProgressFile() const { return roster_ + L".progress"; }
+
+  std::wstring folder_, roster_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Tool> tool_;
+};
+
+TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
+  StartTool();
+  EXPECT_EQ(driver::FindTopWindow(tool_->process().id(), kRosterClass), nullptr);
+  DropFile(tool_->window(), tool_->process().id(), roster_);
+  HWND list_window = RosterWindow();
+  ASSERT_NE(list_window, nullptr);
+  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/3"; }))
+      << driver::Narrow(driver::WindowText(list_window));
+  HWND list = FindWindowExW(list_window, nullptr, L"SysListView32", nullptr);
+  EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);
+  // The first row is loaded and converted: its biography keeps its line break.
+  EXPECT_EQ(tool_->Text("edText1"), L"曹");
+  EXPECT_EQ(tool_->Text("edText3"), L"字孟德\r\n沛国谯人");
+  EXPECT_EQ(tool_->Text("edTranslated1"), L"曹");
+
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
+  EXPECT_EQ(tool_->Text("edText1"), L"织田");
+  EXPECT_EQ(tool_->Text("edTranslated2"), L"信長");
+  EXPECT_TRUE(driver::WaitFor([&] {
+    return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == 1;
+  }));
+  EXPECT_EQ(driver::WindowText(list_window), L"名单 2/3");
+  // Slot 1 types row 2's family name as Shift-JIS; slot 3 its own reading.
+  EXPECT_EQ(TypeSlot(1, 4), "\x90\x44\x93\x63");  // 織田
+  EXPECT_EQ(TypeSlot(3, 4), "\x82\xA8\x82\xBE");  // おだ
+  EXPECT_TRUE(driver::WaitFor([&] {
+    return driver::ReadFileBytes(ProgressFile()).find("typed=2\r\n") != std::string::npos;
+  })) << driver::ReadFileBytes(ProgressFile());
+  EXPECT_NE(driver::ReadFileBytes(ProgressFile()).find("current=2\r\n"), std::string::npos);
+
+  // A file that is not text: one message naming it and its line, and the roster stays.
+  const std::wstring bad = folder_ + L"\\picture.csv";
+  driver::WriteFileBytes(bad, std::string("GIF89a\0\0\x01", 9));
+  DropFile(tool_->window(), tool_->process().id(), bad);
+  std::vector<HWND> boxes;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    boxes = driver::MessageBoxes(tool_->process().id());
+    return !boxes.empty();
+  }));
+  const std::wstring message = driver::MessageBoxText(boxes[0]);
+  EXPECT_NE(message.find(L"名单“" + bad + L"”第 1 行不是文字"), std::wstring::npos)
+      << driver::Narrow(message);
+  driver::CloseMessageBox(boxes[0]);
+  EXPECT_EQ(tool_->Text("edText1"), L"织田");
+  EXPECT_TRUE(CaptionHas(tool_->window(), L"名单 2/3"));
+}
+
+TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
+  driver::WriteFileBytes(ProgressFile(), "current=2\r\ntyped=1\r\n");
+  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "roster=generals.csv\r\n");
+  StartTool();
+  HWND list_window = RosterWindow();
+  ASSERT_NE(list_window, nullptr);
+  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 2/3"; }))
+      << driver::Narrow(driver::WindowText(list_window));
+  EXPECT_EQ(tool_->Text("edText1"), L"织田");
+  EXPECT_EQ(tool_->Text("edKata2"), L"のぶなが");
+
+  PressWithGameInFront(VK_NUMPAD6, L"名单 3/3");
+  EXPECT_EQ(tool_->Text("edText1"), L"孙");
+  PressWithGameInFront(VK_NUMPAD6, L"已是最后一个");
+  EXPECT_EQ(tool_->Text("edText1"), L"孙");
+  PressWithGameInFront(VK_NUMPAD0, L"名单 2/3");
+  EXPECT_EQ(tool_->Text("edText1"), L"织田");
+
+  // Export: the save dialog offers "<roster>_结果.csv" beside the roster.
+  HWND button = FindWindowExW(list_window, nullptr, L"Button", L"导出结果…");
+  ASSERT_NE(button, nullptr);
+  PostMessageW(button, BM_CLICK, 0, 0);
+  std::vector<HWND> dialogs;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    dialogs = driver::MessageBoxes(tool_->process().id());
+    return !dialogs.empty();
+  }));
+  SetForegroundWindow(dialogs[0]);
+  driver::Pause(500);
+  driver::PressKeys({VK_RETURN});
+  const std::wstring exported = folder_ + L"\\generals_结果.csv";
+  std::string csv;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    csv = driver::ReadFileBytes(exported);
+    return csv.find("\r\n3,") != std::string::npos;
+  })) << csv;
+  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF序号,中文姓,中文名,姓,名,读音1,读音2,列传,状态\r\n", 0), 0u)
+      << csv;
+  EXPECT_NE(csv.find("\r\n2,织田,信长,織田,信長,おだ,のぶなが,尾張之主,正常\r\n"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("\r\n1,曹,操,曹,操,"), std::string::npos) << csv;
+}
+
+}  // namespace
