@@ -78,6 +78,11 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecomme
   EXPECT_TRUE(loaded.FNameForms);
   EXPECT_EQ(loaded.FJapaneseForms, defaults.FJapaneseForms);
   EXPECT_EQ(loaded.FCharset, defaults.FCharset);
+  EXPECT_TRUE(loaded.FRoster.empty());
+  for (auto key : {&FormSettings::FRosterNext, &FormSettings::FRosterPrev}) {
+    EXPECT_EQ((loaded.*key).Modifiers, (defaults.*key).Modifiers);
+    EXPECT_EQ((loaded.*key).VirtualKey, (defaults.*key).VirtualKey);
+  }
   // The one thing the sample adds: the example preset names, read right through code page 936.
   const std::vector<std::u16string> presets = {u"织田信长", u"丰臣秀吉", u"德川家康", u"武田信玄",
                                                u"上杉谦信"};
@@ -102,7 +107,10 @@ TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
                                       "name_forms",
                                       "charset",
                                       "kanji1",
-                                      "reading"};
+                                      "reading",
+                                      "roster",
+                                      "roster_next",
+                                      "roster_prev"};
   std::set<std::string> seen;
   int examples = 0;
   for (const std::string& raw : SplitConfigLines(SampleBytes())) {
@@ -123,11 +131,12 @@ TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
     EXPECT_TRUE(keys.count(key)) << "neither a comment nor a known key: " << line;
     EXPECT_TRUE(seen.insert(key).second) << "twice: " << key;
   }
-  // "reading" has no default: the sample shows it as an example only.
+  // "reading" and "roster" have no default: the sample shows them as examples only.
   std::set<std::string> with_defaults = keys;
   with_defaults.erase("reading");
+  with_defaults.erase("roster");
   EXPECT_EQ(seen, with_defaults);
-  EXPECT_GE(examples, 1);
+  EXPECT_GE(examples, 2);
 }
 
 }  // namespace

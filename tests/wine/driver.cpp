@@ -1,11 +1,13 @@
 // The Wine test driver: start the real Zuvikan.exe and drive it as a person would.
 #include "driver.h"
 
+#include <shlobj.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "core/main_form_layout.h"
@@ -714,6 +716,22 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
   }
   WriteFileBytes(path, bytes);
   return width > 0 && height > 0;
+}
+
+bool DropFile(HWND window, DWORD pid, const std::wstring& path) {
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+  if (process == nullptr) return false;
+  std::string block(sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t), '\0');
+  auto* files = reinterpret_cast<DROPFILES*>(&block[0]);
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  std::memcpy(&block[sizeof(DROPFILES)], path.c_str(), path.size() * sizeof(wchar_t));
+  void* remote =
+      VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  const bool written =
+      remote != nullptr && WriteProcessMemory(process, remote, block.data(), block.size(), nullptr);
+  CloseHandle(process);
+  return written && PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
 }
 
 }  // namespace driver

@@ -154,6 +154,10 @@ void Click(HWND control, bool right = false);   // at the control's centre
 bool NumLockOn();
 void SetNumLock(bool on);
 
+// Drops a file on a window of process `pid` as the shell does: a DROPFILES block in that
+// process's memory, its handle in a posted WM_DROPFILES.
+bool DropFile(HWND window, DWORD pid, const std::wstring& path);
+
 // The text of another process's window, through WM_GETTEXT.
 std::wstring WindowText(HWND window);
 // Colour of the screen pixels inside a window: true when any pixel is that colour.

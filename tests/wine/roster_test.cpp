@@ -3,9 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include <shlobj.h>
 
-#include <cstring>
 #include <memory>
 
 #include "driver.h"
@@ -25,24 +23,6 @@ const std::string kRoster =
     "\r\n"
     "织田,信长,尾张之主,おだ,のぶなが\r\n"
     "孙,权,字仲谋,,\r\n";
-
-// Posts the drop as the shell does: a DROPFILES block in the receiving process's memory,
-// its handle in WM_DROPFILES.
-void DropFile(HWND window, DWORD pid, const std::wstring& path) {
-  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
-  ASSERT_NE(process, nullptr);
-  std::string block(sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t), '\0');
-  auto* files = reinterpret_cast<DROPFILES*>(&block[0]);
-  files->pFiles = sizeof(DROPFILES);
-  files->fWide = TRUE;
-  std::memcpy(&block[sizeof(DROPFILES)], path.c_str(), path.size() * sizeof(wchar_t));
-  void* remote =
-      VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-  ASSERT_NE(remote, nullptr);
-  ASSERT_TRUE(WriteProcessMemory(process, remote, block.data(), block.size(), nullptr));
-  CloseHandle(process);
-  ASSERT_TRUE(PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0));
-}
 
 bool CaptionHas(HWND window, const std::wstring& part) {
   return driver::WindowText(window).find(part) != std::wstring::npos;
@@ -91,6 +71,20 @@ class RosterTest : public ::testing::Test {
     return game_->ReceivedBytes().substr(before);
   }
   std::wstring ProgressFile() const { return roster_ + L".progress"; }
+  // Waits for a message box of the tool, returns its text and closes it.
+  std::wstring NextMessage() const {
+    std::vector<HWND> boxes;
+    if (!driver::WaitFor([&] {
+          boxes = driver::MessageBoxes(tool_->process().id());
+          return !boxes.empty();
+        })) {
+      return L"(no message)";
+    }
+    const std::wstring text = driver::MessageBoxText(boxes[0]);
+    driver::CloseMessageBox(boxes[0]);
+    driver::WaitFor([&] { return driver::MessageBoxes(tool_->process().id()).empty(); });
+    return text;
+  }
 
   std::wstring folder_, roster_;
   std::unique_ptr<Game> game_;
@@ -100,7 +94,7 @@ class RosterTest : public ::testing::Test {
 TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
   StartTool();
   EXPECT_EQ(driver::FindTopWindow(tool_->process().id(), kRosterClass), nullptr);
-  DropFile(tool_->window(), tool_->process().id(), roster_);
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
   HWND list_window = RosterWindow();
   ASSERT_NE(list_window, nullptr);
   ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/3"; }))
@@ -131,7 +125,7 @@ TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
   // A file that is not text: one message naming it and its line, and the roster stays.
   const std::wstring bad = folder_ + L"\\picture.csv";
   driver::WriteFileBytes(bad, std::string("GIF89a\0\0\x01", 9));
-  DropFile(tool_->window(), tool_->process().id(), bad);
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), bad));
   std::vector<HWND> boxes;
   ASSERT_TRUE(driver::WaitFor([&] {
     boxes = driver::MessageBoxes(tool_->process().id());
@@ -187,6 +181,71 @@ TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
             std::string::npos)
       << csv;
   EXPECT_NE(csv.find("\r\n1,曹,操,曹,操,"), std::string::npos) << csv;
+}
+
+TEST_F(RosterTest, SystemMenuOpensItRowsShowTheirStateAndADeletedRosterIsSaid) {
+  // Hangul has no Shift-JIS form: that row shows red.
+  driver::WriteFileBytes(roster_, "\xEF\xBB\xBF曹,操\r\n한,국\r\n孙,权\r\n");
+  StartTool();
+  tool_->Activate();
+  driver::PressKeys({VK_MENU, VK_SPACE});
+  driver::PressKeys({'L'});
+  HWND dialog = nullptr;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    for (HWND box : driver::MessageBoxes(tool_->process().id())) {
+      if (driver::WindowText(box) == L"打开名单") dialog = box;
+    }
+    return dialog != nullptr;
+  }));
+  SetForegroundWindow(dialog);
+  driver::Pause(300);
+  driver::TypeText(roster_);
+  driver::PressKeys({VK_RETURN});
+  HWND list_window = RosterWindow();
+  ASSERT_NE(list_window, nullptr);
+  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/3"; }));
+  HWND list = FindWindowExW(list_window, nullptr, L"SysListView32", nullptr);
+  EXPECT_TRUE(driver::WaitFor([&] { return driver::WindowShowsTextColor(list, RGB(255, 0, 0)); }))
+      << "the row with \"?\" shows red";
+
+  // The roster goes while open: its rows still load, and the tool says the progress stops.
+  ASSERT_TRUE(DeleteFileW(roster_.c_str()));
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
+  EXPECT_EQ(tool_->Text("edTranslated1"), L"?");
+  tool_->Activate();
+  const std::wstring said = NextMessage();
+  EXPECT_NE(said.find(L"已被删除或移走"), std::wstring::npos) << driver::Narrow(said);
+  EXPECT_NE(driver::ReadFileBytes(ProgressFile()).find("current=1\r\n"), std::string::npos);
+}
+
+TEST_F(RosterTest, DamagedAndLockedProgressAreSaidAndTheRowsStillLoad) {
+  driver::WriteFileBytes(ProgressFile(), "current=3\r\ntyped=1-\r\n");
+  StartTool();
+  tool_->Activate();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  const std::wstring damaged = NextMessage();
+  EXPECT_NE(damaged.find(L"进度文件“" + ProgressFile() + L"”第 2 行已损坏"), std::wstring::npos)
+      << driver::Narrow(damaged);
+  // The good line before the damage holds, and the file is written anew.
+  EXPECT_TRUE(CaptionHas(tool_->window(), L"名单 3/3"));
+  EXPECT_EQ(tool_->Text("edText1"), L"孙");
+  EXPECT_NE(driver::ReadFileBytes(ProgressFile()).find("current=3\r\ntyped=\r\n"),
+            std::string::npos);
+
+  // Another program holds the progress file: reading and writing it are both said, once each.
+  HANDLE lock = CreateFileW(ProgressFile().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  std::wstring said = NextMessage();
+  said += NextMessage();
+  CloseHandle(lock);
+  EXPECT_NE(said.find(L"无法写入进度文件“" + ProgressFile() + L"”"), std::wstring::npos)
+      << driver::Narrow(said);
+  EXPECT_NE(said.find(L"无法读取文件“" + ProgressFile() + L"”"), std::wstring::npos)
+      << driver::Narrow(said);
+  EXPECT_EQ(tool_->Text("edText1"), L"曹");
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
 }  // namespace
