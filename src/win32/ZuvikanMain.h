@@ -176,6 +176,7 @@ class TMainForm {
   std::unique_ptr<RosterSession> roster_;
   std::unique_ptr<RosterWindow> roster_window_;
   std::vector<std::optional<RosterExportRow>> roster_views_;
+  std::unique_ptr<Win32TextServices> list_services_;
   // Set once the progress could not be kept: said once, not at every row.
   bool roster_progress_off_ = false;
 };

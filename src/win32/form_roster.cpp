@@ -127,6 +127,9 @@ void TMainForm::OpenRoster(const std::u16string& path) {
   roster_ = std::make_unique<RosterSession>(path, std::move(parse.rows), progress);
   roster_views_.assign(count, std::nullopt);
   roster_progress_off_ = false;
+  // The list converts with services of its own: the boxes keep their reading candidates.
+  list_services_ = std::make_unique<Win32TextServices>();
+  list_services_->SetReadingSource(settings_.FReadingSource);
   RosterWindowCallbacks callbacks;
   callbacks.item = [this](size_t index) { return RosterListRow(index); };
   callbacks.choose = [this](size_t index) { LoadRosterRow(index); };
@@ -151,6 +154,7 @@ void TMainForm::CloseRoster() {
   roster_window_.reset();
   roster_.reset();
   roster_views_.clear();
+  list_services_.reset();
   SetWindowTextW(handle_, ToW(Utf8ToUtf16(kMainFormSpec.caption)).c_str());
 }
 
@@ -188,7 +192,7 @@ void TMainForm::StepRoster(bool forward) {
 }
 
 // A row's own reading, as the reading box shows it: through Shift-JIS, "?" where it has none.
-static std::u16string RowReadingAsShown(Win32TextServices& services, const std::u16string& kana,
+static std::u16string RowReadingAsShown(TextServices& services, const std::u16string& kana,
                                         std::string& bytes) {
   bytes = services.WideToSJIS(kana);
   return services.SJISToWide(bytes);
@@ -276,16 +280,16 @@ const RosterExportRow& TMainForm::RosterView(size_t index) {
   const bool random = SendMessageW(Control("cbRandomHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
   const TranslateOptions options = ConvertOptions();
   try {
-    QuietServices quiet(*services_);
-    services_->StartNames(settings_.FOwnReadings, row.family, row.given);
+    QuietServices quiet(*list_services_);
+    list_services_->StartNames(settings_.FOwnReadings, row.family, row.given);
     TJISTranslate family, given, biography;
     TranslateText(quiet, row.family, true, hiragana, random, family, NamePart::kFamily, options);
     TranslateText(quiet, row.given, true, hiragana, random, given, NamePart::kGiven, options);
     TranslateText(quiet, TrimLineBreak(row.biography), false, hiragana, random, biography,
                   NamePart::kUnknown, options);
     std::string bytes;
-    if (!row.reading1.empty()) family.Reading = RowReadingAsShown(*services_, row.reading1, bytes);
-    if (!row.reading2.empty()) given.Reading = RowReadingAsShown(*services_, row.reading2, bytes);
+    if (!row.reading1.empty()) family.Reading = RowReadingAsShown(quiet, row.reading1, bytes);
+    if (!row.reading2.empty()) given.Reading = RowReadingAsShown(quiet, row.reading2, bytes);
     view.kanji1 = family.Text;
     view.kanji2 = given.Text;
     view.reading1 = family.Reading;
