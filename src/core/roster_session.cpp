@@ -40,6 +40,11 @@ std::u16string RosterSession::ListCaption() const {
   return U16("名单 ") + Utf8ToUtf16(at + "/" + std::to_string(rows_.size()));
 }
 
+std::u16string RosterSession::ExportingCaption(size_t done) const {
+  return ListCaption() + U16(" 导出中 ") +
+         Utf8ToUtf16(std::to_string(done) + "/" + std::to_string(rows_.size()));
+}
+
 std::u16string RosterSession::MainCaption(const std::u16string& own_caption, bool at_end) const {
   std::u16string caption = own_caption + u" - " + ListCaption();
   if (at_end) return caption + U16(" 已是最后一个");

@@ -32,6 +32,8 @@ class RosterSession {
 
   // "名单 3/40"; "名单 -/40" before any row is loaded.
   std::u16string ListCaption() const;
+  // "名单 3/40 导出中 12/40" while an export has converted `done` rows.
+  std::u16string ExportingCaption(size_t done) const;
   // The main window's caption while the roster is open: its own caption, the row and its
   // name, or the notice that the list has ended.
   std::u16string MainCaption(const std::u16string& own_caption, bool at_end) const;

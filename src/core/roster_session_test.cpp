@@ -31,6 +31,7 @@ TEST(RosterSession, StepsStopAtTheEnds) {
   EXPECT_EQ(Utf16ToUtf8(session.ListCaption()), "名单 3/3");
   EXPECT_EQ(Utf16ToUtf8(session.MainCaption(u"Zuvikan", false)), "Zuvikan - 名单 3/3 孙权");
   EXPECT_EQ(Utf16ToUtf8(session.MainCaption(u"Zuvikan", true)), "Zuvikan - 名单 3/3 已是最后一个");
+  EXPECT_EQ(Utf16ToUtf8(session.ExportingCaption(1)), "名单 3/3 导出中 1/3");
   EXPECT_FALSE(session.Select(3));
   EXPECT_FALSE(session.Select(-1));
   EXPECT_TRUE(session.Previous());

@@ -360,6 +360,9 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case kCloseRosterMessage:
       CloseRoster();
       return 0;
+    case kExportStepMessage:
+      ExportStep();
+      return 0;
     case WM_ACTIVATE:
       // Shown once the activation is done, not inside it.
       if (LOWORD(wparam) != WA_INACTIVE && !pending_notice_.empty()) {

@@ -142,6 +142,7 @@ class TMainForm {
   const RosterExportRow& RosterView(size_t index);
   RosterListItem RosterListRow(size_t index);
   void ExportRoster();
+  void ExportStep();
 
   // Switching between the tool and the game.
   bool IsSelfForeground() const;
@@ -177,6 +178,9 @@ class TMainForm {
   std::unique_ptr<RosterWindow> roster_window_;
   std::vector<std::optional<RosterExportRow>> roster_views_;
   std::unique_ptr<Win32TextServices> list_services_;
+  // The file an export is writing, and the next row it converts; empty while none runs.
+  std::u16string export_target_;
+  size_t export_next_ = 0;
   // Set once the progress could not be kept: said once, not at every row.
   bool roster_progress_off_ = false;
 };
@@ -185,5 +189,6 @@ class TMainForm {
 constexpr UINT kShowNoticeMessage = WM_APP + 1;
 constexpr UINT kOpenConfiguredRosterMessage = WM_APP + 2;
 constexpr UINT kCloseRosterMessage = WM_APP + 3;
+constexpr UINT kExportStepMessage = WM_APP + 4;
 
 }  // namespace zuvikan

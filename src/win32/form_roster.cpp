@@ -155,6 +155,7 @@ void TMainForm::CloseRoster() {
   roster_.reset();
   roster_views_.clear();
   list_services_.reset();
+  export_target_.clear();
   SetWindowTextW(handle_, ToW(Utf8ToUtf16(kMainFormSpec.caption)).c_str());
 }
 
@@ -325,7 +326,7 @@ RosterListItem TMainForm::RosterListRow(size_t index) {
 }
 
 void TMainForm::ExportRoster() {
-  if (!roster_) return;
+  if (!roster_ || !export_target_.empty()) return;
   const std::u16string& path = roster_->path();
   std::u16string name = path.substr(FolderOf(path).size());
   const size_t dot = name.find_last_of(u'.');
@@ -344,14 +345,34 @@ void TMainForm::ExportRoster() {
   dialog.lpstrTitle = L"导出结果";
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetSaveFileNameW(&dialog)) return;
-  const std::u16string target = FromW(file.c_str(), wcslen(file.c_str()));
-  HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  // Rows convert a slice at a time between messages, so that both windows answer meanwhile.
+  export_target_ = FromW(file.c_str(), wcslen(file.c_str()));
+  export_next_ = 0;
+  PostMessageW(handle_, kExportStepMessage, 0, 0);
+}
+
+void TMainForm::ExportStep() {
+  if (!roster_ || export_target_.empty()) return;
+  constexpr DWORD kSliceMs = 50;
+  const DWORD start = GetTickCount();
+  while (export_next_ < roster_->size() && GetTickCount() - start < kSliceMs) {
+    RosterView(export_next_++);
+  }
+  if (export_next_ < roster_->size()) {
+    if (roster_window_) roster_window_->SetCaption(roster_->ExportingCaption(export_next_));
+    PostMessageW(handle_, kExportStepMessage, 0, 0);
+    return;
+  }
+  const std::u16string target = export_target_;
+  export_target_.clear();
   std::vector<RosterExportRow> rows;
   rows.reserve(roster_->size());
   for (size_t i = 0; i < roster_->size(); ++i) rows.push_back(RosterView(i));
-  if (roster_window_) InvalidateRect(roster_window_->handle(), nullptr, FALSE);
+  if (roster_window_) {
+    roster_window_->SetCaption(roster_->ListCaption());
+    InvalidateRect(roster_window_->handle(), nullptr, FALSE);
+  }
   const DWORD code = WriteWholeFile(target, RosterCsv(rows));
-  SetCursor(previous);
   if (code != 0) {
     throw AppError::Wide(U16("无法写入“") + target + U16("”：") + SysErrorMessage(code));
   }

@@ -86,8 +86,12 @@ void RosterWindow::Reset(size_t count) {
   InvalidateRect(list_, nullptr, TRUE);
 }
 
-void RosterWindow::ShowCurrent(long index, const std::u16string& caption) {
+void RosterWindow::SetCaption(const std::u16string& caption) {
   SetWindowTextW(handle_, ToW(caption).c_str());
+}
+
+void RosterWindow::ShowCurrent(long index, const std::u16string& caption) {
+  SetCaption(caption);
   ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
   if (index < 0) return;
   ListView_SetItemState(list_, static_cast<int>(index), LVIS_SELECTED | LVIS_FOCUSED,

@@ -36,6 +36,7 @@ class RosterWindow {
   void Reset(size_t count);
   // Selects the row (-1: none) and sets the caption, without taking the focus from anyone.
   void ShowCurrent(long index, const std::u16string& caption);
+  void SetCaption(const std::u16string& caption);
   // The row's cells changed (it was loaded or typed).
   void Redraw(size_t index);
   // Shown beside the owner, not activated.
