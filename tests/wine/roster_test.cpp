@@ -94,6 +94,9 @@ class RosterTest : public ::testing::Test {
 TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
   StartTool();
   EXPECT_EQ(driver::FindTopWindow(tool_->process().id(), kRosterClass), nullptr);
+  // Without a roster its keys are free for other programs.
+  ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, VK_NUMPAD6));
+  UnregisterHotKey(nullptr, 1);
   ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
   HWND list_window = RosterWindow();
   ASSERT_NE(list_window, nullptr);
@@ -101,6 +104,7 @@ TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
       << driver::Narrow(driver::WindowText(list_window));
   HWND list = FindWindowExW(list_window, nullptr, L"SysListView32", nullptr);
   EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 3);
+  EXPECT_FALSE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, VK_NUMPAD6)) << "the tool has it";
   EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);
   // The first row is loaded and converted: its biography keeps its line break.
   EXPECT_EQ(tool_->Text("edText1"), L"曹");
@@ -208,14 +212,23 @@ TEST_F(RosterTest, SystemMenuOpensItRowsShowTheirStateAndADeletedRosterIsSaid) {
   EXPECT_TRUE(driver::WaitFor([&] { return driver::WindowShowsTextColor(list, RGB(255, 0, 0)); }))
       << "the row with \"?\" shows red";
 
+  // Enter in the list loads the row under the cursor.
+  SetForegroundWindow(list_window);
+  driver::WaitFor([&] { return GetForegroundWindow() == list_window; });
+  driver::PressKeys({VK_DOWN});
+  driver::PressKeys({VK_RETURN});
+  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 2/3"; }));
+  EXPECT_EQ(tool_->Text("edText1"), L"한");
+  EXPECT_EQ(tool_->Text("edTranslated1"), L"?");
+
   // The roster goes while open: its rows still load, and the tool says the progress stops.
   ASSERT_TRUE(DeleteFileW(roster_.c_str()));
-  PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
-  EXPECT_EQ(tool_->Text("edTranslated1"), L"?");
+  PressWithGameInFront(VK_NUMPAD6, L"名单 3/3");
+  EXPECT_EQ(tool_->Text("edTranslated1"), L"孫");
   tool_->Activate();
   const std::wstring said = NextMessage();
   EXPECT_NE(said.find(L"已被删除或移走"), std::wstring::npos) << driver::Narrow(said);
-  EXPECT_NE(driver::ReadFileBytes(ProgressFile()).find("current=1\r\n"), std::string::npos);
+  EXPECT_NE(driver::ReadFileBytes(ProgressFile()).find("current=2\r\n"), std::string::npos);
 }
 
 TEST_F(RosterTest, DamagedAndLockedProgressAreSaidAndTheRowsStillLoad) {
