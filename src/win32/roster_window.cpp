@@ -2,6 +2,7 @@
 #include "win32/roster_window.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include "win32/error_report.h"
 #include "win32/os_error.h"
@@ -70,6 +71,8 @@ RosterWindow::RosterWindow(HINSTANCE instance, HWND owner, HFONT font,
     column.cx = kColumns[i].width;
     ListView_InsertColumn(list_, static_cast<int>(i), &column);
   }
+  // A roster dropped here replaces this one, as on the main window.
+  DragAcceptFiles(handle_, TRUE);
   Layout();
 }
 
@@ -157,6 +160,10 @@ LRESULT RosterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) 
       return 0;
     case WM_NOTIFY:
       return HandleNotify(reinterpret_cast<NMHDR*>(lparam));
+    case WM_DROPFILES:
+      // Posted: the form replaces the roster, and this window with it.
+      PostMessageW(owner_, WM_DROPFILES, wparam, lparam);
+      return 0;
     case WM_CLOSE:
       // The form destroys this window with the roster.
       callbacks_.closing();

@@ -249,7 +249,8 @@ TEST_F(RosterTest, DamagedAndLockedProgressAreSaidAndTheRowsStillLoad) {
   HANDLE lock = CreateFileW(ProgressFile().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  // Dropped on the roster window this time: it opens the same way.
+  ASSERT_TRUE(driver::DropFile(RosterWindow(), tool_->process().id(), roster_));
   std::wstring said = NextMessage();
   said += NextMessage();
   CloseHandle(lock);
