@@ -284,8 +284,13 @@ const RosterExportRow& TMainForm::RosterView(size_t index) {
     QuietServices quiet(*list_services_);
     list_services_->StartNames(settings_.FOwnReadings, row.family, row.given);
     TJISTranslate family, given, biography;
-    TranslateText(quiet, row.family, true, hiragana, random, family, NamePart::kFamily, options);
-    TranslateText(quiet, row.given, true, hiragana, random, given, NamePart::kGiven, options);
+    // Each name part knows the other, as in the convert command.
+    TranslateOptions name_options = options;
+    name_options.OtherNamePart = row.given;
+    TranslateText(quiet, row.family, true, hiragana, random, family, NamePart::kFamily,
+                  name_options);
+    name_options.OtherNamePart = row.family;
+    TranslateText(quiet, row.given, true, hiragana, random, given, NamePart::kGiven, name_options);
     TranslateText(quiet, TrimLineBreak(row.biography), false, hiragana, random, biography,
                   NamePart::kUnknown, options);
     std::string bytes;
