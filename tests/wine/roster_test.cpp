@@ -82,7 +82,8 @@ class RosterTest : public ::testing::Test {
     }
     const std::wstring text = driver::MessageBoxText(boxes[0]);
     driver::CloseMessageBox(boxes[0]);
-    driver::WaitFor([&] { return driver::MessageBoxes(tool_->process().id()).empty(); });
+    // The next box may follow at once: wait for this one alone to go.
+    driver::WaitFor([&] { return !IsWindow(boxes[0]); });
     return text;
   }
 
