@@ -142,6 +142,14 @@ TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
   driver::CloseMessageBox(boxes[0]);
   EXPECT_EQ(tool_->Text("edText1"), L"织田");
   EXPECT_TRUE(CaptionHas(tool_->window(), L"名单 2/3"));
+
+  // Closing the roster window closes the roster: its keys go, the caption is the tool's own.
+  PostMessageW(list_window, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(list_window); }));
+  EXPECT_TRUE(driver::WaitFor([&] { return !CaptionHas(tool_->window(), L"名单"); }));
+  EXPECT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, VK_NUMPAD6));
+  UnregisterHotKey(nullptr, 1);
+  EXPECT_EQ(tool_->Text("edText1"), L"织田") << "the boxes keep the last row";
 }
 
 TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
