@@ -18,6 +18,10 @@ extern const VariantLink kJapaneseFormLinks[];
 extern const size_t kJapaneseFormLinksSize;
 extern const VariantLink kFurtherVariantLinks[];
 extern const size_t kFurtherVariantLinksSize;
+// Reviewed by hand (variant_punctuation.cpp), sorted by `from`: Chinese punctuation's Japanese
+// counterparts, given as the marks' Japanese forms.
+extern const VariantLink kPunctuationLinks[];
+extern const size_t kPunctuationLinksSize;
 
 class BuiltinVariantData : public VariantData {
  public:

@@ -18,7 +18,8 @@ std::u32string Lookup(const VariantLink* links, size_t size, char32_t c) {
 }  // namespace
 
 std::u32string BuiltinVariantData::JapaneseForms(char32_t c) const {
-  return Lookup(kJapaneseFormLinks, kJapaneseFormLinksSize, c);
+  return Lookup(kJapaneseFormLinks, kJapaneseFormLinksSize, c) +
+         Lookup(kPunctuationLinks, kPunctuationLinksSize, c);
 }
 
 std::u32string BuiltinVariantData::FurtherVariants(char32_t c) const {

@@ -7,6 +7,7 @@
 #include "builtin/cp932_codec.h"
 #include "core/jis_translate.h"
 #include "core/rescue_display.h"
+#include "core/utf.h"
 
 namespace zuvikan {
 namespace {
@@ -87,6 +88,70 @@ TEST(VariantDataTest, RescueWithTheRealTables) {
     EXPECT_EQ(TranslationColor(record), c.red ? clRed : clRescued);
   }
   EXPECT_EQ(SubstitutionTip(Translate(u"说吴", Options(true, false))), u"說→説 吳→呉");
+}
+
+// Each hand-reviewed mark has no form of its own, and its counterpart comes back from its bytes
+// as itself: the box shows what the hot key types.
+TEST(VariantDataTest, PunctuationLinksAreSortedAndByteExact) {
+  ASSERT_GT(kPunctuationLinksSize, 0u);
+  for (size_t i = 0; i < kPunctuationLinksSize; ++i) {
+    const VariantLink& link = kPunctuationLinks[i];
+    SCOPED_TRACE(i);
+    ASSERT_LT(link.to, 0x10000u);
+    EXPECT_EQ(Cp932EncodeUnit(static_cast<char16_t>(link.from)), "?");
+    const std::string bytes = Cp932EncodeUnit(static_cast<char16_t>(link.to));
+    EXPECT_EQ(bytes.size(), 2u);
+    EXPECT_EQ(Cp932Decode(bytes), std::u16string(1, static_cast<char16_t>(link.to)));
+    if (i > 0) {
+      EXPECT_LT(kPunctuationLinks[i - 1].from, link.from);
+    }
+  }
+}
+
+// The punctuation a Chinese text holds (code page 936's marks and what Chinese input methods
+// type): kept, rescued to its Japanese counterpart, or red where Shift-JIS has none.
+TEST(VariantDataTest, ChinesePunctuationKeptRescuedOrRed) {
+  enum Outcome { kKept, kRescued, kRed };
+  struct Case {
+    std::u16string source, shown;
+    Outcome outcome;
+  } cases[] = {
+      {u"。，、；：？！", u"。，、；：？！", kKept},
+      {u"“”‘’「」『』《》〈〉", u"“”‘’「」『』《》〈〉", kKept},
+      {u"（）【】〔〕［］｛｝", u"（）【】〔〕［］｛｝", kKept},
+      {u"……～―＿〃※", u"……～―＿〃※", kKept},
+      {u"·", u"・", kKept},  // the system's best fit already writes ・
+      {u"关羽——字云长", u"關羽――字雲長", kRescued},
+      {u"〜", u"～", kRescued},
+      {u"•", u"・", kRescued},
+      {u"‧", u"・", kRescued},
+      {u"∶", u"：", kRescued},
+      {u"‖", u"∥", kRescued},
+      {u"−", u"－", kRescued},
+      {u"⋯⋯", u"……", kRescued},
+      {u"≤≥", u"≦≧", kRescued},
+      {u"〖〗", u"【】", kRescued},
+      {u"〝〞", u"〝〟", kRescued},
+      {u"¤", u"?", kRed},
+      {u"∷", u"?", kRed},
+      {u"︵", u"?", kRed},
+      {u"–", u"?", kRed},  // the en dash: JIS X 0208 has hyphen and minus, no en dash
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.source));
+    const TJISTranslate record = Translate(c.source, Options(true, false));
+    EXPECT_EQ(record.Text, c.shown);
+    EXPECT_EQ(record.HasUnmapped, c.outcome == kRed);
+    EXPECT_EQ(record.Substitutions.empty(), c.outcome != kRescued);
+    // What the hot key types is the box's text written in code page 932.
+    EXPECT_EQ(Cp932Encode(record.Text), record.JISText);
+  }
+  const TJISTranslate dash = Translate(u"关羽——字云长", Options(true, false));
+  EXPECT_EQ(TranslationColor(dash), clRescued);
+  EXPECT_EQ(SubstitutionTip(dash), u"—→― —→―");
+  EXPECT_NE(dash.JISText.find("\x81\x5C\x81\x5C"), std::string::npos);
+  // Off, the dash stays the marker it always was.
+  EXPECT_EQ(Translate(u"关羽——字云长", Options(false, false)).Text, u"關羽??字雲長");
 }
 
 TEST(VariantDataTest, JapaneseFormsPerCharacter) {

@@ -82,4 +82,34 @@ TEST_F(VariantsTest, RescuedNameShowsInItsColourAndTypesTheSubstitute) {
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
+// Chinese punctuation that Shift-JIS lacks: its Japanese counterpart is shown, listed and typed,
+// and the system's own code page 932 turns the box's text into exactly the bytes the game gets.
+TEST_F(VariantsTest, ChinesePunctuationShowsAndTypesItsJapaneseCounterpart) {
+  tool_->SetText("edText3", L"关羽——字云长〜•∶");
+  SendMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
+  const std::wstring shown = tool_->Text("memTranslated3");
+  ASSERT_EQ(shown, L"關羽――字雲長～・：");
+  EXPECT_TRUE(driver::WaitFor(
+      [&] { return driver::WindowShowsTextColor(tool_->Control("memTranslated3"), kRescued); },
+      3000));
+  EXPECT_FALSE(driver::WindowShowsTextColor(tool_->Control("memTranslated3"), kRed));
+  EXPECT_EQ(TooltipOver("memTranslated3"), L"—→― —→― 〜→～ •→・ ∶→：");
+
+  game_->Activate();
+  ASSERT_EQ(GetForegroundWindow(), game_->window());
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD5});
+  ASSERT_TRUE(game_->WaitReceived(20));
+  const std::string received = game_->ReceivedBytes();
+  EXPECT_EQ(received.substr(4, 4), "\x81\x5C\x81\x5C");
+  char expected[64];
+  const int length = WideCharToMultiByte(932, 0, shown.data(), static_cast<int>(shown.size()),
+                                         expected, sizeof(expected), nullptr, nullptr);
+  EXPECT_EQ(received, std::string(expected, static_cast<size_t>(length)));
+  wchar_t decoded[32];
+  const int units =
+      MultiByteToWideChar(932, 0, received.data(), static_cast<int>(received.size()), decoded, 32);
+  EXPECT_EQ(std::wstring(decoded, static_cast<size_t>(units)), shown);
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+}
+
 }  // namespace
