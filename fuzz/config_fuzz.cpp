@@ -1,9 +1,10 @@
-// Feeds arbitrary bytes to the configuration reader and to the hot key text parser.
+// Feeds arbitrary bytes to the configuration reader, the file reader and the hot key text parser.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "core/config_file.h"
 #include "core/config_reader.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
@@ -76,6 +77,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (line_message != message || !SameSettings(whole, by_line)) std::abort();
+
+  // Read as the program reads the file: a file taken in the ANSI code page gives the same
+  // settings, and an error is the same one with its place in front.
+  FormSettings read;
+  std::string read_message;
+  try {
+    ReadConfigFile(text, u"f", read, Latin1);
+  } catch (const AppError& e) {
+    read_message = MessageOf(e);
+    if (read_message.rfind("f \xE7\xAC\xAC ", 0) != 0) std::abort();  // "f 第 "
+  }
+  if (DetectConfigEncoding(text) == ConfigEncoding::kAnsi &&
+      (read_message.empty() != message.empty() || !SameSettings(read, whole))) {
+    std::abort();
+  }
 
   // The same bytes as one hot key text: either accepted, or refused with the slot untouched.
   TMyHotKey slot;

@@ -42,6 +42,21 @@ bool ConfigBoolValue(const AnsiWidener& widen, const std::string& value) {
   return result;
 }
 
+// A full-width "＝" typed where "=" is meant counts as "=" when it comes first. Keys are ASCII,
+// so it can only stand right after them, where it is one whole character: two bytes in a
+// double-byte ANSI code page, three in UTF-8.
+void TakeFullWidthEquals(const std::string& line, const AnsiWidener& widen, ConfigEncoding encoding,
+                         size_t& equals, size_t& length) {
+  size_t at = 0;
+  while (at < line.size() && at < equals && static_cast<unsigned char>(line[at]) < 0x80) ++at;
+  const size_t size = encoding == ConfigEncoding::kUtf8 ? 3 : 2;
+  if (at >= equals || at + size > line.size()) return;
+  if (widen(line.substr(at, size)) == u"\uFF1D") {
+    equals = at;
+    length = size;
+  }
+}
+
 // Calls `line_handler` with each line of the text, in order.
 template <typename Handler>
 void ForEachLine(const std::string& text, Handler&& line_handler) {
@@ -183,15 +198,18 @@ bool TryConfigBool(const std::string& value, bool& result) {
   return false;
 }
 
-ConfigReader::ConfigReader(FormSettings& settings, AnsiWidener widen)
-    : settings_(settings), widen_(std::move(widen)) {}
+ConfigReader::ConfigReader(FormSettings& settings, AnsiWidener widen, ConfigEncoding encoding)
+    : settings_(settings), widen_(std::move(widen)), encoding_(encoding) {}
 
 void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
   const std::string line = TrimControl(raw_line);
   if (line.empty()) return;
-  const size_t equals = line.find('=');
+  size_t equals = line.find('=');
+  size_t equals_length = 1;
+  TakeFullWidthEquals(line, widen_, encoding_, equals, equals_length);
   const std::string key = line.substr(0, equals);
-  const std::string value = equals == std::string::npos ? std::string() : line.substr(equals + 1);
+  const std::string value =
+      equals == std::string::npos ? std::string() : line.substr(equals + equals_length);
 
   if (key.compare(0, 6, "hotkey") == 0) {
     if (key == "hotkey_switch") {

@@ -24,11 +24,17 @@ std::vector<std::string> SplitConfigLines(const std::string& text);
 // False when the value is none of these; `result` is then untouched.
 bool TryConfigBool(const std::string& value, bool& result);
 
+// The encoding of a file's bytes: the system's ANSI code page, or UTF-8.
+enum class ConfigEncoding { kAnsi, kUtf8 };
+
 class ConfigReader {
  public:
-  ConfigReader(FormSettings& settings, AnsiWidener widen);
+  // `widen` turns the file's bytes, in `encoding`, into UTF-16.
+  ConfigReader(FormSettings& settings, AnsiWidener widen,
+               ConfigEncoding encoding = ConfigEncoding::kAnsi);
 
-  // Applies one line of the file. Raises the line's error with nothing of the line applied;
+  // Applies one line of the file, split at its first "=" (or a full-width "＝" that comes
+  // before any "="). Raises the line's error with nothing of the line applied;
   // a value quoted in the message is widened with `widen`, apart from the message's own text
   // (a hot key text's error stays 8-bit).
   void ApplyConfigLine(const std::string& line);
@@ -39,6 +45,7 @@ class ConfigReader {
  private:
   FormSettings& settings_;
   AnsiWidener widen_;
+  ConfigEncoding encoding_;
 };
 
 // The whole file applied to `settings`: ConfigReader(settings, widen).ApplyConfigText(text).

@@ -8,9 +8,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/config_reader.h"
+#include "builtin/builtin_text_services.h"
+#include "builtin/name_reader.h"
+#include "core/config_file.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
+#include "core/jis_translate.h"
+#include "core/utf.h"
 
 namespace zuvikan {
 namespace {
@@ -51,9 +55,10 @@ class SampleConfigTest : public ::testing::Test {
 TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecommendedRescue) {
   const std::string bytes = SampleBytes();
   ASSERT_FALSE(bytes.empty()) << ZUVIKAN_SAMPLE_CONFIG;
+  EXPECT_EQ(DetectConfigEncoding(bytes), ConfigEncoding::kAnsi);  // as the release writes it
   FormSettings loaded;
   try {
-    ApplyConfig(bytes, loaded, WidenCp936);
+    ReadConfigFile(bytes, u"ZuvikanConf.txt", loaded, WidenCp936);
   } catch (const AppError& error) {
     FAIL() << "the sample raises: " << error.what();
   }
@@ -84,9 +89,18 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecomme
     EXPECT_EQ((loaded.*key).VirtualKey, (defaults.*key).VirtualKey);
   }
   // The one thing the sample adds: the example preset names, read right through code page 936.
-  const std::vector<std::u16string> presets = {u"织田信长", u"丰臣秀吉", u"德川家康", u"武田信玄",
-                                               u"上杉谦信"};
+  // They fill edText1, the family name, so they are family names.
+  const std::vector<std::u16string> presets = {u"织田", u"丰臣", u"德川", u"武田", u"上杉"};
   EXPECT_EQ(loaded.PresetNames, presets);
+  // Converted as edText1 converts them, each is a family name of the built-in name dictionary.
+  for (const std::u16string& name : loaded.PresetNames) {
+    BuiltinTextServices services;
+    TJISTranslate record;
+    TranslateText(services, name, false, true, false, record, NamePart::kFamily);
+    const auto candidates = NameReader::BuiltIn().Candidates(record.Text, NamePart::kFamily);
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_EQ(candidates[0].origin, ReadingOrigin::kNameDictionary) << Utf16ToUtf8(name);
+  }
 }
 
 TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {

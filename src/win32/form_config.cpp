@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include "core/config_reader.h"
+#include "core/config_file.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/os_error.h"
 #include "win32/wide.h"
@@ -85,7 +85,7 @@ void TMainForm::LoadConfig() {
     AddPresetMenuItems();
   };
   try {
-    ApplyConfig(text, settings_, &AnsiToWide);
+    ReadConfigFile(text, FromW(kConfigFileName), settings_, &AnsiToWide);
   } catch (...) {
     use_settings();
     throw;

@@ -136,7 +136,8 @@ TEST_F(CandidatesTest, AMalformedReadingLineIsReportedAtStart) {
         return !texts.empty();
       },
       20000));
-  EXPECT_EQ(texts, std::vector<std::wstring>{W("'吉川' is not a valid reading")});
+  EXPECT_EQ(texts,
+            std::vector<std::wstring>{W("ZuvikanConf.txt 第 1 行：'吉川' is not a valid reading")});
   EXPECT_TRUE(tool_->WaitShown());
 }
 

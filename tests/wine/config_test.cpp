@@ -210,7 +210,7 @@ TEST_F(ConfigTest, BadLineGivesOneBoxAndStopsTheFirstShowing) {
   Start(L"config_bad_line", &config);
   const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], driver::Widen("'是' is not a valid boolean value"));
+  EXPECT_EQ(boxes[0], driver::Widen("ZuvikanConf.txt 第 3 行：'是' is not a valid boolean value"));
   EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (%s)"));
   EXPECT_TRUE(tool_->Checked("rbHira"));
   EXPECT_FALSE(tool_->Checked("cbRandomHira"));
@@ -287,7 +287,8 @@ TEST_F(ConfigTest, BinaryFileEndsInThePrefixAndOneMessage) {
   const char bad[] = "\x81\xFF\xFE";
   wchar_t widened[8];
   const int length = MultiByteToWideChar(936, 0, bad, 3, widened, 8);
-  EXPECT_EQ(boxes[0], L"'" + std::wstring(widened, length) + L"' is not a valid boolean value");
+  EXPECT_EQ(boxes[0], driver::Widen("ZuvikanConf.txt 第 3 行：'") + std::wstring(widened, length) +
+                          L"' is not a valid boolean value");
   EXPECT_TRUE(tool_->process().Running());
   EXPECT_FALSE(HotKeyTaken(MOD_CONTROL | MOD_ALT, 'A'));
   tool_->Activate();
@@ -297,6 +298,73 @@ TEST_F(ConfigTest, BinaryFileEndsInThePrefixAndOneMessage) {
   driver::PressKeys({VK_RETURN});
   EXPECT_TRUE(
       driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("甲乙"); }, 3000));
+}
+
+// The sample as a player's editor saves it in UTF-8 (Windows line ends, with or without the
+// byte order mark), its reading example switched on.
+std::string SampleInUtf8(bool mark) {
+  const wchar_t* unix_path = _wgetenv(L"ZUVIKAN_SAMPLE_SOURCE");
+  if (unix_path == nullptr) return "";
+  std::wstring path = L"Z:" + std::wstring(unix_path);  // Wine's drive Z: is the Unix root
+  for (wchar_t& c : path) {
+    if (c == L'/') c = L'\\';
+  }
+  const std::string source = driver::ReadFileBytes(path);
+  std::string text = mark ? "\xEF\xBB\xBF" : "";
+  for (char c : source) {
+    if (c == '\n') text += '\r';
+    text += c;
+  }
+  const std::string example = "#reading=" + driver::Narrow(driver::Widen("吉川:きっかわ"));
+  const size_t at = text.find(example);
+  if (at == std::string::npos) return "";
+  return text.erase(at, 1);
+}
+
+TEST_F(ConfigTest, SampleSavedAsUtf8ReadsItsReadingAndPresets) {
+  for (bool mark : {false, true}) {
+    SCOPED_TRACE(mark ? "with the byte order mark" : "without it");
+    const std::string config = SampleInUtf8(mark);
+    ASSERT_FALSE(config.empty()) << "no sample with its reading example";
+    Start(mark ? L"config_utf8_mark" : L"config_utf8", &config);
+    EXPECT_TRUE(ShowAnsweringBoxes().empty());
+    EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (break)"));
+    // The second preset, not its UTF-8 bytes read through code page 936.
+    tool_->Activate();
+    tool_->SetText("edText1", L"x");
+    driver::Click(tool_->Control("edText1"), true);
+    ASSERT_NE(ShownMenu(*tool_), nullptr);
+    driver::PressKeys({VK_DOWN});
+    driver::PressKeys({VK_DOWN});
+    driver::PressKeys({VK_RETURN});
+    EXPECT_TRUE(
+        driver::WaitFor([&] { return tool_->Text("edText1") == driver::Widen("丰臣"); }, 3000))
+        << driver::Narrow(tool_->Text("edText1"));
+    // The player's reading comes first (the built-in one is よしかわ).
+    tool_->SetText("edText1", driver::Widen("吉川"));
+    SendMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
+    EXPECT_EQ(tool_->Text("edKata1"), driver::Widen("きっかわ"));
+    tool_->Close();
+    tool_.reset();
+  }
+}
+
+TEST_F(ConfigTest, ErrorBoxNamesTheFileAndLineAndFullWidthEqualsCounts) {
+  const std::string config =
+      "hotkey_switch\xA3\xBDscroll_lock\r\n"  // "＝" in code page 936
+      "# hot keys\r\n"
+      "hotkey1 = ctrl+alt+num1\r\n";
+  Start(L"config_line_number", &config);
+  const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], driver::Widen("ZuvikanConf.txt 第 3 行：' ' is not a valid integer value"));
+  tool_->Close();
+  tool_.reset();
+  const std::string fixed = "hotkey_switch\xA3\xBDscroll_lock\r\n";
+  Start(L"config_full_width_equals", &fixed);
+  EXPECT_TRUE(ShowAnsweringBoxes().empty());
+  EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (scroll_lock)"));
+  EXPECT_TRUE(HotKeyTaken(0, VK_SCROLL));
 }
 
 // Run alone under a locale whose ANSI code page lacks 中 (Wine names files outside ASCII

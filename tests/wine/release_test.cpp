@@ -114,13 +114,13 @@ TEST_F(ReleaseTest, SampleIsSavedAsNotepadSavesItOnAChineseWindows) {
   const std::string bytes = Read(L"ZuvikanConf.txt");
   ASSERT_FALSE(bytes.empty());
   EXPECT_NE(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0)
-      << "a byte-order mark would spoil the first key";
+      << "written as Notepad writes ANSI, without a byte-order mark";
   for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) {
     ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "a line ends in LF alone at byte " << at;
   }
   std::wstring text;
   ASSERT_TRUE(Decode(936, bytes, text)) << "not valid code page 936 text";
-  EXPECT_NE(text.find(L"\r\nkanji1=织田信长;"), std::wstring::npos);
+  EXPECT_NE(text.find(L"\r\nkanji1=织田;"), std::wstring::npos);
   // Decoded as UTF-8 instead, the Chinese would not survive: the file really is 936.
   std::wstring as_utf8;
   EXPECT_FALSE(Decode(CP_UTF8, bytes, as_utf8));
@@ -149,7 +149,7 @@ TEST_F(ReleaseTest, ExeStartsFromTheFolderWithTheSampleAndShowsTheDefaults) {
       [&] { return driver::FindTopWindow(tool.process().id(), L"#32768") != nullptr; }, 3000));
   driver::PressKeys({VK_DOWN});
   driver::PressKeys({VK_RETURN});
-  EXPECT_TRUE(driver::WaitFor([&] { return tool.Text("edText1") == L"织田信长"; }, 3000))
+  EXPECT_TRUE(driver::WaitFor([&] { return tool.Text("edText1") == L"织田"; }, 3000))
       << driver::Narrow(tool.Text("edText1"));
   // The rescue the sample switches on: 说 has no Shift-JIS form, its Japanese form 説 has.
   tool.SetText("edText3", L"说明");

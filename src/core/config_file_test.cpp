@@ -1,0 +1,163 @@
+// A whole configuration file: which encoding it is read in, and where an error is placed.
+#include "core/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/hot_keys.h"
+#include "core/utf.h"
+
+namespace zuvikan {
+namespace {
+
+// A stand-in for code page 936 that knows two characters: 甲 and the full-width "＝". Any
+// other byte from 0x81 up takes the next byte with it and becomes U+FFFD, so UTF-8 read
+// through it shows.
+std::u16string FakeAnsi(const std::string& bytes) {
+  std::u16string out;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x81) {
+      out += static_cast<char16_t>(b);
+      continue;
+    }
+    const std::string pair = bytes.substr(i++, 2);
+    out += pair == "\xBC\xD7" ? u'甲' : pair == "\xA3\xBD" ? u'\uFF1D' : u'\uFFFD';
+  }
+  return out;
+}
+
+constexpr uint32_t kNumPad1 = 0x61;  // slot 1's default key
+
+std::string MessageOf(const AppError& e) { return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide()); }
+
+class ConfigFileTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { BuildHotKeyNames(); }
+  static void TearDownTestSuite() { FreeHotKeyNames(); }
+};
+
+TEST(ConfigEncodingTest, Utf8WhenMarkedOrValidWithMultiByteText) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    ConfigEncoding encoding;
+  } cases[] = {
+      {"empty", "", ConfigEncoding::kAnsi},
+      {"ASCII alone reads as it always did", "hotkey1=ctrl+alt+a\r\n", ConfigEncoding::kAnsi},
+      {"a byte order mark alone", "\xEF\xBB\xBF", ConfigEncoding::kUtf8},
+      {"a byte order mark before ASCII", "\xEF\xBB\xBFhotkey1=f5", ConfigEncoding::kUtf8},
+      {"the sample's reading line", "reading=吉川:きっかわ\r\n", ConfigEncoding::kUtf8},
+      {"four-byte character", "kanji1=\xF0\xA0\x80\x8B", ConfigEncoding::kUtf8},
+      {"吉川 in code page 936", "reading=\xBC\xAA\xB4\xA8:x", ConfigEncoding::kAnsi},
+      {"织田信长 in code page 936", "kanji1=\xD6\xAF\xCC\xEF\xD0\xC5\xB3\xA4",
+       ConfigEncoding::kAnsi},
+      {"overlong form", "kanji1=\xC0\x80", ConfigEncoding::kAnsi},
+      {"overlong three bytes", "kanji1=\xE0\x80\x80", ConfigEncoding::kAnsi},
+      {"surrogate", "kanji1=\xED\xA0\x80", ConfigEncoding::kAnsi},
+      {"past U+10FFFF", "kanji1=\xF4\x90\x80\x80", ConfigEncoding::kAnsi},
+      {"cut off at the end", "kanji1=\xE5\x90", ConfigEncoding::kAnsi},
+      {"one bad byte among UTF-8", "kanji1=吉川\xFF", ConfigEncoding::kAnsi},
+      {"the text ends at a zero byte", std::string("kanji1=吉川\0\xFF", 15), ConfigEncoding::kUtf8},
+      {"multi-byte text only after the zero byte", std::string("a=b\0吉", 7),
+       ConfigEncoding::kAnsi},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DetectConfigEncoding(c.bytes), c.encoding);
+  }
+}
+
+TEST_F(ConfigFileTest, Utf8FilesWithAndWithoutTheMarkReadTheirChineseAndKana) {
+  const std::string lines = "kanji1=织田;丰臣\r\nreading=吉川:きっかわ\r\nhotkey1=ctrl+alt+a\r\n";
+  for (const std::string& bytes : {lines, "\xEF\xBB\xBF" + lines}) {
+    FormSettings settings;
+    ASSERT_NO_THROW(ReadConfigFile(bytes, u"ZuvikanConf.txt", settings, FakeAnsi));
+    EXPECT_EQ(settings.PresetNames, (std::vector<std::u16string>{u"织田", u"丰臣"}));
+    ASSERT_EQ(settings.FOwnReadings.size(), 1u);
+    EXPECT_EQ(settings.FOwnReadings[0].Kanji, u"吉川");
+    EXPECT_EQ(settings.FOwnReadings[0].Kana, u"きっかわ");
+    EXPECT_EQ(settings.HotKey(1).VirtualKey, static_cast<uint32_t>('A'));
+  }
+  // The mark on its own line is no key: the first line's key is read all the same.
+  FormSettings marked;
+  ReadConfigFile("\xEF\xBB\xBFkanji1=x", u"ZuvikanConf.txt", marked, FakeAnsi);
+  EXPECT_EQ(marked.PresetNames, std::vector<std::u16string>{u"x"});
+  // Any other file goes through the system's code page, as before.
+  FormSettings ansi;
+  ReadConfigFile("kanji1=\xBC\xD7", u"ZuvikanConf.txt", ansi, FakeAnsi);
+  EXPECT_EQ(ansi.PresetNames, std::vector<std::u16string>{u"甲"});
+}
+
+TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"blanks around = on line 3",
+       "default_hira=true\r\n# hot keys\r\nhotkey1 = ctrl+alt+num1\r\n",
+       "ZuvikanConf.txt 第 3 行：' ' is not a valid integer value"},
+      {"empty lines count; CR, LF and CR LF each end one",
+       "\r\n\n\rdefault_random=1\r\rdefault_hira=no",
+       "ZuvikanConf.txt 第 6 行：'no' is not a valid boolean value"},
+      {"the mark changes no number", "\xEF\xBB\xBFkanji1=a\nhotkey9=f1",
+       "ZuvikanConf.txt 第 2 行：Assertion failure (ZuvikanMain, line 958)"},
+      {"an 8-bit hot key message in a UTF-8 file", "kanji1=吉\nhotkey1=ctrl+吉",
+       "ZuvikanConf.txt 第 2 行：The hot key is not recognized: ctrl+吉"},
+      {"an 8-bit hot key message in an ANSI file", "hotkey2=\xBC\xD7",
+       "ZuvikanConf.txt 第 1 行：The hot key is not recognized: 甲"},
+      {"a UTF-8 value quoted", "default_hira=是",
+       "ZuvikanConf.txt 第 1 行：'是' is not a valid boolean value"},
+      {"a reading in UTF-8", "reading=吉川",
+       "ZuvikanConf.txt 第 1 行：'吉川' is not a valid reading"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormSettings settings;
+    try {
+      ReadConfigFile(c.bytes, u"ZuvikanConf.txt", settings, FakeAnsi);
+      ADD_FAILURE() << "no error raised";
+    } catch (const AppError& e) {
+      EXPECT_EQ(MessageOf(e), c.message);
+    }
+  }
+  // The lines before the error keep their effect.
+  FormSettings settings;
+  EXPECT_THROW(
+      ReadConfigFile("kanji1=织田\nhotkey1=no_such_key", u"ZuvikanConf.txt", settings, FakeAnsi),
+      AppError);
+  EXPECT_EQ(settings.PresetNames, std::vector<std::u16string>{u"织田"});
+}
+
+TEST_F(ConfigFileTest, FullWidthEqualsIsTakenAsEquals) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::u16string> presets;
+    uint32_t slot1_key;
+  } cases[] = {
+      {"UTF-8", "kanji1＝织田;丰臣\nhotkey1＝ctrl+alt+a", {u"织田", u"丰臣"}, 'A'},
+      {"code page 936",
+       "kanji1\xA3\xBD\xBC\xD7\nhotkey1\xA3\xBD"
+       "ctrl+alt+a",
+       {u"甲"},
+       'A'},
+      {"the first of the two splits",
+       "kanji1=a＝b;c\nkanji1＝d=e",
+       {u"a＝b", u"c", u"d=e"},
+       kNumPad1},
+      {"a blank before it stays part of the key", "kanji1 ＝x\nhotkey1＝", {}, 0},
+      {"after other text it is text", "说明＝kanji1\n#＝＝\nkanji1＝", {}, kNumPad1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormSettings settings;
+    ASSERT_NO_THROW(ReadConfigFile(c.bytes, u"ZuvikanConf.txt", settings, FakeAnsi));
+    EXPECT_EQ(settings.PresetNames, c.presets);
+    EXPECT_EQ(settings.HotKey(1).VirtualKey, c.slot1_key);
+  }
+}
+
+}  // namespace
+}  // namespace zuvikan
