@@ -232,6 +232,7 @@ wchar_t TMainForm::FormKeyPress(wchar_t key) {
 }
 
 bool TMainForm::PreTranslateMessage(MSG& msg) {
+  if (roster_window_ && roster_window_->PreTranslateMessage(msg)) return true;
   if (handle_ == nullptr || (msg.hwnd != handle_ && !IsChild(handle_, msg.hwnd))) return false;
   if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB &&
       (GetKeyState(VK_CONTROL) & 0x8000) == 0) {

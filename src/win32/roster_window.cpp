@@ -107,6 +107,19 @@ void RosterWindow::Redraw(size_t index) {
   ListView_RedrawItems(list_, static_cast<int>(index), static_cast<int>(index));
 }
 
+bool RosterWindow::PreTranslateMessage(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || (msg.hwnd != list_ && msg.hwnd != export_button_)) return false;
+  if (msg.wParam == VK_TAB) {
+    SetFocus(msg.hwnd == list_ ? export_button_ : list_);
+    return true;
+  }
+  if (msg.wParam == VK_RETURN && msg.hwnd == export_button_) {
+    SendMessageW(export_button_, BM_CLICK, 0, 0);
+    return true;
+  }
+  return false;
+}
+
 void RosterWindow::ShowBesideOwner() {
   RECT owner = {}, own = {};
   GetWindowRect(owner_, &owner);

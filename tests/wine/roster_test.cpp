@@ -171,9 +171,12 @@ TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
   EXPECT_EQ(tool_->Text("edText1"), L"织田");
 
   // Export: the save dialog offers "<roster>_结果.csv" beside the roster.
-  HWND button = FindWindowExW(list_window, nullptr, L"Button", L"导出结果…");
-  ASSERT_NE(button, nullptr);
-  PostMessageW(button, BM_CLICK, 0, 0);
+  // Reached from the list by Tab, pressed by Enter.
+  ASSERT_NE(FindWindowExW(list_window, nullptr, L"Button", L"导出结果…"), nullptr);
+  SetForegroundWindow(list_window);
+  ASSERT_TRUE(driver::WaitFor([&] { return GetForegroundWindow() == list_window; }));
+  driver::PressKeys({VK_TAB});
+  driver::PressKeys({VK_RETURN});
   std::vector<HWND> dialogs;
   ASSERT_TRUE(driver::WaitFor([&] {
     dialogs = driver::MessageBoxes(tool_->process().id());
@@ -197,8 +200,10 @@ TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
 }
 
 TEST_F(RosterTest, SystemMenuOpensItRowsShowTheirStateAndADeletedRosterIsSaid) {
-  // Hangul has no Shift-JIS form: that row shows red.
-  driver::WriteFileBytes(roster_, "\xEF\xBB\xBF曹,操\r\n한,국\r\n孙,权\r\n");
+  // Hangul has no Shift-JIS form: that row shows red. 吴 has one only as its Japanese form 呉,
+  // which the rescue takes: that row shows blue.
+  driver::WriteFileBytes(roster_, "\xEF\xBB\xBF曹,操\r\n한,국\r\n孙,权\r\n吴,国\r\n");
+  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "variant_rescue=true\r\n");
   StartTool();
   tool_->Activate();
   driver::PressKeys({VK_MENU, VK_SPACE});
@@ -216,23 +221,25 @@ TEST_F(RosterTest, SystemMenuOpensItRowsShowTheirStateAndADeletedRosterIsSaid) {
   driver::PressKeys({VK_RETURN});
   HWND list_window = RosterWindow();
   ASSERT_NE(list_window, nullptr);
-  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/3"; }));
+  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/4"; }));
   HWND list = FindWindowExW(list_window, nullptr, L"SysListView32", nullptr);
   EXPECT_TRUE(driver::WaitFor([&] { return driver::WindowShowsTextColor(list, RGB(255, 0, 0)); }))
       << "the row with \"?\" shows red";
+  EXPECT_TRUE(driver::WaitFor([&] { return driver::WindowShowsTextColor(list, RGB(0, 0, 255)); }))
+      << "the rescued row shows blue";
 
   // Enter in the list loads the row under the cursor.
   SetForegroundWindow(list_window);
   driver::WaitFor([&] { return GetForegroundWindow() == list_window; });
   driver::PressKeys({VK_DOWN});
   driver::PressKeys({VK_RETURN});
-  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 2/3"; }));
+  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 2/4"; }));
   EXPECT_EQ(tool_->Text("edText1"), L"한");
   EXPECT_EQ(tool_->Text("edTranslated1"), L"?");
 
   // The roster goes while open: its rows still load, and the tool says the progress stops.
   ASSERT_TRUE(DeleteFileW(roster_.c_str()));
-  PressWithGameInFront(VK_NUMPAD6, L"名单 3/3");
+  PressWithGameInFront(VK_NUMPAD6, L"名单 3/4");
   EXPECT_EQ(tool_->Text("edTranslated1"), L"孫");
   tool_->Activate();
   const std::wstring said = NextMessage();
