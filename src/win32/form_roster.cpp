@@ -170,8 +170,9 @@ std::u16string TMainForm::RegisterRosterHotKeys() {
   for (const auto& key : keys) {
     if (key.key.VirtualKey == 0) continue;
     if (!RegisterHotKey(handle_, static_cast<int>(key.id), key.key.Modifiers, key.key.VirtualKey)) {
-      notice += U16("名单热键 ") + Utf8ToUtf16(key.name) + U16(" 无法注册：") +
-                SysErrorMessage(GetLastError());
+      const DWORD code = GetLastError();
+      notice += (notice.empty() ? u"" : u"\r\n") + U16("名单热键 ") + Utf8ToUtf16(key.name) +
+                U16(" 无法注册：") + SysErrorMessage(code);
     }
   }
   return notice;

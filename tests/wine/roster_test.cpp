@@ -251,9 +251,14 @@ TEST_F(RosterTest, DamagedAndLockedProgressAreSaidAndTheRowsStillLoad) {
   driver::WriteFileBytes(ProgressFile(), "current=3\r\ntyped=1-\r\n");
   StartTool();
   tool_->Activate();
+  // Another program holds the "next" key: the roster opens all the same, and the note says so.
+  ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, VK_NUMPAD6));
   ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
   const std::wstring damaged = NextMessage();
+  UnregisterHotKey(nullptr, 1);
   EXPECT_NE(damaged.find(L"进度文件“" + ProgressFile() + L"”第 2 行已损坏"), std::wstring::npos)
+      << driver::Narrow(damaged);
+  EXPECT_NE(damaged.find(L"名单热键 roster_next 无法注册"), std::wstring::npos)
       << driver::Narrow(damaged);
   // The good line before the damage holds, and the file is written anew.
   EXPECT_TRUE(CaptionHas(tool_->window(), L"名单 3/3"));
