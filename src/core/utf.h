@@ -8,6 +8,9 @@ namespace zuvikan {
 // Invalid input never throws: unpaired surrogates and bad bytes become U+FFFD.
 std::string Utf16ToUtf8(const std::u16string& text);
 std::u16string Utf8ToUtf16(const std::string& text);
+// Where strict UTF-8 first fails from `start` (a bad, overlong, surrogate or cut-off sequence),
+// or npos: the test of files that may be UTF-8 or the system's code page.
+size_t FirstBadUtf8(const std::string& bytes, size_t start = 0);
 // Convenience for literals in code and tests: UTF-8 "..." in, UTF-16 out.
 inline std::u16string U16(const char* utf8) { return Utf8ToUtf16(utf8); }
 
