@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "builtin/chinese_names.h"
+#include "builtin/proper_name_readings.h"
 #include "builtin/reading_candidates.h"
 #include "core/utf.h"
 #include "name_list.h"
@@ -50,8 +51,9 @@ int main(int argc, char** argv) {
   }
 
   BuiltInNameLookup reader;
+  ProperNameLookup proper(ProperNames::BuiltIn(), reader);
   OwnReadingTable no_table;
-  int top1 = 0, top3 = 0, reader_only = 0, mecab_right = 0, chinese = 0;
+  int top1 = 0, top3 = 0, reader_only = 0, mecab_right = 0, chinese = 0, proper_top1 = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     const bench_names::NameRow& row = rows[i];
     const ReadingCandidates family = RankReadings(
@@ -59,6 +61,15 @@ int main(int argc, char** argv) {
     const ReadingCandidates given =
         RankReadings({row.given, NamePart::kGiven, false, row.family, row.given}, reader, no_table);
     chinese += ReadsAsChineseName(row.family, row.given, reader);
+    // As name_forms reads it: the proper-names dictionary ahead of the reader.
+    const bool proper_first =
+        Rank(RankReadings({row.family, NamePart::kFamily, false, row.family, row.given}, proper,
+                          no_table),
+             row.family_reading) == 0 &&
+        Rank(RankReadings({row.given, NamePart::kGiven, false, row.family, row.given}, proper,
+                          no_table),
+             row.given_reading) == 0;
+    proper_top1 += proper_first;
     const int family_rank = Rank(family, row.family_reading);
     const int given_rank = Rank(given, row.given_reading);
     const bool first = family_rank == 0 && given_rank == 0;
@@ -78,8 +89,9 @@ int main(int argc, char** argv) {
   const double n = static_cast<double>(rows.size());
   std::printf(
       "%-28s %4zu names, %4d read as Chinese: candidates top-1 %5.1f %%, top-3 %5.1f %%;"
-      " name reader alone %5.1f %%; MeCab+IPAdic %5.1f %%\n",
+      " name reader alone %5.1f %%; MeCab+IPAdic %5.1f %%;"
+      " top-1 with the proper-names dictionary (name_forms) %5.1f %%\n",
       argv[1], rows.size(), chinese, 100.0 * top1 / n, 100.0 * top3 / n, 100.0 * reader_only / n,
-      100.0 * mecab_right / n);
+      100.0 * mecab_right / n, 100.0 * proper_top1 / n);
   return 0;
 }

@@ -18,6 +18,9 @@ enum class ReadingOrigin {
   kOnReading,       // the on-reading of each character
   kPlayerTable,     // the player's own readings
   kInputMethod,     // the system's input method
+  kPerson,          // the proper-names dictionary's historical person of that full name
+  kFamilyName,      // its family names
+  kGivenName,       // its given names
 };
 
 struct ReadingCandidate {

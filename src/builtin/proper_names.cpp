@@ -59,11 +59,12 @@ void ProperNames::Index() {
     }
     if (data_[line] == '=') {
       const std::string_view name(data_.data() + line + 1, end - line - 1);
-      current = name == "person"   ? &person_
-                : name == "family" ? &family_
-                : name == "given"  ? &given_
-                : name == "nanori" ? &nanori_
-                                   : nullptr;
+      current = name == "person"     ? &person_
+                : name == "family"   ? &family_
+                : name == "given"    ? &given_
+                : name == "nanori"   ? &nanori_
+                : name == "variants" ? &variants_
+                                     : nullptr;
       if (current) current->begin = current->end = end + 1;
     } else if (current && data_[line] != '#') {
       current->end = end + 1;
@@ -143,6 +144,14 @@ std::vector<std::u16string> ProperNames::Readings(NameKind kind, const std::u16s
     rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
   }
   return SplitReadings(rest);
+}
+
+std::u32string ProperNames::Variants(char32_t c) const {
+  std::string_view rest;
+  if (c >= 0x10000 || !FindLine(variants_, Utf16ToUtf8(Units(c)), rest)) return {};
+  std::u32string out;
+  for (char16_t unit : Utf8ToUtf16(std::string(rest))) out += unit;
+  return out;
 }
 
 std::vector<std::u16string> ProperNames::NameReadings(char16_t kanji) const {

@@ -21,6 +21,7 @@ class ProperNames : public NameDictionary {
   bool HasPrefix(NameKind kind, const std::u16string& prefix) const override;
   int Weight(NameKind kind, const std::u16string& name) const override;
   bool IsChineseFamilyName(const std::u16string& text) const override;
+  std::u32string Variants(char32_t c) const override;
 
   // Readings of a name of that kind, most attested first, in hiragana; a person's readings
   // are the family's kana, a space and the given name's kana. Empty when the name is unknown.
@@ -42,7 +43,7 @@ class ProperNames : public NameDictionary {
   void Index();
 
   std::string data_;
-  Section person_, family_, given_, nanori_;
+  Section person_, family_, given_, nanori_, variants_;
 };
 
 }  // namespace zuvikan

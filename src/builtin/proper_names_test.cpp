@@ -35,7 +35,9 @@ const char kFixture[] =
     "=given\n"
     "信玄\t3\tしんげん\n"
     "=nanori\n"
-    "信\tのぶ,さね\n";
+    "信\tのぶ,さね\n"
+    "=variants\n"
+    "冲\t沖\n";
 
 std::vector<std::string> Utf8(const std::vector<std::u16string>& list) {
   std::vector<std::string> out;
@@ -67,6 +69,8 @@ TEST(ProperNamesFixtureTest, FindsNamesOfEachKindInTheirOwnSection) {
   EXPECT_TRUE(names.Readings(NameKind::kFamily, U16("織田")).empty());
   EXPECT_EQ(Utf8(names.NameReadings(U16("信")[0])), (std::vector<std::string>{"のぶ", "さね"}));
   EXPECT_TRUE(names.NameReadings(U16("玄")[0]).empty());
+  EXPECT_EQ(names.Variants(U'冲'), U"沖");
+  EXPECT_TRUE(names.Variants(U'沖').empty());
 }
 
 TEST(ProperNamesFixtureTest, BrokenDataKnowsNoNames) {
@@ -111,7 +115,7 @@ bool IsHiragana(const std::u16string& text) {
 // every key character to be a kanji Shift-JIS holds, and the readings hiragana that survive it.
 TEST(ProperNamesDataTest, SectionsAreSortedAndHoldOnlyShiftJisKanji) {
   auto sections = ShippedSections();
-  for (const char* name : {"person", "family", "given", "nanori"}) {
+  for (const char* name : {"person", "family", "given", "nanori", "variants"}) {
     SCOPED_TRACE(name);
     const std::vector<std::string>& lines = sections[name];
     ASSERT_GT(lines.size(), 1000u);
@@ -127,6 +131,12 @@ TEST(ProperNamesDataTest, SectionsAreSortedAndHoldOnlyShiftJisKanji) {
         if (c == u' ') continue;
         ASSERT_TRUE(IsKanji(c) || c == 0x3005) << line;
         ASSERT_NE(Cp932EncodeUnit(c), "?") << line;
+      }
+      if (std::string(name) == "variants") {
+        for (char16_t c : Utf8ToUtf16(line.substr(line.rfind('\t') + 1))) {
+          ASSERT_TRUE(IsKanji(c) && Cp932EncodeUnit(c) != "?") << line;
+        }
+        continue;
       }
       std::istringstream readings(line.substr(line.rfind('\t') + 1));
       std::string reading;
@@ -173,13 +183,17 @@ TEST(ProperNamesPipelineTest, ChineseInputTakesTheFormsJapaneseWrite) {
     const char* chosen_given;
   } cases[] = {
       {"龙造寺", "隆信", "龍造寺", "隆信"},
-      {"里见", "义尧", "里見", ""},
-      {"冢原", "卜传", "", "卜伝"},
+      {"龙造寺", "长信", "龍造寺", ""},
+      {"里见", "义弘", "里見", "義弘"},
+      {"冲田", "总司", "沖田", "総司"},
       {"本庄", "繁长", "本庄", "繁長"},
-      {"于", "禁", "于", ""},
-      {"后", "羿", "后", ""},
       {"德川", "家康", "徳川", "家康"},
       {"丰臣", "秀吉", "豊臣", "秀吉"},
+      {"后藤", "又兵卫", "後藤", "又兵衛"},
+      {"于", "禁", "于", ""},
+      {"后", "羿", "后", ""},
+      {"范", "增", "范", "増"},
+      {"郁", "达夫", "郁", "達夫"},
   };
   BuiltinTextServices services;
   const BuiltinVariantData variants;

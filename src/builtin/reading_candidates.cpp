@@ -16,6 +16,10 @@ bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, Readin
   return true;
 }
 
+ReadingCandidates NameLookup::NameCandidates(const NameQuery& query) {
+  return Candidates(query.Text, query.Part);
+}
+
 void OwnReadingTable::Add(const std::u16string& kanji, const std::u16string& kana) {
   for (auto& entry : entries_) {
     if (entry.first == kanji) {
@@ -48,7 +52,7 @@ ReadingCandidates RankReadings(const NameQuery& query, NameLookup& reader,
   const bool chinese =
       query.Part != NamePart::kUnknown && ReadsAsChineseName(query.Family, query.Given, reader);
   if (chinese) AddCandidate(list, on_reading, ReadingOrigin::kOnReading);
-  for (const ReadingCandidate& candidate : reader.Candidates(query.Text, query.Part)) {
+  for (const ReadingCandidate& candidate : reader.NameCandidates(query)) {
     AddCandidate(list, kana(candidate.reading), candidate.origin);
   }
   if (!chinese && !AddCandidate(list, on_reading, ReadingOrigin::kOnReading)) {

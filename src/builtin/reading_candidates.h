@@ -20,12 +20,16 @@ constexpr size_t kMaxReadingCandidates = 5;
 // the same reading). Empty readings are never listed. True when it was added.
 bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, ReadingOrigin source);
 
+struct NameQuery;
+
 // What a name reader offers for one part: readings best first, in hiragana, each from
 // kNameDictionary or kComposed. The built-in reader in the program; a table in tests.
 class NameLookup {
  public:
   virtual ~NameLookup() = default;
   virtual ReadingCandidates Candidates(const std::u16string& text, NamePart part) = 0;
+  // The readings for one part of a whole name; a reader that knows full names looks at both.
+  virtual ReadingCandidates NameCandidates(const NameQuery& query);
 };
 
 // The program's built-in name reader.

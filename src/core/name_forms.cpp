@@ -6,6 +6,7 @@ namespace {
 
 // Names are short; the bound only stops a pathological input from searching for long.
 constexpr int kSearchBudget = 20000;
+constexpr int kOutweigh = 2;
 
 class FormSearch {
  public:
@@ -24,8 +25,10 @@ class FormSearch {
  private:
   void Walk(const std::vector<std::u32string>& forms, size_t i, std::u16string& prefix) {
     if (i == forms.size()) {
+      // Combinations come in order of preference; a later one must be far better attested to
+      // win, since a rare variant can have more entries than the form everyone writes.
       const int weight = names_.Weight(kind_, prefix);
-      if (weight > best_weight_) {
+      if (weight > 0 && (best_.empty() || weight > kOutweigh * best_weight_)) {
         best_weight_ = weight;
         best_ = prefix;
       }
@@ -55,10 +58,10 @@ void AddForm(std::u32string& forms, CharsetConverter& converter, char32_t c, Cha
 // can then hold it.
 std::vector<std::u32string> TextForms(TextServices& services, CharsetConverter& converter,
                                       const std::u16string& text, Charset charset,
-                                      const VariantData* variants) {
+                                      const VariantData* variants, const NameDictionary& names) {
   std::vector<std::u32string> out;
   for (char32_t c : CodePoints(text)) {
-    out.push_back(CharacterForms(services, converter, c, charset, variants));
+    out.push_back(CharacterForms(services, converter, c, charset, variants, names));
     if (out.back().empty()) return {};
   }
   return out;
@@ -78,7 +81,8 @@ std::vector<std::u32string> OwnForms(CharsetConverter& converter, const std::u16
 }  // namespace
 
 std::u32string CharacterForms(TextServices& services, CharsetConverter& converter, char32_t typed,
-                              Charset charset, const VariantData* variants) {
+                              Charset charset, const VariantData* variants,
+                              const NameDictionary& names) {
   if (typed == U'?') return {};
   const std::u32string traditional = CodePoints(services.MapToTraditional(Units(typed)));
   const char32_t trad = traditional.size() == 1 ? traditional[0] : typed;
@@ -93,6 +97,8 @@ std::u32string CharacterForms(TextServices& services, CharsetConverter& converte
     for (char32_t c : variants->FurtherVariants(trad)) AddForm(forms, converter, c, charset);
     for (char32_t c : variants->FurtherVariants(typed)) AddForm(forms, converter, c, charset);
   }
+  for (char32_t c : names.Variants(trad)) AddForm(forms, converter, c, charset);
+  for (char32_t c : names.Variants(typed)) AddForm(forms, converter, c, charset);
   return forms;
 }
 
@@ -107,10 +113,10 @@ ChosenNameForms ChooseNameForms(TextServices& services, const std::u16string& fa
   if (chinese) {
     chosen.Family = family;
   } else {
-    family_forms = TextForms(services, *converter, family, charset, variants);
+    family_forms = TextForms(services, *converter, family, charset, variants, names);
   }
   const std::vector<std::u32string> given_forms =
-      TextForms(services, *converter, given, charset, variants);
+      TextForms(services, *converter, given, charset, variants, names);
 
   if (!family_forms.empty() && !given_forms.empty()) {
     std::vector<std::u32string> person = family_forms;

@@ -23,6 +23,8 @@ class NameDictionary {
   virtual int Weight(NameKind kind, const std::u16string& name) const = 0;
   // Whether the text is a family name of China (these keep their own characters).
   virtual bool IsChineseFamilyName(const std::u16string& text) const = 0;
+  // Further forms of one character that the dictionary's own sources link to it.
+  virtual std::u32string Variants(char32_t c) const = 0;
 };
 
 // The forms chosen for the two name parts; a part is empty where the dictionary attests none
@@ -34,9 +36,10 @@ struct ChosenNameForms {
 
 // The forms a typed character can take that the charset holds, best first: the Japanese forms
 // of its traditional form, the traditional form, the character as typed and its Japanese
-// forms, then further variants. Empty when none has a form.
+// forms, then further variants, the dictionary's last. Empty when none has a form.
 std::u32string CharacterForms(TextServices& services, CharsetConverter& converter, char32_t typed,
-                              Charset charset, const VariantData* variants);
+                              Charset charset, const VariantData* variants,
+                              const NameDictionary& names);
 
 // A historical person's full name first, then a family name for the family part and a given
 // name for the given part; among attested combinations the best attested wins, then the one

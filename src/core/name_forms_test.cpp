@@ -55,6 +55,7 @@ class TableDictionary : public NameDictionary {
   bool IsChineseFamilyName(const std::u16string& text) const override {
     return chinese.count(text) != 0;
   }
+  std::u32string Variants(char32_t c) const override { return c == U'冲' ? U"沖" : U""; }
 
  private:
   const std::map<std::u16string, int>& Table(NameKind kind) const {
@@ -66,8 +67,8 @@ TableDictionary MakeDictionary() {
   TableDictionary names;
   names.persons = {{u"龍造寺 隆信", 1}, {u"里見 義堯", 1}};
   // The modern form is the commoner family name; only the person's entry says otherwise.
-  names.families = {{u"竜造寺", 9}, {u"龍造寺", 2}, {u"里見", 5}, {u"塚原", 4},
-                    {u"於", 3},     {u"関", 7},     {u"龍", 1},   {u"竜", 1}};
+  names.families = {{u"竜造寺", 9}, {u"龍造寺", 2}, {u"里見", 5}, {u"塚原", 4}, {u"於", 3},
+                    {u"関", 7},     {u"龍", 1},     {u"竜", 1},   {u"沖田", 3}};
   names.givens = {{u"隆信", 6}, {u"卜伝", 2}, {u"義堯", 1}};
   return names;
 }
@@ -93,6 +94,7 @@ TEST(NameForms, ChoosesTheAttestedCombination) {
       {"a Chinese family name without a form of its own takes the dictionary's", u"关", u"羽",
        u"関", u""},
       {"equal weights: the Japanese form comes first", u"龙", u"", u"竜", u""},
+      {"a variant only the dictionary links", u"冲田", u"", u"沖田", u""},
   };
   const TableDictionary names = MakeDictionary();
   for (const Case& c : cases) {

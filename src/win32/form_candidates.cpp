@@ -35,6 +35,12 @@ const wchar_t* SourceLabel(ReadingOrigin source) {
       return L"音读";
     case ReadingOrigin::kInputMethod:
       return L"输入法";
+    case ReadingOrigin::kPerson:
+      return L"人物";
+    case ReadingOrigin::kFamilyName:
+      return L"姓";
+    case ReadingOrigin::kGivenName:
+      return L"名";
   }
   return L"";
 }

@@ -78,6 +78,7 @@ void TMainForm::ConvertBoxes() {
   {
     UpdatingFlag updating(FUpdating);
     // Each part's reading is chosen knowing the whole name (a Chinese family name, say).
+    services_->UseProperNames(settings_.FNameForms);
     services_->StartNames(settings_.FOwnReadings, typed_family, typed_given);
     // Each box's text is set before its colour: the change handlers ignore the command's own
     // writes, so the colour set afterwards stands.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "builtin/proper_name_readings.h"
 #include "builtin/reading_candidates.h"
 #include "builtin/traditional_map.h"
 #include "core/errors.h"
@@ -132,7 +133,11 @@ std::u16string Win32TextServices::GetReading(const std::u16string& text, bool ka
   // is read, the input converted ahead.
   (part == NamePart::kFamily ? family_ : given_) = text;
   NameQuery query{text, part, katakana, family_, given_};
-  BuiltInNameLookup reader;
+  BuiltInNameLookup builtin;
+  // The dictionary is inflated only when the option asks for it.
+  std::unique_ptr<ProperNameLookup> proper;
+  if (proper_names_) proper = std::make_unique<ProperNameLookup>(ProperNames::BuiltIn(), builtin);
+  NameLookup& reader = proper ? static_cast<NameLookup&>(*proper) : builtin;
   // The input method's reading, when it made one, is the one the box shows, as without
   // candidates; the built-in reader's ranking adds the alternatives.
   bool used_input_method = false;

@@ -21,6 +21,8 @@ class Win32TextServices : public TextServices {
   void SetBusyCursor(bool busy) override;
   // Where readings come from (configuration key "reading_source").
   void SetReadingSource(ReadingSource source) { reading_source_ = source; }
+  // Whether the proper-names dictionary's readings come first (configuration key "name_forms").
+  void UseProperNames(bool on) { proper_names_ = on; }
   bool SystemMapsTraditional() const { return system_maps_traditional_; }
   // Before a convert command: the player's table and both name parts as typed, so that each
   // part's reading knows the whole name. Forgets the candidates of the last command.
@@ -32,6 +34,7 @@ class Win32TextServices : public TextServices {
 
  private:
   ReadingSource reading_source_ = ReadingSource::kAuto;
+  bool proper_names_ = false;
   unsigned long thread_locale_;  // read once, at program start
   // False where the system's mapping leaves simplified characters as they are (Wine): the
   // built-in table stands in.

@@ -1,0 +1,59 @@
+// Readings from the proper-names dictionary, merged before the next reader's without repeats.
+#include "builtin/proper_name_readings.h"
+
+namespace zuvikan {
+namespace {
+
+// The dictionary lists up to six readings of a name; the rarest would crowd out the reader's.
+constexpr size_t kDictionaryReadings = 3;
+
+// The name readings of each kanji, the first of each, joined; empty when a kanji has none.
+std::u16string ComposedNameReading(const ProperNames& names, const std::u16string& text) {
+  std::u16string out;
+  for (char16_t c : text) {
+    const std::vector<std::u16string> readings = names.NameReadings(c);
+    if (readings.empty()) return u"";
+    out += readings.front();
+  }
+  return out;
+}
+
+}  // namespace
+
+ReadingCandidates ProperNameLookup::NameCandidates(const NameQuery& query) {
+  ReadingCandidates out;
+  const bool family = query.Part == NamePart::kFamily;
+  if (query.Part != NamePart::kUnknown && !query.Family.empty() && !query.Given.empty()) {
+    for (const std::u16string& both :
+         names_.Readings(NameKind::kPerson, query.Family + u' ' + query.Given)) {
+      const size_t space = both.find(u' ');
+      if (space == std::u16string::npos) continue;
+      AddCandidate(out, family ? both.substr(0, space) : both.substr(space + 1),
+                   ReadingOrigin::kPerson);
+    }
+  }
+  // The reader's own name dictionary ranks by use, which the proper names lack.
+  const ReadingCandidates next = next_.NameCandidates(query);
+  for (const ReadingCandidate& candidate : next) {
+    if (candidate.origin == ReadingOrigin::kNameDictionary) {
+      AddCandidate(out, candidate.reading, candidate.origin);
+    }
+  }
+  if (query.Part != NamePart::kUnknown) {
+    const std::vector<std::u16string> readings =
+        names_.Readings(family ? NameKind::kFamily : NameKind::kGiven, query.Text);
+    for (size_t i = 0; i < readings.size() && i < kDictionaryReadings; ++i) {
+      AddCandidate(out, readings[i],
+                   family ? ReadingOrigin::kFamilyName : ReadingOrigin::kGivenName);
+    }
+  }
+  for (const ReadingCandidate& candidate : next) {
+    AddCandidate(out, candidate.reading, candidate.origin);
+  }
+  if (query.Part == NamePart::kGiven) {
+    AddCandidate(out, ComposedNameReading(names_, query.Text), ReadingOrigin::kComposed);
+  }
+  return out;
+}
+
+}  // namespace zuvikan

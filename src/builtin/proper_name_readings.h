@@ -1,0 +1,24 @@
+// Readings from the proper-names dictionary, ahead of another reader's: a historical person's
+// full name, then family or given names, then kanji name readings (名乗り) put together.
+#pragma once
+
+#include "builtin/proper_names.h"
+#include "builtin/reading_candidates.h"
+
+namespace zuvikan {
+
+class ProperNameLookup : public NameLookup {
+ public:
+  ProperNameLookup(const ProperNames& names, NameLookup& next) : names_(names), next_(next) {}
+  // The other reader's alone: whether a name is Chinese is judged on its dictionary.
+  ReadingCandidates Candidates(const std::u16string& text, NamePart part) override {
+    return next_.Candidates(text, part);
+  }
+  ReadingCandidates NameCandidates(const NameQuery& query) override;
+
+ private:
+  const ProperNames& names_;
+  NameLookup& next_;
+};
+
+}  // namespace zuvikan

@@ -1,0 +1,148 @@
+// Readings from the proper-names dictionary: the order of its sources before the reader's, on a
+// small fixture, and the ranking the candidates menu shows.
+#include "builtin/proper_name_readings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "builtin/chinese_names.h"
+#include "core/utf.h"
+
+namespace zuvikan {
+namespace {
+
+const char kNames[] =
+    "=person\n"
+    "吉川 元春\tきっかわ もとはる\n"
+    "=family\n"
+    "吉川\t9\tよしかわ,きっかわ,きちかわ,よかわ\n"
+    "劉\t1\tりゅう\n"
+    "=given\n"
+    "元春\t2\tもとはる\n"
+    "備\t1\tそなう\n"
+    "=nanori\n"
+    "兼\tかね\n"
+    "続\tつぐ\n"
+    "=variants\n";
+
+// The name reader behind the dictionary: one name it knows, the rest composed.
+class FixedReader : public NameLookup {
+ public:
+  ReadingCandidates Candidates(const std::u16string& text, NamePart) override {
+    if (text == U16("吉川")) return {{U16("よしかわ"), ReadingOrigin::kNameDictionary, 0.0}};
+    if (text == U16("劉")) return {{U16("りゅう"), ReadingOrigin::kNameDictionary, 0.0}};
+    return {{U16("くみたて"), ReadingOrigin::kComposed, 0.0}};
+  }
+};
+
+std::vector<std::pair<std::string, ReadingOrigin>> Listed(const ReadingCandidates& list) {
+  std::vector<std::pair<std::string, ReadingOrigin>> out;
+  for (const ReadingCandidate& c : list) out.emplace_back(Utf16ToUtf8(c.reading), c.origin);
+  return out;
+}
+
+TEST(ProperNameReadingsTest, SourcesInOrder) {
+  const ProperNames names(kNames);
+  FixedReader reader;
+  ProperNameLookup lookup(names, reader);
+  using R = ReadingOrigin;
+  const struct {
+    const char* name;
+    const char* family;
+    const char* given;
+    NamePart part;
+    std::vector<std::pair<std::string, ReadingOrigin>> expected;
+  } cases[] = {
+      {"the person decides the family's reading",
+       "吉川",
+       "元春",
+       NamePart::kFamily,
+       {{"きっかわ", R::kPerson}, {"よしかわ", R::kNameDictionary}, {"きちかわ", R::kFamilyName}}},
+      {"and the given name's",
+       "吉川",
+       "元春",
+       NamePart::kGiven,
+       {{"もとはる", R::kPerson}, {"くみたて", R::kComposed}}},
+      {"without the person: the reader's dictionary, then at most three of the dictionary's",
+       "吉川",
+       "広家",
+       NamePart::kFamily,
+       {{"よしかわ", R::kNameDictionary},
+        {"きっかわ", R::kFamilyName},
+        {"きちかわ", R::kFamilyName}}},
+      {"a given name the dictionary lacks: composed, then the name readings put together",
+       "直江",
+       "兼続",
+       NamePart::kGiven,
+       {{"くみたて", R::kComposed}, {"かねつぐ", R::kComposed}}},
+      {"a given name alone",
+       "",
+       "元春",
+       NamePart::kGiven,
+       {{"もとはる", R::kGivenName}, {"くみたて", R::kComposed}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::u16string text = U16(c.part == NamePart::kFamily ? c.family : c.given);
+    NameQuery query{text, c.part, false, U16(c.family), U16(c.given)};
+    EXPECT_EQ(Listed(lookup.NameCandidates(query)), c.expected);
+  }
+  // Whether a name is Chinese is judged on the reader's dictionary alone.
+  EXPECT_EQ(Listed(lookup.Candidates(U16("備"), NamePart::kGiven)),
+            (std::vector<std::pair<std::string, ReadingOrigin>>{{"くみたて", R::kComposed}}));
+}
+
+// Through the ranking the menu shows: a Chinese name keeps its on-reading first even where the
+// dictionary knows its parts as Japanese names.
+TEST(ProperNameReadingsTest, ChineseNamesKeepTheirOnReading) {
+  const ProperNames names(kNames);
+  FixedReader reader;
+  ProperNameLookup lookup(names, reader);
+  OwnReadingTable none;
+  const ReadingCandidates given =
+      RankReadings({U16("備"), NamePart::kGiven, false, U16("劉"), U16("備")}, lookup, none);
+  ASSERT_FALSE(given.empty());
+  EXPECT_EQ(Utf16ToUtf8(given[0].reading), "び");
+  EXPECT_EQ(given[0].origin, ReadingOrigin::kOnReading);
+  const ReadingCandidates family =
+      RankReadings({U16("吉川"), NamePart::kFamily, true, U16("吉川"), U16("元春")}, lookup, none);
+  EXPECT_EQ(Utf16ToUtf8(family[0].reading), "キッカワ");
+}
+
+// The built-in data on names the reader alone gets wrong.
+TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
+  BuiltInNameLookup reader;
+  ProperNameLookup lookup(ProperNames::BuiltIn(), reader);
+  OwnReadingTable none;
+  const struct {
+    const char* family;
+    const char* given;
+    const char* family_reading;
+    const char* given_reading;
+  } cases[] = {
+      {"直江", "兼続", "なおえ", "かねつぐ"},
+      {"吉川", "元春", "きっかわ", "もとはる"},
+      {"龍造寺", "隆信", "りゅうぞうじ", "たかのぶ"},
+      {"島津", "義久", "しまづ", "よしひさ"},
+      {"浅井", "長政", "あざい", "ながまさ"},
+      {"源", "頼朝", "みなもと", "よりとも"},
+      {"劉", "備", "りゅう", "び"},
+      {"諸葛", "亮", "しょかつ", "りょう"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.family);
+    const std::u16string family = U16(c.family), given = U16(c.given);
+    EXPECT_EQ(
+        Utf16ToUtf8(RankReadings({family, NamePart::kFamily, false, family, given}, lookup, none)[0]
+                        .reading),
+        c.family_reading);
+    EXPECT_EQ(
+        Utf16ToUtf8(
+            RankReadings({given, NamePart::kGiven, false, family, given}, lookup, none)[0].reading),
+        c.given_reading);
+  }
+}
+
+}  // namespace
+}  // namespace zuvikan
