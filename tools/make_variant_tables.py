@@ -3,9 +3,11 @@
 
 Sources (Debian packages): OpenCC's Japanese variant data and its tables of forms of one
 character (libopencc-data, Apache-2.0: JPVariants, JPShinjitaiCharacters, STCharacters,
-TSCharacters, TWVariants, HKVariants and their Rev tables) and Unihan's kZVariant,
+TSCharacters, TWVariants, HKVariants and their Rev tables), Unihan's kZVariant,
 kSemanticVariant, kTraditionalVariant and kSimplifiedVariant links (unicode-data, Unicode
-licence: Unihan_Variants.txt.bz2). A further variant may also be two such links in a row, each
+licence: Unihan_Variants.txt.bz2) and kanjidic's JIS cross-references between variants (EDRDG,
+CC BY-SA 3.0: /usr/share/edict/kanjidic); and pairs of our own that none of them links
+(tools/variants/own_links.tsv). A further variant may also be two such links in a row, each
 from one character to another form of it, e.g. 硷 to its traditional form 鹼, then to 鹼's
 Japanese form 鹸.
 
@@ -25,6 +27,8 @@ from opencc_dump import opencc_entries
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 UNIHAN = '/usr/share/unicode/Unihan_Variants.txt.bz2'
+KANJIDIC = '/usr/share/edict/kanjidic'
+OWN_LINKS = os.path.join(ROOT, 'tools/variants/own_links.tsv')
 REVIEW = os.path.join(ROOT, 'tools/variants/review.tsv')
 CANDIDATES = os.path.join(ROOT, 'tools/variants/candidates.tsv')
 OUTPUT = os.path.join(ROOT, 'src/builtin/variant_data.cpp')
@@ -93,7 +97,46 @@ def same_character_links(traditional_all):
     for s, forms in traditional_all.items():
         for t in forms[1:]:  # the first is the traditional form the conversion uses already
             link(s, t, 'STCharacters')
+    for a, b in kanjidic_links():
+        link(a, b, 'kanjidic')
+        link(b, a, 'kanjidic (reverse)')
+    for a, b in own_links():
+        link(a, b, 'own')
     return links
+
+
+def kanjidic_links():
+    """(kanji, variant) from kanjidic's JIS cross-references XJ0, XJ1 and XJ2 (JIS X 0208, 0212
+    and 0213 codes of a variant of the entry's kanji)."""
+    out = []
+    with open(KANJIDIC, 'rb') as f:
+        for raw in f:
+            fields = raw.decode('euc_jp', errors='replace').split(' ')
+            for field in fields[1:]:
+                if len(field) != 7 or not field.startswith('XJ') or field[2] not in '012':
+                    continue
+                try:
+                    code = bytes([int(field[3:5], 16) | 0x80, int(field[5:7], 16) | 0x80])
+                    other = (code.decode('euc_jp') if field[2] == '0' else
+                             (b'\x8f' + code).decode('euc_jp') if field[2] == '1' else
+                             code.decode('euc_jis_2004'))
+                except (UnicodeDecodeError, ValueError):
+                    continue
+                if len(other) == 1 and other != fields[0]:
+                    out.append((fields[0], other))
+    return out
+
+
+def own_links():
+    """(character, variant) pairs that no installed source links, from tools/variants/own_links.tsv."""
+    out = []
+    with open(OWN_LINKS, encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            a, b = line.rstrip('\n').split('\t')[:2]
+            out.append((a, b))
+    return out
 
 
 def candidates(verdicts):
@@ -195,7 +238,8 @@ def main():
                 '// Sources: OpenCC JPVariants, JPShinjitaiCharacters, STCharacters, TSCharacters,\n'
                 '// TWVariants, TWVariantsRev, HKVariants, HKVariantsRev (Apache-2.0); Unihan\n'
                 '// kZVariant, kSemanticVariant, kTraditionalVariant, kSimplifiedVariant (Unicode\n'
-                '// licence). Notices:\n'
+                '// licence); kanjidic JIS cross-references (EDRDG, CC BY-SA 3.0); our own links\n'
+                '// (tools/variants/own_links.tsv). Notices:\n'
                 '// src/builtin/variant_data_NOTICE.txt. Review: tools/variants/review.tsv.\n'
                 '// Command: python3 tools/make_variant_tables.py\n'
                 '#include "builtin/variant_data.h"\n\n'

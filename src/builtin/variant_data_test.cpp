@@ -59,6 +59,8 @@ TEST(VariantDataTest, RefusedLinksAreAbsent) {
   EXPECT_EQ(kVariants.FurtherVariants(U'仿'), U"倣");      // not 彷, 髣: 彷彿 only
   EXPECT_EQ(kVariants.FurtherVariants(U'沉'), U"沈");      // not 瀋 through 沈
   EXPECT_EQ(kVariants.FurtherVariants(U'鵰'), U"");        // not 雕, 彫: "carve"
+  EXPECT_EQ(kVariants.FurtherVariants(U'吗'), U"");        // kanjidic: not 罵, "scold"
+  EXPECT_EQ(kVariants.FurtherVariants(U'磺'), U"");        // kanjidic: not 礦, "ore"
 }
 
 TEST(VariantDataTest, RescueWithTheRealTables) {
@@ -78,6 +80,9 @@ TEST(VariantDataTest, RescueWithTheRealTables) {
       {u"硷", u"鹸", false},
       {u"脏", u"?", true},
       {u"办", u"?", true},
+      // kanjidic's cross-references, and pairs no source links.
+      {u"颊囊", u"頬嚢", false},
+      {u"姬俱喻溉驮", u"姫倶喩漑駄", false},
   };
   for (const Case& c : cases) {
     int beeps = 0;
