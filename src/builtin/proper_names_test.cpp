@@ -183,7 +183,7 @@ TEST(ProperNamesPipelineTest, ChineseInputTakesTheFormsJapaneseWrite) {
     const char* chosen_given;
   } cases[] = {
       {"龙造寺", "隆信", "龍造寺", "隆信"},
-      {"龙造寺", "长信", "龍造寺", ""},
+      {"龙造寺", "长信", "龍造寺", "長信"},
       {"里见", "义弘", "里見", "義弘"},
       {"冲田", "总司", "沖田", "総司"},
       {"本庄", "繁长", "本庄", "繁長"},

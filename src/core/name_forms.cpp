@@ -130,8 +130,13 @@ ChosenNameForms ChooseNameForms(TextServices& services, const std::u16string& fa
       return chosen;
     }
   }
-  if (!chinese) chosen.Family = FormSearch(names, NameKind::kFamily).Best(family_forms);
-  chosen.Given = FormSearch(names, NameKind::kGiven).Best(given_forms);
+  // A spelling attested for the other kind of name still shows how the name is written.
+  auto best = [&](NameKind kind, NameKind other, const std::vector<std::u32string>& forms) {
+    std::u16string found = FormSearch(names, kind).Best(forms);
+    return found.empty() ? FormSearch(names, other).Best(forms) : found;
+  };
+  if (!chinese) chosen.Family = best(NameKind::kFamily, NameKind::kGiven, family_forms);
+  chosen.Given = best(NameKind::kGiven, NameKind::kFamily, given_forms);
   return chosen;
 }
 

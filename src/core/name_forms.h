@@ -42,9 +42,9 @@ std::u32string CharacterForms(TextServices& services, CharsetConverter& converte
                               const NameDictionary& names);
 
 // A historical person's full name first, then a family name for the family part and a given
-// name for the given part; among attested combinations the best attested wins, then the one
-// whose characters come first in CharacterForms. A family name on the Chinese list whose own
-// characters the charset holds keeps them.
+// name for the given part (either, where its own kind attests none); among attested combinations
+// the best attested wins, then the one whose characters come first in CharacterForms. A family name
+// on the Chinese list whose own characters the charset holds keeps them.
 ChosenNameForms ChooseNameForms(TextServices& services, const std::u16string& family,
                                 const std::u16string& given, Charset charset,
                                 const VariantData* variants, const NameDictionary& names);

@@ -88,6 +88,7 @@ TEST(NameForms, ChoosesTheAttestedCombination) {
       {"without a person, the best attested family name", u"龙造寺", u"政家", u"竜造寺", u""},
       {"a further variant the family name attests", u"冢原", u"卜伝", u"塚原", u"卜伝"},
       {"a given name alone", u"", u"隆信", u"", u"隆信"},
+      {"a given name written as the dictionary writes a family name", u"", u"冢原", u"", u"塚原"},
       {"a name the dictionary lacks keeps the conversion's result", u"山本", u"勘助", u"", u""},
       {"a character with no form anywhere leaves its part alone", u"鿏原", u"隆信", u"", u"隆信"},
       {"a one-character Chinese family name keeps its own character", u"于", u"禁", u"于", u""},
