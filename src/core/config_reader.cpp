@@ -72,12 +72,9 @@ void ForEachLine(const std::string& text, Handler&& line_handler) {
   }
 }
 
-// The keys compared whole, in the order they are tried. A new key is one row here and one
-// field of FormSettings.
-struct KeyRule {
-  const char* key;
-  void (*apply)(FormSettings& settings, const AnsiWidener& widen, const std::string& value);
-};
+const std::pair<const char*, ReadingSource> kSources[] = {{"ime", ReadingSource::kIme},
+                                                          {"builtin", ReadingSource::kBuiltin},
+                                                          {"auto", ReadingSource::kAuto}};
 
 void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std::string& value) {
   // Cut at each ";" as NextToken does, by position: a long line must not cost its length
@@ -97,24 +94,45 @@ void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std:
   for (const std::string& piece : pieces) settings.PresetNames.push_back(widen(piece));
 }
 
+std::vector<std::u16string> One(std::u16string text) { return {std::move(text)}; }
+std::u16string BoolText(bool value) { return value ? u"true" : u"false"; }
+// A slot that is off is written empty, whatever its modifiers.
+std::u16string HotKeyValue(const TMyHotKey& key) {
+  return key.VirtualKey == 0 ? std::u16string() : Utf8ToUtf16(HotKeyText(key));
+}
+
+// A new key is one row here and one field of FormSettings; with `values` given, the settings
+// window writes it too.
 const KeyRule kKeyRules[] = {
-    {"kanji1", &AddPresetNames},
-    {"default_hira", [](FormSettings& s, const AnsiWidener& widen,
-                        const std::string& v) { s.FDefaultHira = ConfigBoolValue(widen, v); }},
-    {"default_random", [](FormSettings& s, const AnsiWidener& widen,
-                          const std::string& v) { s.FDefaultRandom = ConfigBoolValue(widen, v); }},
-    {"target_exe", [](FormSettings& s, const AnsiWidener& widen,
-                      const std::string& v) { s.FTargetExe = widen(v); }},
-    {"target_window_class", [](FormSettings& s, const AnsiWidener& widen,
-                               const std::string& v) { s.FTargetWindowClass = widen(v); }},
-    {"target_window_text", [](FormSettings& s, const AnsiWidener& widen,
-                              const std::string& v) { s.FTargetWindowText = widen(v); }},
+    {"kanji1", &AddPresetNames, KeyShape::kPieces,
+     [](const FormSettings& s) { return s.PresetNames; }},
+    {"default_hira",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FDefaultHira = ConfigBoolValue(widen, v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FDefaultHira)); }},
+    {"default_random",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FDefaultRandom = ConfigBoolValue(widen, v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FDefaultRandom)); }},
+    {"target_exe",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FTargetExe = widen(v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(s.FTargetExe); }},
+    {"target_window_class",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FTargetWindowClass = widen(v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(s.FTargetWindowClass); }},
+    {"target_window_text",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FTargetWindowText = widen(v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(s.FTargetWindowText); }},
     {"reading_source",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       static const std::pair<const char*, ReadingSource> kSources[] = {
-           {"ime", ReadingSource::kIme},
-           {"builtin", ReadingSource::kBuiltin},
-           {"auto", ReadingSource::kAuto}};
        for (const auto& source : kSources) {
          if (v == source.first) {
            s.FReadingSource = source.second;
@@ -122,13 +140,29 @@ const KeyRule kKeyRules[] = {
          }
        }
        RaiseValueError(widen, "'%s' is not a valid reading source", v);
+     },
+     KeyShape::kSingle,
+     [](const FormSettings& s) {
+       for (const auto& source : kSources) {
+         if (s.FReadingSource == source.second) return One(Utf8ToUtf16(source.first));
+       }
+       return One(u"auto");
      }},
-    {"variant_rescue", [](FormSettings& s, const AnsiWidener& widen,
-                          const std::string& v) { s.FVariantRescue = ConfigBoolValue(widen, v); }},
-    {"japanese_forms", [](FormSettings& s, const AnsiWidener& widen,
-                          const std::string& v) { s.FJapaneseForms = ConfigBoolValue(widen, v); }},
-    {"name_forms", [](FormSettings& s, const AnsiWidener& widen,
-                      const std::string& v) { s.FNameForms = ConfigBoolValue(widen, v); }},
+    {"variant_rescue",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FVariantRescue = ConfigBoolValue(widen, v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FVariantRescue)); }},
+    {"japanese_forms",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FJapaneseForms = ConfigBoolValue(widen, v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FJapaneseForms)); }},
+    {"name_forms",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FNameForms = ConfigBoolValue(widen, v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FNameForms)); }},
     {"charset",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        if (v == "cp932") {
@@ -138,18 +172,53 @@ const KeyRule kKeyRules[] = {
        } else {
          RaiseValueError(widen, "'%s' is not a valid charset", v);
        }
+     },
+     KeyShape::kSingle,
+     [](const FormSettings& s) {
+       return One(s.FCharset == Charset::kJis0208 ? u"jis0208" : u"cp932");
      }},
-    {"reading", [](FormSettings& s, const AnsiWidener& widen,
-                   const std::string& v) { s.FOwnReadings.push_back(ParseOwnReading(v, widen)); }},
-    {"roster", [](FormSettings& s, const AnsiWidener& widen,
-                  const std::string& v) { s.FRoster = widen(TrimControl(v)); }},
-    {"roster_next", [](FormSettings& s, const AnsiWidener&,
-                       const std::string& v) { ParseHotKey(s.FRosterNext, v); }},
-    {"roster_prev", [](FormSettings& s, const AnsiWidener&,
-                       const std::string& v) { ParseHotKey(s.FRosterPrev, v); }},
+    {"reading",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FOwnReadings.push_back(ParseOwnReading(v, widen));
+     },
+     KeyShape::kEntryPerLine,
+     [](const FormSettings& s) {
+       std::vector<std::u16string> entries;
+       for (const OwnReading& reading : s.FOwnReadings) {
+         entries.push_back(reading.Kanji + u":" + reading.Kana);
+       }
+       return entries;
+     }},
+    {"roster",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FRoster = widen(TrimControl(v));
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(s.FRoster); }},
+    {"roster_next",
+     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+       ParseHotKey(s.FRosterNext, v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(HotKeyValue(s.FRosterNext)); }},
+    {"roster_prev",
+     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
+       ParseHotKey(s.FRosterPrev, v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(HotKeyValue(s.FRosterPrev)); }},
 };
 
 }  // namespace
+
+std::span<const KeyRule> ConfigKeyRules() { return kKeyRules; }
+
+void SplitConfigLine(const std::string& raw_line, const AnsiWidener& widen, ConfigEncoding encoding,
+                     std::string& key, std::string& value) {
+  const std::string line = TrimControl(raw_line);
+  size_t equals = line.find('=');
+  size_t equals_length = 1;
+  TakeFullWidthEquals(line, widen, encoding, equals, equals_length);
+  key = line.substr(0, equals);
+  value = equals == std::string::npos ? std::string() : line.substr(equals + equals_length);
+}
 
 std::vector<std::string> SplitConfigLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -202,14 +271,9 @@ ConfigReader::ConfigReader(FormSettings& settings, AnsiWidener widen, ConfigEnco
     : settings_(settings), widen_(std::move(widen)), encoding_(encoding) {}
 
 void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
-  const std::string line = TrimControl(raw_line);
-  if (line.empty()) return;
-  size_t equals = line.find('=');
-  size_t equals_length = 1;
-  TakeFullWidthEquals(line, widen_, encoding_, equals, equals_length);
-  const std::string key = line.substr(0, equals);
-  const std::string value =
-      equals == std::string::npos ? std::string() : line.substr(equals + equals_length);
+  if (TrimControl(raw_line).empty()) return;
+  std::string key, value;
+  SplitConfigLine(raw_line, widen_, encoding_, key, value);
 
   if (key.compare(0, 6, "hotkey") == 0) {
     if (key == "hotkey_switch") {

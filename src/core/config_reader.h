@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,30 @@ bool TryConfigBool(const std::string& value, bool& result);
 
 // The encoding of a file's bytes: the system's ANSI code page, or UTF-8.
 enum class ConfigEncoding { kAnsi, kUtf8 };
+
+// The key of a line as the reader takes it, and its value: the line trimmed, then cut at its
+// first "=", or a full-width "＝" that comes before any "=" (none: all key, an empty value).
+void SplitConfigLine(const std::string& line, const AnsiWidener& widen, ConfigEncoding encoding,
+                     std::string& key, std::string& value);
+
+// How a key's values stand in the file, which is how the writer puts them back.
+enum class KeyShape {
+  kSingle,        // one value; of several lines, the last one counts
+  kPieces,        // entries joined by ";", each line adding its own
+  kEntryPerLine,  // one entry a line, each line adding its own
+};
+
+// One key of the file besides the hot key slots: how the reader applies a value, and the
+// value or entries the writer writes for the settings (null: the writer leaves it alone).
+struct KeyRule {
+  const char* key;
+  void (*apply)(FormSettings& settings, const AnsiWidener& widen, const std::string& value);
+  KeyShape shape = KeyShape::kSingle;
+  std::vector<std::u16string> (*values)(const FormSettings& settings) = nullptr;
+};
+
+// The keys compared whole, in the order they are tried.
+std::span<const KeyRule> ConfigKeyRules();
 
 class ConfigReader {
  public:

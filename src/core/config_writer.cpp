@@ -1,0 +1,499 @@
+// Writes settings back into the configuration file's bytes, keeping all else the file holds.
+#include "core/config_writer.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/config_file.h"
+#include "core/errors.h"
+#include "core/hot_keys.h"
+#include "core/utf.h"
+
+namespace zuvikan {
+
+namespace {
+
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+// A new file, or one without any line end, gets the system's own.
+const std::string kDefaultLineEnd = "\r\n";
+constexpr int kSwitchSlot = 6;
+
+// The file cut as the reader cuts it, each line with its own end.
+struct FileLines {
+  std::string mark;  // the byte-order mark, kept in front of the first line
+  std::vector<std::pair<std::string, std::string>> lines;  // text, end ("" for none)
+  std::string tail;  // from a zero byte on, which the reader never reads
+};
+
+FileLines CutLines(const std::string& bytes) {
+  FileLines file;
+  size_t start = 0;
+  if (bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+    file.mark = kByteOrderMark;
+    start = kByteOrderMark.size();
+  }
+  const size_t zero = bytes.find('\0', start);
+  const size_t size = zero == std::string::npos ? bytes.size() : zero;
+  if (zero != std::string::npos) file.tail = bytes.substr(zero);
+  while (start < size) {
+    size_t stop = start;
+    while (stop < size && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
+    size_t next = stop;
+    if (next < size)
+      next += bytes[next] == '\r' && next + 1 < size && bytes[next + 1] == '\n' ? 2 : 1;
+    file.lines.emplace_back(bytes.substr(start, stop - start), bytes.substr(stop, next - stop));
+    start = next;
+  }
+  return file;
+}
+
+std::u16string Quoted(const std::u16string& text) { return u"\u201C" + text + u"\u201D"; }
+
+[[noreturn]] void RaiseForKey(const std::string& key, const char* what) {
+  throw AppError::Wide(u"设置" + Quoted(Utf8ToUtf16(key)) + Utf8ToUtf16(what));
+}
+
+// The value conversions of the file's own encoding.
+class ValueCodec {
+ public:
+  ValueCodec(ConfigEncoding encoding, const AnsiCodec& ansi) : encoding_(encoding), ansi_(ansi) {}
+  ConfigEncoding encoding() const { return encoding_; }
+
+  std::u16string Widen(const std::string& bytes) const {
+    return encoding_ == ConfigEncoding::kAnsi ? ansi_.widen(bytes) : Utf8ToUtf16(bytes);
+  }
+  AnsiWidener Widener() const {
+    return [this](const std::string& bytes) { return Widen(bytes); };
+  }
+
+  // The value's bytes in the file; raises, naming the key, what cannot stand in a line.
+  std::string Narrow(const std::string& key, const std::u16string& value) const {
+    for (char16_t unit : value) {
+      if (unit == u'\r' || unit == u'\n' || unit == 0) RaiseForKey(key, "的值不能含有换行符。");
+    }
+    std::string bytes;
+    if (encoding_ != ConfigEncoding::kAnsi) {
+      if (Utf8ToUtf16(Utf16ToUtf8(value)) == value) return Utf16ToUtf8(value);
+    } else if (ansi_.narrow(value, bytes)) {
+      return bytes;
+    }
+    // Name the first character that the encoding lacks.
+    for (size_t i = 0; i < value.size(); ++i) {
+      const bool pair = value[i] >= 0xD800 && value[i] <= 0xDBFF && i + 1 < value.size();
+      const std::u16string character = value.substr(i, pair ? 2 : 1);
+      std::string ignored;
+      const bool fits = encoding_ == ConfigEncoding::kAnsi
+                            ? ansi_.narrow(character, ignored)
+                            : Utf8ToUtf16(Utf16ToUtf8(character)) == character;
+      if (!fits) {
+        throw AppError::Wide(u"设置" + Quoted(Utf8ToUtf16(key)) + u"里的" + Quoted(character) +
+                             u"无法写进配置文件：文件的编码里没有这个字。");
+      }
+      if (pair) ++i;
+    }
+    RaiseForKey(key, "的值无法写进配置文件。");
+  }
+
+ private:
+  ConfigEncoding encoding_;
+  const AnsiCodec& ansi_;
+};
+
+// What one line of the file is to the reader.
+enum class LineKind { kOther, kBroken, kSlot, kRule };
+
+struct LineInfo {
+  LineKind kind = LineKind::kOther;
+  std::string key;
+  int slot = 0;                         // kSlot, and a broken line of a slot: 1 to 6
+  bool is_switch = false;               // "hotkey_switch"
+  TMyHotKey hot_key;                    // kSlot: the combination the line sets
+  int rule = -1;                        // the key's index into ConfigKeyRules(), refused lines too
+  std::vector<std::u16string> entries;  // kRule of a list key: the entries the line adds
+};
+
+int SlotOfKey(const std::string& key, bool& is_switch) {
+  is_switch = key == "hotkey_switch";
+  if (is_switch) return kSwitchSlot;
+  if (key.compare(0, 6, "hotkey") != 0) return 0;
+  const char last = key.back();
+  return last >= '1' && last <= '6' ? last - '0' : 0;
+}
+
+LineInfo Classify(const std::string& text, const AnsiWidener& widen, ConfigEncoding encoding) {
+  LineInfo info;
+  std::string value;
+  SplitConfigLine(text, widen, encoding, info.key, value);
+  info.slot = SlotOfKey(info.key, info.is_switch);
+  const auto rules = ConfigKeyRules();
+  for (size_t r = 0; r < rules.size() && info.rule < 0; ++r) {
+    if (info.key == rules[r].key) info.rule = static_cast<int>(r);
+  }
+  FormSettings alone;
+  try {
+    ConfigReader(alone, widen, encoding).ApplyConfigLine(text);
+  } catch (const AppError&) {
+    info.kind = LineKind::kBroken;
+    return info;
+  }
+  if (TrimControl(text).empty()) return info;
+  if (info.key.compare(0, 6, "hotkey") == 0) {
+    info.kind = LineKind::kSlot;
+    info.hot_key = alone.HotKey(info.slot);
+    return info;
+  }
+  if (info.rule < 0) return info;
+  const KeyRule& rule = rules[static_cast<size_t>(info.rule)];
+  info.kind = LineKind::kRule;
+  if (rule.values != nullptr && rule.shape != KeyShape::kSingle) {
+    const auto before = rule.values(FormSettings());
+    const auto after = rule.values(alone);
+    info.entries.assign(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end());
+  }
+  return info;
+}
+
+bool EntriesAt(const std::vector<std::u16string>& list, size_t at,
+               const std::vector<std::u16string>& entries) {
+  if (at + entries.size() > list.size()) return false;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (list[at + i] != entries[i]) return false;
+  }
+  return true;
+}
+
+// The edits to the file's lines, made in one go once every key has had its say.
+class Rewrite {
+ public:
+  Rewrite(const FileLines& file, const AnsiCodec& ansi, ConfigEncoding encoding)
+      : file_(file), codec_(encoding, ansi) {
+    for (const auto& line : file.lines) {
+      infos_.push_back(Classify(line.first, codec_.Widener(), encoding));
+    }
+    edits_.resize(infos_.size());
+    for (size_t i = 0; i < infos_.size(); ++i) {
+      // A refused line would stop the reader at the next start: it stays, as a note.
+      if (infos_[i].kind == LineKind::kBroken) edits_[i].text = "#" + file.lines[i].first;
+    }
+  }
+
+  const ValueCodec& codec() const { return codec_; }
+
+  // The last line the reader applies for the key, and the last line of the key at all.
+  std::optional<size_t> LastApplied(const std::function<bool(const LineInfo&)>& of_key) const {
+    for (size_t i = infos_.size(); i-- > 0;) {
+      if (infos_[i].kind != LineKind::kBroken && of_key(infos_[i])) return i;
+    }
+    return std::nullopt;
+  }
+  std::optional<size_t> LastOfKey(const std::function<bool(const LineInfo&)>& of_key) const {
+    for (size_t i = infos_.size(); i-- > 0;) {
+      if (of_key(infos_[i])) return i;
+    }
+    return std::nullopt;
+  }
+  const LineInfo& info(size_t line) const { return infos_[line]; }
+
+  void Replace(size_t line, const std::string& value) {
+    const std::string& text = file_.lines[line].first;
+    size_t indent = 0;
+    while (indent < text.size() && static_cast<unsigned char>(text[indent]) <= 32) ++indent;
+    edits_[line].text = text.substr(0, indent) + infos_[line].key + "=" + value;
+  }
+  void Remove(size_t line) { edits_[line].removed = true; }
+  void InsertBefore(size_t line, std::vector<std::string> texts) {
+    for (auto& text : texts) edits_[line].before.push_back(std::move(text));
+  }
+  // After the line, or at the end of the file without one.
+  void InsertAfter(std::optional<size_t> line, std::vector<std::string> texts) {
+    auto& into = line ? edits_[*line].after : appended_;
+    for (auto& text : texts) into.push_back(std::move(text));
+  }
+
+  // A single value: its applying line rewritten, else a line added after the key's refused
+  // line, else at the end.
+  void SetSingle(const std::function<bool(const LineInfo&)>& of_key, const std::string& key,
+                 const std::string& value) {
+    if (auto line = LastApplied(of_key)) {
+      Replace(*line, value);
+    } else {
+      InsertAfter(LastOfKey(of_key), {key + "=" + value});
+    }
+  }
+
+  std::string Text() const {
+    std::string line_end = kDefaultLineEnd;
+    for (const auto& line : file_.lines) {
+      if (!line.second.empty()) {
+        line_end = line.second;
+        break;
+      }
+    }
+    std::vector<std::pair<std::string, std::string>> out;
+    auto add_new = [&](const std::vector<std::string>& texts) {
+      for (const auto& text : texts) out.emplace_back(text, line_end);
+    };
+    for (size_t i = 0; i < file_.lines.size(); ++i) {
+      add_new(edits_[i].before);
+      if (!edits_[i].removed) {
+        out.emplace_back(edits_[i].text ? *edits_[i].text : file_.lines[i].first,
+                         file_.lines[i].second);
+      }
+      add_new(edits_[i].after);
+    }
+    add_new(appended_);
+    const bool ends_open = !file_.lines.empty() && file_.lines.back().second.empty();
+    std::string bytes = file_.mark;
+    for (size_t i = 0; i < out.size(); ++i) {
+      std::string end = out[i].second.empty() ? line_end : out[i].second;
+      if (i + 1 == out.size() && ends_open) end.clear();
+      bytes += out[i].first + end;
+    }
+    return bytes + file_.tail;
+  }
+
+ private:
+  struct Edit {
+    std::optional<std::string> text;
+    bool removed = false;
+    std::vector<std::string> before, after;
+  };
+  const FileLines& file_;
+  ValueCodec codec_;
+  std::vector<LineInfo> infos_;
+  std::vector<Edit> edits_;
+  std::vector<std::string> appended_;
+};
+
+std::string HotKeyValue(const TMyHotKey& key, const std::string& config_key) {
+  std::string text;
+  if (!HotKeyConfigText(key, text)) {
+    RaiseForKey(config_key,
+                "的组合键无法写进配置文件：只能用 ctrl、alt、shift、win 加上 a 到 z、"
+                "0 到 9、f1 到 f12、num0 到 num9、break 或 scroll_lock。");
+  }
+  return text;
+}
+
+void WriteSlot(Rewrite& rewrite, int slot, const TMyHotKey& key) {
+  const std::string config_key = "hotkey" + std::to_string(slot);
+  rewrite.SetSingle([slot](const LineInfo& l) { return l.slot == slot && !l.is_switch; },
+                    config_key, HotKeyValue(key, config_key));
+}
+
+// Slot 6 and the name on the switch button: "hotkey_switch" sets both, a later slot-6 line
+// ("hotkey6") the combination alone.
+void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& wanted) {
+  const TMyHotKey& key = wanted.HotKey(kSwitchSlot);
+  const std::u16string& name = wanted.FSwitchKeyName;
+  if (SameHotKey(key, old.HotKey(kSwitchSlot)) && name == old.FSwitchKeyName) return;
+  auto is_switch = [](const LineInfo& l) { return l.is_switch; };
+  auto is_slot6 = [](const LineInfo& l) { return l.slot == kSwitchSlot && !l.is_switch; };
+
+  std::optional<size_t> switch_line = rewrite.LastApplied(is_switch);
+  // Where the switch line stands: past the end of the file when appended.
+  const size_t past_end = static_cast<size_t>(-1);
+  size_t switch_at = switch_line ? *switch_line : 0;
+  bool has_switch = switch_line.has_value();
+  TMyHotKey from_switch = has_switch ? rewrite.info(*switch_line).hot_key : TMyHotKey();
+  if (name != old.FSwitchKeyName) {
+    const std::string bytes = rewrite.codec().Narrow("hotkey_switch", name);
+    try {
+      ParseHotKey(from_switch, bytes);
+    } catch (const AppError&) {
+      throw AppError::Wide(u"切换键的名称" + Quoted(name) +
+                           u"不是热键的写法：名称要像 break 或 ctrl+f12 这样写。");
+    }
+    if (!has_switch) {
+      const auto refused = rewrite.LastOfKey(is_switch);
+      switch_at = refused ? *refused : past_end;
+      has_switch = true;
+    }
+    rewrite.SetSingle(is_switch, "hotkey_switch", bytes);
+  }
+  const std::optional<size_t> slot_line = rewrite.LastApplied(is_slot6);
+  const bool slot_line_counts =
+      slot_line && (!has_switch || (switch_at != past_end && *slot_line > switch_at));
+  TMyHotKey applied = FormSettings().HotKey(kSwitchSlot);
+  if (slot_line_counts) {
+    applied = rewrite.info(*slot_line).hot_key;
+  } else if (has_switch) {
+    applied = from_switch;
+  }
+  if (SameHotKey(applied, key)) return;
+  const std::string value = HotKeyValue(key, "hotkey6");
+  if (slot_line_counts) {
+    rewrite.Replace(*slot_line, value);
+  } else if (has_switch) {
+    rewrite.InsertAfter(switch_at == past_end ? std::nullopt : std::optional<size_t>(switch_at),
+                        {"hotkey6=" + value});
+  } else {
+    rewrite.InsertAfter(rewrite.LastOfKey(is_slot6), {"hotkey6=" + value});
+  }
+}
+
+std::vector<std::string> ListLines(const KeyRule& rule, const std::vector<std::string>& entries) {
+  if (entries.empty()) return {};
+  if (rule.shape == KeyShape::kEntryPerLine) {
+    std::vector<std::string> lines;
+    for (const auto& entry : entries) lines.push_back(std::string(rule.key) + "=" + entry);
+    return lines;
+  }
+  std::string line = std::string(rule.key) + "=";
+  for (size_t i = 0; i < entries.size(); ++i) line += (i ? ";" : "") + entries[i];
+  return {line};
+}
+
+// Entries keep their lines while they stand in the same order; entries that are new go in
+// where they belong, lines whose entries are gone are removed.
+void WriteList(Rewrite& rewrite, size_t rule_index, const std::vector<std::u16string>& wanted) {
+  const KeyRule& rule = ConfigKeyRules()[rule_index];
+  std::vector<std::string> bytes;
+  for (const auto& entry : wanted) {
+    if (rule.shape == KeyShape::kPieces &&
+        (entry.empty() || entry.find(u';') != std::u16string::npos)) {
+      RaiseForKey(rule.key, "的每一项都不能为空，也不能含有英文分号“;”。");
+    }
+    bytes.push_back(rewrite.codec().Narrow(rule.key, entry));
+  }
+  const int index = static_cast<int>(rule_index);
+  auto of_key = [index](const LineInfo& l) { return l.kind == LineKind::kRule && l.rule == index; };
+  auto slice = [&bytes](size_t from, size_t to) {
+    return std::vector<std::string>(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(to));
+  };
+  size_t at = 0;
+  const auto last = rewrite.LastOfKey([index](const LineInfo& l) { return l.rule == index; });
+  // A removed line since the last kept one: entries inserted next take its place.
+  bool has_vacant = false;
+  size_t vacant = 0;
+  for (size_t i = 0; last && i <= *last; ++i) {
+    if (!of_key(rewrite.info(i))) continue;
+    const auto& entries = rewrite.info(i).entries;
+    if (EntriesAt(wanted, at, entries)) {
+      at += entries.size();
+      has_vacant = false;
+      continue;
+    }
+    size_t found = at + 1;
+    while (found < wanted.size() && !EntriesAt(wanted, found, entries)) ++found;
+    if (found < wanted.size()) {
+      if (has_vacant) {
+        rewrite.InsertAfter(vacant, ListLines(rule, slice(at, found)));
+      } else {
+        rewrite.InsertBefore(i, ListLines(rule, slice(at, found)));
+      }
+      at = found + entries.size();
+      has_vacant = false;
+    } else {
+      rewrite.Remove(i);
+      has_vacant = true;
+      vacant = i;
+    }
+  }
+  rewrite.InsertAfter(last, ListLines(rule, slice(at, wanted.size())));
+}
+
+// Raises, naming the key, when the new file would not give the settings asked for.
+void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const ValueCodec& codec) {
+  FormSettings read;
+  const std::string text = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
+                               ? bytes.substr(kByteOrderMark.size())
+                               : bytes;
+  try {
+    ConfigReader(read, codec.Widener(), codec.encoding()).ApplyConfigText(text);
+  } catch (const AppError& error) {
+    const std::u16string reason = error.is_ansi() ? codec.Widen(error.ansi()) : error.wide();
+    throw AppError::Wide(u"写出的配置文件读不回来，没有保存：" + reason);
+  }
+  for (int slot = 1; slot <= 6; ++slot) {
+    if (!SameHotKey(read.HotKey(slot), wanted.HotKey(slot))) {
+      RaiseForKey("hotkey" + std::to_string(slot), "写进文件后读回来不一样，没有保存。");
+    }
+  }
+  if (read.FSwitchKeyName != wanted.FSwitchKeyName) {
+    RaiseForKey("hotkey_switch", "写进文件后读回来不一样，没有保存。");
+  }
+  for (const KeyRule& rule : ConfigKeyRules()) {
+    if (rule.values != nullptr && rule.values(read) != rule.values(wanted)) {
+      RaiseForKey(rule.key, "写进文件后读回来不一样（值的开头或末尾不能是空格），没有保存。");
+    }
+  }
+}
+
+}  // namespace
+
+bool HotKeyConfigText(const TMyHotKey& key, std::string& text) {
+  text.clear();
+  if (key.VirtualKey == 0) return true;
+  if ((key.Modifiers & ~(MOD_ALT_FLAG | MOD_CONTROL_FLAG | MOD_SHIFT_FLAG | MOD_WIN_FLAG)) != 0 ||
+      !HotKeyNames) {
+    return false;
+  }
+  const std::string* name = nullptr;
+  for (size_t i = 0; i < HotKeyNames->Count() && name == nullptr; ++i) {
+    const TMyHotKey& entry = HotKeyNames->EntryAt(i);
+    if (entry.Modifiers == 0 && entry.VirtualKey == key.VirtualKey) name = &HotKeyNames->NameAt(i);
+  }
+  if (name == nullptr) return false;
+  static const std::pair<uint32_t, const char*> kModifiers[] = {{MOD_CONTROL_FLAG, "ctrl"},
+                                                                {MOD_ALT_FLAG, "alt"},
+                                                                {MOD_SHIFT_FLAG, "shift"},
+                                                                {MOD_WIN_FLAG, "win"}};
+  for (const auto& modifier : kModifiers) {
+    if ((key.Modifiers & modifier.first) != 0) text += std::string(modifier.second) + "+";
+  }
+  text += *name;
+  return true;
+}
+
+bool SameHotKey(const TMyHotKey& a, const TMyHotKey& b) {
+  if (a.VirtualKey == 0 || b.VirtualKey == 0) return a.VirtualKey == b.VirtualKey;
+  return a.VirtualKey == b.VirtualKey && a.Modifiers == b.Modifiers;
+}
+
+FormSettings ReadConfigLeniently(const std::string& bytes, const AnsiCodec& codec) {
+  const ValueCodec values(DetectConfigEncoding(bytes), codec);
+  FormSettings settings;
+  ConfigReader reader(settings, values.Widener(), values.encoding());
+  for (const auto& line : CutLines(bytes).lines) {
+    try {
+      reader.ApplyConfigLine(line.first);
+    } catch (const AppError&) {
+      // Refused lines change nothing; the writer keeps them as notes.
+    }
+  }
+  return settings;
+}
+
+std::string WriteConfig(const std::string& old_bytes, const FormSettings& settings,
+                        const AnsiCodec& codec) {
+  const FileLines file = CutLines(old_bytes);
+  Rewrite rewrite(file, codec, DetectConfigEncoding(old_bytes));
+  const FormSettings old = ReadConfigLeniently(old_bytes, codec);
+  for (int slot = 1; slot < kSwitchSlot; ++slot) {
+    if (!SameHotKey(old.HotKey(slot), settings.HotKey(slot))) {
+      WriteSlot(rewrite, slot, settings.HotKey(slot));
+    }
+  }
+  WriteSwitch(rewrite, old, settings);
+  const auto rules = ConfigKeyRules();
+  for (size_t r = 0; r < rules.size(); ++r) {
+    if (rules[r].values == nullptr) continue;
+    const auto wanted = rules[r].values(settings);
+    if (wanted == rules[r].values(old)) continue;
+    if (rules[r].shape == KeyShape::kSingle) {
+      const int index = static_cast<int>(r);
+      rewrite.SetSingle([index](const LineInfo& l) { return l.rule == index; }, rules[r].key,
+                        rewrite.codec().Narrow(rules[r].key, wanted.front()));
+    } else {
+      WriteList(rewrite, r, wanted);
+    }
+  }
+  const std::string bytes = rewrite.Text();
+  CheckReadsBack(bytes, settings, rewrite.codec());
+  return bytes;
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,334 @@
+// The configuration writer: what each change does to the file's lines, what it refuses, and a
+// round trip of every key through the reader.
+#include "core/config_writer.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/config_file.h"
+#include "core/errors.h"
+#include "core/hot_keys.h"
+#include "core/utf.h"
+
+namespace zuvikan {
+namespace {
+
+// Code page 936 both ways, as a Chinese Windows converts; glibc's iconv holds the table and,
+// unlike a best-fit conversion, fails on a character the code page lacks.
+bool Iconv(const char* to, const char* from, const std::string& in_bytes, std::string& out_bytes) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP936 in iconv");
+  std::string in = in_bytes;
+  std::string out(in.size() * 4 + 4, '\0');
+  char* in_at = in.data();
+  char* out_at = out.data();
+  size_t in_left = in.size(), out_left = out.size();
+  const size_t status = iconv(cd, &in_at, &in_left, &out_at, &out_left);
+  iconv_close(cd);
+  out.resize(out.size() - out_left);
+  out_bytes = out;
+  return status != static_cast<size_t>(-1);
+}
+
+std::u16string Widen936(const std::string& bytes) {
+  std::string utf8;
+  if (!Iconv("UTF-8", "CP936", bytes, utf8)) throw std::runtime_error("not code page 936 text");
+  return Utf8ToUtf16(utf8);
+}
+
+bool Narrow936(const std::u16string& text, std::string& bytes) {
+  return Iconv("CP936", "UTF-8", Utf16ToUtf8(text), bytes);
+}
+
+const AnsiCodec kCodec{&Widen936, &Narrow936};
+
+std::string Gbk(const char* utf8) {
+  std::string bytes;
+  if (!Narrow936(Utf8ToUtf16(utf8), bytes)) throw std::runtime_error("not in code page 936");
+  return bytes;
+}
+
+std::string MessageOf(const AppError& e) { return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide()); }
+
+class ConfigWriterTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { BuildHotKeyNames(); }
+  static void TearDownTestSuite() { FreeHotKeyNames(); }
+};
+
+void SetSlot(FormSettings& s, int slot, uint32_t modifiers, uint32_t key) {
+  s.HotKey(slot).Modifiers = modifiers;
+  s.HotKey(slot).VirtualKey = key;
+}
+
+constexpr uint32_t kCtrlAlt = MOD_CONTROL_FLAG | MOD_ALT_FLAG;
+
+TEST_F(ConfigWriterTest, ChangesTouchOnlyTheirLines) {
+  const struct {
+    const char* name;
+    std::string old_bytes;
+    std::function<void(FormSettings&)> change;  // applied to what the old file gives
+    std::string expected;
+  } cases[] = {
+      {"nothing changed leaves every byte", "# a\r\n\r\nhotkey1=CTRL+Alt+NUM1\r\nfoo=bar\r\n",
+       [](FormSettings&) {}, "# a\r\n\r\nhotkey1=CTRL+Alt+NUM1\r\nfoo=bar\r\n"},
+      {"a changed key is rewritten in its own line, comments and unknown keys kept",
+       "# slot one\r\n  hotkey1=ctrl+alt+num1\r\nfoo=bar\r\n[x]\r\n",
+       [](FormSettings& s) { SetSlot(s, 1, kCtrlAlt, 'Q'); },
+       "# slot one\r\n  hotkey1=ctrl+alt+q\r\nfoo=bar\r\n[x]\r\n"},
+      {"of duplicated keys the last one, which the reader applies",
+       "target_exe=a.exe\ntarget_exe=b.exe\n# end\n",
+       [](FormSettings& s) { s.FTargetExe = u"c.exe"; },
+       "target_exe=a.exe\ntarget_exe=c.exe\n# end\n"},
+      {"a key spelled as the slot rule reads it keeps its spelling", "hotkey11=f5\n",
+       [](FormSettings& s) { SetSlot(s, 1, MOD_SHIFT_FLAG | MOD_WIN_FLAG, 0x60); },
+       "hotkey11=shift+win+num0\n"},
+      {"a slot switched off", "hotkey3=ctrl+alt+num3\r\n",
+       [](FormSettings& s) { SetSlot(s, 3, 0, 0); }, "hotkey3=\r\n"},
+      {"a new key appended with the file's line end", "# a\n",
+       [](FormSettings& s) { s.FDefaultRandom = true; }, "# a\ndefault_random=true\n"},
+      {"CR line ends", "# a\rcharset=cp932\r",
+       [](FormSettings& s) {
+         s.FCharset = Charset::kJis0208;
+         s.FReadingSource = ReadingSource::kBuiltin;
+       },
+       "# a\rcharset=jis0208\rreading_source=builtin\r"},
+      {"no final line end stays so when rewritten", "# a\r\ntarget_window_text=x",
+       [](FormSettings& s) { s.FTargetWindowText = u"y"; }, "# a\r\ntarget_window_text=y"},
+      {"no final line end stays so when appended", "# a\r\nvariant_rescue=true",
+       [](FormSettings& s) { s.FJapaneseForms = true; },
+       "# a\r\nvariant_rescue=true\r\njapanese_forms=true"},
+      {"a new file is written in code page 936 with CR LF", "",
+       [](FormSettings& s) {
+         s.FDefaultHira = false;
+         s.PresetNames = {u"织田信长", u"丰臣秀吉"};
+       },
+       "kanji1=" + Gbk("织田信长;丰臣秀吉") + "\r\ndefault_hira=false\r\n"},
+      {"code page 936 kept", Gbk("# 说明\r\nkanji1=织田信长\r\n"),
+       [](FormSettings& s) { s.PresetNames.push_back(u"德川家康"); },
+       Gbk("# 说明\r\nkanji1=织田信长\r\nkanji1=德川家康\r\n")},
+      {"UTF-8 kept", "# 说明\ntarget_window_text=信長\n",
+       [](FormSettings& s) { s.FTargetWindowText = u"革新"; }, "# 说明\ntarget_window_text=革新\n"},
+      {"UTF-8 with its mark kept", "\xEF\xBB\xBFtarget_exe=a.exe\r\n# 说明\r\n",
+       [](FormSettings& s) { s.PresetNames = {u"武田"}; },
+       "\xEF\xBB\xBFtarget_exe=a.exe\r\n# 说明\r\nkanji1=武田\r\n"},
+      {"a line the reader refuses is kept as a note, the value written after it",
+       "default_hira=yes\r\nhotkeys are below\r\n# b\r\n",
+       [](FormSettings& s) { s.FDefaultHira = false; },
+       "#default_hira=yes\r\ndefault_hira=false\r\n#hotkeys are below\r\n# b\r\n"},
+      {"list lines: kept in order, new entries where they belong, gone ones removed",
+       Gbk("reading=吉川:きっかわ\r\n# 中\r\nreading=今川:いまがわ\r\nreading=北条:ほうじょう\r\n"),
+       [](FormSettings& s) {
+         s.FOwnReadings = {{u"吉川", u"きっかわ"},
+                           {u"武田", u"たけだ"},
+                           {u"北条", u"ほうじょう"},
+                           {u"上杉", u"うえすぎ"}};
+       },
+       Gbk("reading=吉川:きっかわ\r\n# 中\r\nreading=武田:たけだ\r\nreading=北条:ほうじょう\r\n"
+           "reading=上杉:うえすぎ\r\n")},
+      {"preset lines: an edited line gives way to the names as they now are",
+       "kanji1=a;b\r\n# x\r\nkanji1=c;d\r\n",
+       [](FormSettings& s) {
+         s.PresetNames = {u"z", u"c", u"d", u"e"};
+       },
+       "kanji1=z\r\n# x\r\nkanji1=c;d\r\nkanji1=e\r\n"},
+      {"the switch key written with its name", "hotkey_switch=break\r\n# c\r\n",
+       [](FormSettings& s) {
+         SetSlot(s, 6, MOD_CONTROL_FLAG, 123);
+         s.FSwitchKeyName = u"Ctrl+F12";
+       },
+       "hotkey_switch=Ctrl+F12\r\n# c\r\n"},
+      {"a switch combination apart from its name gets a slot line after it",
+       "hotkey_switch=break\r\n# c\r\n", [](FormSettings& s) { SetSlot(s, 6, 0, 0x91); },
+       "hotkey_switch=break\r\nhotkey6=scroll_lock\r\n# c\r\n"},
+      {"a later slot-6 line is the one the combination is written in",
+       "hotkey_switch=break\r\nhotkey6=f12\r\n",
+       [](FormSettings& s) {
+         SetSlot(s, 6, 0, 0x91);
+         s.FSwitchKeyName = u"scroll_lock";
+       },
+       "hotkey_switch=scroll_lock\r\nhotkey6=scroll_lock\r\n"},
+      {"the switch key appended to a file without it", "# c\r\n",
+       [](FormSettings& s) {
+         SetSlot(s, 6, 0, 0x91);
+         s.FSwitchKeyName = u"scroll_lock";
+       },
+       "# c\r\nhotkey_switch=scroll_lock\r\n"},
+      {"bytes after a zero byte stay behind the text", std::string("# a\r\n\0tail", 10),
+       [](FormSettings& s) { s.FDefaultRandom = true; },
+       std::string("# a\r\ndefault_random=true\r\n\0tail", 31)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormSettings wanted = ReadConfigLeniently(c.old_bytes, kCodec);
+    c.change(wanted);
+    try {
+      EXPECT_EQ(WriteConfig(c.old_bytes, wanted, kCodec), c.expected);
+    } catch (const AppError& e) {
+      ADD_FAILURE() << "raised: " << MessageOf(e);
+    }
+  }
+}
+
+TEST_F(ConfigWriterTest, WhatCannotBeWrittenIsRefusedWithItsKey) {
+  const struct {
+    const char* name;
+    std::string old_bytes;
+    std::function<void(FormSettings&)> change;
+    const char* message_part;
+  } cases[] = {
+      {"a line break in a value", "", [](FormSettings& s) { s.FTargetExe = u"a\r\nhotkey1=f1"; },
+       "target_exe"},
+      {"a character code page 936 lacks", "", [](FormSettings& s) { s.FTargetWindowText = u"aก"; },
+       "ก"},
+      {"a preset name with a semicolon", "", [](FormSettings& s) { s.PresetNames = {u"a;b"}; },
+       "kanji1"},
+      {"an empty preset name", "", [](FormSettings& s) { s.PresetNames = {u""}; }, "kanji1"},
+      {"a key without a name", "", [](FormSettings& s) { SetSlot(s, 2, kCtrlAlt, 0x2D); },
+       "hotkey2"},
+      {"a modifier without a name", "", [](FormSettings& s) { SetSlot(s, 4, 0x4000, 'A'); },
+       "hotkey4"},
+      {"a switch name that is no hot key text", "",
+       [](FormSettings& s) { s.FSwitchKeyName = u"Pause"; }, "Pause"},
+      {"a value the reader would trim", "", [](FormSettings& s) { s.FTargetExe = u"a.exe "; },
+       "target_exe"},
+      {"a reading the reader refuses", "",
+       [](FormSettings& s) {
+         s.FOwnReadings = {{u"吉川", u"kikkawa"}};
+       },
+       "reading"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormSettings wanted = ReadConfigLeniently(c.old_bytes, kCodec);
+    c.change(wanted);
+    try {
+      WriteConfig(c.old_bytes, wanted, kCodec);
+      ADD_FAILURE() << "written";
+    } catch (const AppError& e) {
+      EXPECT_NE(MessageOf(e).find(c.message_part), std::string::npos) << MessageOf(e);
+    }
+  }
+}
+
+TEST_F(ConfigWriterTest, HotKeyTextsNameModifiersInOneOrder) {
+  std::string text;
+  TMyHotKey key;
+  key.Modifiers = MOD_WIN_FLAG | MOD_SHIFT_FLAG | MOD_ALT_FLAG | MOD_CONTROL_FLAG;
+  key.VirtualKey = 0x13;
+  ASSERT_TRUE(HotKeyConfigText(key, text));
+  EXPECT_EQ(text, "ctrl+alt+shift+win+break");
+  key.VirtualKey = 0;  // off, whatever the modifiers
+  ASSERT_TRUE(HotKeyConfigText(key, text));
+  EXPECT_EQ(text, "");
+}
+
+// Every key away from its default, in one settings record.
+FormSettings EveryKeyChanged() {
+  FormSettings s;
+  SetSlot(s, 1, kCtrlAlt, 'Q');
+  SetSlot(s, 2, MOD_SHIFT_FLAG, 112);
+  SetSlot(s, 3, 0, 0);
+  SetSlot(s, 4, MOD_WIN_FLAG, '7');
+  SetSlot(s, 5, kCtrlAlt | MOD_SHIFT_FLAG, 0x69);
+  SetSlot(s, 6, MOD_CONTROL_FLAG, 0x91);
+  s.FSwitchKeyName = u"ctrl+scroll_lock";
+  s.FDefaultHira = false;
+  s.FDefaultRandom = true;
+  s.FTargetExe = u"游戏.exe";
+  s.FTargetWindowClass = u"GAME_WINDOW";
+  s.FTargetWindowText = u" 信长之野望 = 革新";
+  s.PresetNames = {u"织田信长", u"a=b", u" 丰臣秀吉"};
+  s.FReadingSource = ReadingSource::kIme;
+  s.FVariantRescue = true;
+  s.FJapaneseForms = true;
+  s.FCharset = Charset::kJis0208;
+  s.FOwnReadings = {{u"吉川", u"きっかわ"}, {u"今川", u"イマガワ"}};
+  return s;
+}
+
+void ExpectSettings(const FormSettings& actual, const FormSettings& expected) {
+  for (int slot = 1; slot <= 6; ++slot) {
+    EXPECT_EQ(actual.HotKey(slot).VirtualKey, expected.HotKey(slot).VirtualKey) << "slot " << slot;
+    if (expected.HotKey(slot).VirtualKey != 0) {
+      EXPECT_EQ(actual.HotKey(slot).Modifiers, expected.HotKey(slot).Modifiers) << "slot " << slot;
+    }
+  }
+  EXPECT_EQ(Utf16ToUtf8(actual.FSwitchKeyName), Utf16ToUtf8(expected.FSwitchKeyName));
+  EXPECT_EQ(actual.FDefaultHira, expected.FDefaultHira);
+  EXPECT_EQ(actual.FDefaultRandom, expected.FDefaultRandom);
+  EXPECT_EQ(Utf16ToUtf8(actual.FTargetExe), Utf16ToUtf8(expected.FTargetExe));
+  EXPECT_EQ(Utf16ToUtf8(actual.FTargetWindowClass), Utf16ToUtf8(expected.FTargetWindowClass));
+  EXPECT_EQ(Utf16ToUtf8(actual.FTargetWindowText), Utf16ToUtf8(expected.FTargetWindowText));
+  ASSERT_EQ(actual.PresetNames.size(), expected.PresetNames.size());
+  for (size_t i = 0; i < actual.PresetNames.size(); ++i) {
+    EXPECT_EQ(Utf16ToUtf8(actual.PresetNames[i]), Utf16ToUtf8(expected.PresetNames[i]));
+  }
+  EXPECT_EQ(actual.FReadingSource, expected.FReadingSource);
+  EXPECT_EQ(actual.FVariantRescue, expected.FVariantRescue);
+  EXPECT_EQ(actual.FJapaneseForms, expected.FJapaneseForms);
+  EXPECT_EQ(actual.FCharset, expected.FCharset);
+  ASSERT_EQ(actual.FOwnReadings.size(), expected.FOwnReadings.size());
+  for (size_t i = 0; i < actual.FOwnReadings.size(); ++i) {
+    EXPECT_EQ(Utf16ToUtf8(actual.FOwnReadings[i].Kanji),
+              Utf16ToUtf8(expected.FOwnReadings[i].Kanji));
+    EXPECT_EQ(Utf16ToUtf8(actual.FOwnReadings[i].Kana), Utf16ToUtf8(expected.FOwnReadings[i].Kana));
+  }
+}
+
+std::string SampleBytes() {
+  std::ifstream file(ZUVIKAN_SAMPLE_CONFIG, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+TEST_F(ConfigWriterTest, EveryKeyReadsBackAsSaved) {
+  const std::string sample = SampleBytes();
+  ASSERT_FALSE(sample.empty()) << ZUVIKAN_SAMPLE_CONFIG;
+  const struct {
+    const char* name;
+    std::string old_bytes;
+  } files[] = {
+      {"a new file", ""},
+      {"the sample, in code page 936", sample},
+      {"a UTF-8 file with comments", "# 说明\nhotkey1=ctrl+alt+num1\nkanji1=武田\n# 末\n"},
+      {"a UTF-8 file with its mark and a full-width equals sign",
+       "\xEF\xBB\xBFhotkey1＝ctrl+alt+num1\r\n# 末\r\n"},
+  };
+  const FormSettings wanted = EveryKeyChanged();
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    std::string written;
+    try {
+      written = WriteConfig(file.old_bytes, wanted, kCodec);
+    } catch (const AppError& e) {
+      FAIL() << MessageOf(e);
+    }
+    // Read as the next start reads it.
+    FormSettings read;
+    ASSERT_NO_THROW(ReadConfigFile(written, u"ZuvikanConf.txt", read, &Widen936));
+    ExpectSettings(read, wanted);
+    // Saving the same again changes nothing.
+    EXPECT_EQ(WriteConfig(written, wanted, kCodec), written);
+    // Every comment line of the old file is still there, in its order.
+    size_t at = 0;
+    for (const std::string& line : SplitConfigLines(file.old_bytes)) {
+      if (line.empty() || line[0] != '#') continue;
+      at = written.find(line, at);
+      ASSERT_NE(at, std::string::npos) << line;
+    }
+  }
+  // And back to the defaults: the sample then reads as the defaults but for its own choices.
+  const std::string back = WriteConfig(WriteConfig(sample, wanted, kCodec), FormSettings(), kCodec);
+  FormSettings read;
+  ReadConfigFile(back, u"ZuvikanConf.txt", read, &Widen936);
+  ExpectSettings(read, FormSettings());
+}
+
+}  // namespace
+}  // namespace zuvikan
