@@ -192,12 +192,7 @@ void TMainForm::ShowMainWindow() {
 
 void TMainForm::FormShow() {
   LoadConfig();
-  // The switch button's caption names the switch key in place of its "%s".
-  HWND button = Control("btnSwitchForeWnd");
-  std::u16string caption = ControlText(button);
-  size_t at = caption.find(u"%s");
-  if (at != std::u16string::npos) caption.replace(at, 2, settings_.FSwitchKeyName);
-  SetControlText(button, caption);
+  ShowSwitchKeyName();
   if (!settings_.FDefaultHira) {
     SendMessageW(Control("rbHira"), BM_SETCHECK, BST_UNCHECKED, 0);
     SendMessageW(Control("rbKata"), BM_SETCHECK, BST_CHECKED, 0);
@@ -207,6 +202,13 @@ void TMainForm::FormShow() {
   InitKanaPool();
   // Once the window shows: a roster's window and its first row come after the form's own.
   if (!settings_.FRoster.empty()) PostMessageW(handle_, kOpenConfiguredRosterMessage, 0, 0);
+}
+
+void TMainForm::ShowSwitchKeyName() {
+  std::u16string caption = DesignText(*FindControl("btnSwitchForeWnd"));
+  size_t at = caption.find(u"%s");
+  if (at != std::u16string::npos) caption.replace(at, 2, settings_.FSwitchKeyName);
+  SetControlText(Control("btnSwitchForeWnd"), caption);
 }
 
 void TMainForm::FormClose() {

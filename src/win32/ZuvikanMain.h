@@ -99,6 +99,14 @@ class TMainForm {
   void PresetMenuClick(UINT item_id);
   bool ShowPresetMenu(HWND target, LPARAM point);
 
+  // The settings window, and putting what it saved in use.
+  void OpenSettings();
+  // Registers the slots of `wanted`; the refused ones with the reason, and then none stays.
+  std::map<int, std::u16string> TryRegisterHotKeys(const FormSettings& wanted);
+  void ApplySettings();
+  // The switch button's caption names the switch key in place of its "%s".
+  void ShowSwitchKeyName();
+
   // The reading boxes' menu of candidates; false for any other control.
   bool ShowCandidateMenu(HWND target, LPARAM point);
   void ChooseCandidate(HWND box, const std::u16string& reading);

@@ -4,6 +4,7 @@
 
 #include "core/config_file.h"
 #include "win32/ZuvikanMain.h"
+#include "win32/config_file.h"
 #include "win32/os_error.h"
 #include "win32/wide.h"
 #include "win32/win32_text_services.h"
@@ -12,68 +13,14 @@ namespace zuvikan {
 
 namespace {
 
-const wchar_t kConfigFileName[] = L"ZuvikanConf.txt";
 // Command ids of the preset items: above every control's id, within WM_COMMAND's 16 bits.
 constexpr UINT kFirstPresetId = 0x1000;
 static_assert(kFirstPresetId + kMaxPresetNames <= 0x10000, "preset ids fit WM_COMMAND");
 
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() { CloseHandle(handle_); }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-// The whole file as bytes. Others may read it meanwhile, but no one may write it.
-std::string ReadWholeFile(const std::wstring& path) {
-  HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (opened == INVALID_HANDLE_VALUE) {
-    const DWORD code = GetLastError();
-    throw AppError::Wide(u"Cannot open file \"" + FromW(path) + u"\". " + SysErrorMessage(code));
-  }
-  FileHandle file(opened);
-  LARGE_INTEGER size = {};
-  if (!GetFileSizeEx(file.get(), &size)) RaiseLastOSError();
-  std::string bytes;
-  if (static_cast<unsigned long long>(size.QuadPart) < bytes.max_size()) {
-    bytes.reserve(static_cast<size_t>(size.QuadPart));
-  }
-  char buffer[64 * 1024];
-  for (;;) {
-    DWORD read = 0;
-    if (!ReadFile(file.get(), buffer, sizeof(buffer), &read, nullptr)) RaiseLastOSError();
-    if (read == 0) break;
-    bytes.append(buffer, read);
-  }
-  return bytes;
-}
-
 }  // namespace
 
-// The wide-character path keeps a folder name that the ANSI code page cannot hold.
-std::wstring ExecutableFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
-    if (length == 0) RaiseLastOSError();
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);  // cut short: try a larger buffer
-  }
-  const size_t cut = path.find_last_of(L"\\:");
-  return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut + 1);
-}
-
 void TMainForm::LoadConfig() {
-  const std::wstring path = ExecutableFolder() + kConfigFileName;
+  const std::wstring path = ConfigFilePath();
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return;

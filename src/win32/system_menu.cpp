@@ -9,6 +9,7 @@ namespace {
 
 // System command ids keep their low four bits clear and stay below the system's own (0xF000).
 constexpr UINT kOpenRosterCommand = 0x0100;
+constexpr UINT kSettingsCommand = 0x0110;
 
 // The letters the system's items take under Wine (R, M, S, N, X, C, A) stay free of ours.
 const struct {
@@ -16,6 +17,7 @@ const struct {
   const wchar_t* caption;
 } kSystemMenuItems[] = {
     {kOpenRosterCommand, L"打开名单(&L)…"},
+    {kSettingsCommand, L"设置(&O)…"},
 };
 
 }  // namespace
@@ -34,6 +36,9 @@ bool TMainForm::SystemMenuCommand(WPARAM command) {
   switch (command & 0xFFF0) {
     case kOpenRosterCommand:
       ChooseRosterFile();
+      return true;
+    case kSettingsCommand:
+      OpenSettings();
       return true;
     default:
       return false;

@@ -1,0 +1,57 @@
+// The settings window's checks of its hot key slots that need no system.
+#include "core/settings_checks.h"
+
+#include "core/config_writer.h"
+
+namespace zuvikan {
+
+const char16_t* SlotLabel(int slot) {
+  static const char16_t* const kLabels[] = {u"汉字1（姓）", u"汉字2（名）",   u"注音1",
+                                            u"注音2",       u"汉字3（列传）", u"切换游戏"};
+  return slot >= 1 && slot <= kSettingsSlotCount ? kLabels[slot - 1] : u"";
+}
+
+std::vector<SlotProblem> CheckHotKeySlots(const FormSettings& settings) {
+  std::vector<SlotProblem> problems;
+  for (int slot = 1; slot <= kSettingsSlotCount; ++slot) {
+    const TMyHotKey& key = settings.HotKey(slot);
+    std::string text;
+    if (!HotKeyConfigText(key, text)) {
+      problems.push_back({slot,
+                          u"这个按键写不进配置文件：只能用字母、数字、F1–F12、小键盘数字、"
+                          u"Pause 或 Scroll Lock"});
+      continue;
+    }
+    if (key.VirtualKey == 0) continue;
+    for (int other = 1; other <= kSettingsSlotCount; ++other) {
+      if (other != slot && SameHotKey(key, settings.HotKey(other))) {
+        problems.push_back({slot, u"和“" + std::u16string(SlotLabel(other)) + u"”的组合相同"});
+        break;
+      }
+    }
+  }
+  return problems;
+}
+
+bool PresetNamesFromLines(const std::u16string& text, std::vector<std::u16string>& names,
+                          std::u16string& bad_line) {
+  names.clear();
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t stop = text.find_first_of(u"\r\n", start);
+    if (stop == std::u16string::npos) stop = text.size();
+    std::u16string line = text.substr(start, stop - start);
+    const size_t first = line.find_first_not_of(u" \t\u3000");
+    const size_t last = line.find_last_not_of(u" \t\u3000");
+    line = first == std::u16string::npos ? std::u16string() : line.substr(first, last - first + 1);
+    if (line.find(u';') != std::u16string::npos) {
+      bad_line = line;
+      return false;
+    }
+    if (!line.empty()) names.push_back(line);
+    start = stop + 1;
+  }
+  return true;
+}
+
+}  // namespace zuvikan

@@ -1,0 +1,58 @@
+// The settings window's control ids and the checks of its hot key slots that need no system.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/form_settings.h"
+
+namespace zuvikan {
+
+// Control ids of the settings window, shared with the tests that drive it. Save and cancel
+// are the dialog's own IDOK (1) and IDCANCEL (2).
+enum SettingsControlId : int {
+  kSettingsHotKey = 1100,      // + slot - 1: the hot key control of slots 1 to 6
+  kSettingsNoKey = 1110,       // + slot - 1: its "无" button
+  kSettingsHotKeyMark = 1120,  // + slot - 1: the reason it was refused, beside it
+  kSettingsSwitchName = 1130,
+  kSettingsSwitchNameMark,
+  kSettingsHira,
+  kSettingsKata,
+  kSettingsRandom,
+  kSettingsReadingSource,
+  kSettingsVariantRescue,
+  kSettingsJapaneseForms,
+  kSettingsCharset,
+  kSettingsTargetExe,
+  kSettingsTargetClass,
+  kSettingsTargetTitle,
+  kSettingsPickWindow,
+  kSettingsPresets,
+  kSettingsPresetsMark,
+  kSettingsReadings,
+  kSettingsReadingKanji,
+  kSettingsReadingKana,
+  kSettingsReadingAdd,
+  kSettingsReadingRemove,
+  kSettingsReadingMark,
+};
+
+constexpr int kSettingsSlotCount = 6;
+
+// What each slot types or does, as the window labels it.
+const char16_t* SlotLabel(int slot);
+
+struct SlotProblem {
+  int slot;
+  std::u16string reason;
+};
+
+// Slots the file cannot write, and slots set to the combination of another slot; in slot order.
+std::vector<SlotProblem> CheckHotKeySlots(const FormSettings& settings);
+
+// The preset names of the window's box, one a line: blank lines skipped, blanks at both ends
+// of a name dropped. False, with `bad_line` set, for a name that holds the separator ";".
+bool PresetNamesFromLines(const std::u16string& text, std::vector<std::u16string>& names,
+                          std::u16string& bad_line);
+
+}  // namespace zuvikan

@@ -1,0 +1,28 @@
+// The configuration file beside the executable: its path, reading it whole, and saving it safely.
+#pragma once
+
+#include <string>
+
+#include "core/config_writer.h"
+
+namespace zuvikan {
+
+extern const wchar_t kConfigFileName[];
+
+// The folder of the running executable, with its final separator.
+std::wstring ExecutableFolder();
+std::wstring ConfigFilePath();
+// The whole file as bytes. Others may read it meanwhile, but no one may write it.
+std::string ReadWholeFile(const std::wstring& path);
+// The file's bytes before saving over it: empty when there is none; a file that cannot be read
+// raises the save's message.
+std::string ReadFileBeforeSaving(const std::wstring& path);
+// The ANSI code page both ways, as the reader widens the file.
+AnsiCodec SystemAnsiCodec();
+
+// Writes `bytes` as the file at `path`: first into a temporary file in the same folder, then
+// moved over the old file, which is kept as "<path>.bak". A failure leaves the old file as it
+// was and raises a message for the player naming the path and the system's reason.
+void ReplaceFileSafely(const std::wstring& path, const std::string& bytes);
+
+}  // namespace zuvikan

@@ -1,0 +1,86 @@
+// The settings window opened from the system menu: the new settings checked, saved to the file
+// and put in use at once.
+#include <windows.h>
+
+#include "core/config_writer.h"
+#include "win32/ZuvikanMain.h"
+#include "win32/config_file.h"
+#include "win32/os_error.h"
+#include "win32/settings_dialog.h"
+#include "win32/win32_text_services.h"
+
+namespace zuvikan {
+
+namespace {
+
+constexpr int kSlotCount = 6;
+
+}  // namespace
+
+void TMainForm::OpenSettings() {
+  // The old hot keys are released first: the window's controls may then take any combination,
+  // and the registration tried on saving meets only other programs.
+  UnregisterHotKeys();
+  FormSettings wanted = settings_;
+  SettingsDialogHost host;
+  host.register_hot_keys = [this](const FormSettings& s) { return TryRegisterHotKeys(s); };
+  host.release_hot_keys = [this](const FormSettings& s) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (s.HotKey(slot).VirtualKey != 0) UnregisterHotKey(handle_, slot);
+    }
+  };
+  host.save = [](const FormSettings& s) {
+    const std::wstring path = ConfigFilePath();
+    ReplaceFileSafely(path, WriteConfig(ReadFileBeforeSaving(path), s, SystemAnsiCodec()));
+  };
+  bool saved = false;
+  try {
+    saved = ShowSettingsDialog(handle_, font_, wanted, host);
+  } catch (...) {
+    RegisterHotKeys();
+    throw;
+  }
+  if (!saved) {
+    // The old set again, refused as at the start if another program took it meanwhile.
+    RegisterHotKeys();
+    return;
+  }
+  settings_ = wanted;  // its hot keys are registered already
+  ApplySettings();
+}
+
+std::map<int, std::u16string> TMainForm::TryRegisterHotKeys(const FormSettings& wanted) {
+  std::map<int, std::u16string> refused;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const TMyHotKey& key = wanted.HotKey(slot);
+    if (key.VirtualKey == 0) continue;
+    if (!RegisterHotKey(handle_, slot, key.Modifiers, key.VirtualKey)) {
+      const DWORD code = GetLastError();
+      refused[slot] = code == ERROR_HOTKEY_ALREADY_REGISTERED ? u"别的程序已占用这个组合"
+                                                              : SysErrorMessage(code);
+    }
+  }
+  if (!refused.empty()) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (wanted.HotKey(slot).VirtualKey != 0 && refused.count(slot) == 0) {
+        UnregisterHotKey(handle_, slot);
+      }
+    }
+  }
+  return refused;
+}
+
+void TMainForm::ApplySettings() {
+  ShowSwitchKeyName();
+  SendMessageW(Control("rbHira"), BM_SETCHECK, settings_.FDefaultHira ? BST_CHECKED : 0, 0);
+  SendMessageW(Control("rbKata"), BM_SETCHECK, settings_.FDefaultHira ? 0 : BST_CHECKED, 0);
+  SendMessageW(Control("cbRandomHira"), BM_SETCHECK, settings_.FDefaultRandom ? BST_CHECKED : 0, 0);
+  services_->SetReadingSource(settings_.FReadingSource);
+  // The preset menu is made anew from the names.
+  if (Edit1PM != nullptr) DestroyMenu(Edit1PM);
+  Edit1PM = nullptr;
+  preset_items_.clear();
+  AddPresetMenuItems();
+}
+
+}  // namespace zuvikan

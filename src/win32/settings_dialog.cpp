@@ -1,0 +1,511 @@
+// The settings window "Zuvikan 设置": every key of the configuration file as a control, each
+// checked before anything is kept.
+#include "win32/settings_dialog.h"
+
+#include <commctrl.h>
+
+#include <set>
+#include <vector>
+
+#include "core/config_writer.h"
+#include "core/errors.h"
+#include "core/hot_keys.h"
+#include "core/own_readings.h"
+#include "core/settings_checks.h"
+#include "core/utf.h"
+#include "win32/error_report.h"
+#include "win32/modal_dialog.h"
+#include "win32/wide.h"
+#include "win32/window_picker.h"
+
+namespace zuvikan {
+
+namespace {
+
+constexpr int kClientWidth = 776;
+constexpr int kClientHeight = 548;
+constexpr COLORREF kMarkColor = RGB(0xD0, 0x00, 0x00);
+
+const struct {
+  ReadingSource source;
+  const char16_t* label;
+} kReadingSources[] = {
+    {ReadingSource::kAuto, u"自动（有日文输入法就用输入法）"},
+    {ReadingSource::kIme, u"只用日文输入法"},
+    {ReadingSource::kBuiltin, u"只用内置的读音"},
+};
+
+const struct {
+  Charset charset;
+  const char16_t* label;
+} kCharsets[] = {
+    {Charset::kCp932, u"cp932（默认）"},
+    {Charset::kJis0208, u"jis0208"},
+};
+
+std::u16string TrimBlanks(const std::u16string& text) {
+  const size_t first = text.find_first_not_of(u" \t\u3000");
+  if (first == std::u16string::npos) return {};
+  return text.substr(first, text.find_last_not_of(u" \t\u3000") - first + 1);
+}
+
+// The hot key control's word: the key in the low byte, HOTKEYF_ flags in the high byte.
+WORD ControlWord(const TMyHotKey& key) {
+  if (key.VirtualKey == 0 || key.VirtualKey > 0xFF) return 0;
+  BYTE flags = 0;
+  if (key.Modifiers & MOD_SHIFT_FLAG) flags |= HOTKEYF_SHIFT;
+  if (key.Modifiers & MOD_CONTROL_FLAG) flags |= HOTKEYF_CONTROL;
+  if (key.Modifiers & MOD_ALT_FLAG) flags |= HOTKEYF_ALT;
+  return MAKEWORD(static_cast<BYTE>(key.VirtualKey), flags);
+}
+
+TMyHotKey FromControlWord(WORD word) {
+  TMyHotKey key;
+  key.VirtualKey = LOBYTE(word);
+  const BYTE flags = HIBYTE(word);
+  if (key.VirtualKey == 0) return key;
+  if (flags & HOTKEYF_SHIFT) key.Modifiers |= MOD_SHIFT_FLAG;
+  if (flags & HOTKEYF_CONTROL) key.Modifiers |= MOD_CONTROL_FLAG;
+  if (flags & HOTKEYF_ALT) key.Modifiers |= MOD_ALT_FLAG;
+  return key;
+}
+
+// A switch name as the reader takes it: a hot key text, which is ASCII.
+bool ParseSwitchName(const std::u16string& name, TMyHotKey& key) {
+  std::string bytes;
+  for (char16_t unit : name) {
+    if (unit >= 0x80) return false;
+    bytes += static_cast<char>(unit);
+  }
+  try {
+    ParseHotKey(key, bytes);
+  } catch (const AppError&) {
+    return false;
+  }
+  return true;
+}
+
+class SettingsDialog {
+ public:
+  SettingsDialog(HFONT font, FormSettings& settings, const SettingsDialogHost& host)
+      : font_(font), settings_(settings), host_(host), readings_(settings.FOwnReadings) {}
+
+  static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lparam);
+    auto* self = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (self == nullptr) return FALSE;
+    INT_PTR result = FALSE;
+    // No exception may cross the system's frames.
+    Guarded(dialog, [&] { result = self->Handle(dialog, message, wparam, lparam); });
+    return result;
+  }
+
+ private:
+  INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+      case WM_INITDIALOG:
+        dialog_ = dialog;
+        CreateControls();
+        PlaceDialog(dialog_, kClientWidth, kClientHeight);
+        SetFocus(Item(kSettingsHotKey));
+        return FALSE;  // the focus is set
+      case WM_COMMAND:
+        OnCommand(LOWORD(wparam), HIWORD(wparam));
+        return TRUE;
+      case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+        if (header->idFrom == kSettingsReadings && header->code == LVN_ITEMCHANGED) {
+          const auto* change = reinterpret_cast<const NMLISTVIEW*>(lparam);
+          if ((change->uNewState & LVIS_SELECTED) != 0 && change->iItem >= 0 &&
+              static_cast<size_t>(change->iItem) < readings_.size()) {
+            SetText(kSettingsReadingKanji, readings_[static_cast<size_t>(change->iItem)].Kanji);
+            SetText(kSettingsReadingKana, readings_[static_cast<size_t>(change->iItem)].Kana);
+          }
+        }
+        return FALSE;
+      }
+      case WM_CTLCOLORSTATIC: {
+        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
+        if (!IsMark(id)) return FALSE;
+        HDC dc = reinterpret_cast<HDC>(wparam);
+        SetTextColor(dc, refused_.count(id) != 0 ? kMarkColor : GetSysColor(COLOR_GRAYTEXT));
+        SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+      }
+      default:
+        return FALSE;
+    }
+  }
+
+  static bool IsMark(int id) {
+    return (id >= kSettingsHotKeyMark && id < kSettingsHotKeyMark + kSettingsSlotCount) ||
+           id == kSettingsSwitchNameMark || id == kSettingsPresetsMark ||
+           id == kSettingsReadingMark;
+  }
+
+  HWND Item(int id) const { return GetDlgItem(dialog_, id); }
+
+  HWND Add(const wchar_t* window_class, const std::u16string& text, DWORD style, int x, int y,
+           int width, int height, int id = -1, DWORD ex_style = 0) {
+    HWND control = CreateWindowExW(ex_style, window_class, ToW(text).c_str(),
+                                   WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    return control;
+  }
+  void Label(const std::u16string& text, int x, int y, int width, int id = -1) {
+    Add(L"STATIC", text, SS_LEFT | SS_NOPREFIX, x, y, width, 18, id);
+  }
+  void Group(const std::u16string& text, int x, int y, int width, int height) {
+    Add(L"BUTTON", text, BS_GROUPBOX, x, y, width, height);
+  }
+  void EditBox(int id, const std::u16string& text, int x, int y, int width, DWORD style = 0) {
+    Add(L"EDIT", text, WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | style, x, y, width, 22, id,
+        WS_EX_CLIENTEDGE);
+  }
+  void CheckBox(int id, const std::u16string& text, bool checked, int x, int y, int width) {
+    Add(L"BUTTON", text, WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, x, y, width, 20, id);
+    CheckDlgButton(dialog_, id, checked ? BST_CHECKED : BST_UNCHECKED);
+  }
+
+  std::u16string Text(int id) const {
+    HWND control = Item(id);
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(control, &text[0], length + 1)));
+    return FromW(text);
+  }
+  void SetText(int id, const std::u16string& text) { SetWindowTextW(Item(id), ToW(text).c_str()); }
+
+  void CreateControls() {
+    SetWindowTextW(dialog_, L"Zuvikan 设置");
+    // Hot keys.
+    Group(u"热键：点一下框，再按下组合键", 12, 8, 420, 226);
+    for (int slot = 1; slot <= kSettingsSlotCount; ++slot) {
+      const int y = 30 + (slot - 1) * 28;
+      Label(SlotLabel(slot), 22, y + 3, 86);
+      Add(HOTKEY_CLASSW, u"", WS_TABSTOP | WS_GROUP, 110, y, 140, 22, kSettingsHotKey + slot - 1,
+          WS_EX_CLIENTEDGE);
+      initial_words_[slot - 1] = ControlWord(settings_.HotKey(slot));
+      SendMessageW(Item(kSettingsHotKey + slot - 1), HKM_SETHOTKEY, initial_words_[slot - 1], 0);
+      Add(L"BUTTON", u"无", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 254, y, 36, 22,
+          kSettingsNoKey + slot - 1);
+      Label(u"", 296, y + 3, 132, kSettingsHotKeyMark + slot - 1);
+      ShowSpelling(slot);
+    }
+    switch_key_ = settings_.HotKey(kSettingsSlotCount);
+    Label(u"按钮上的名称", 22, 201, 86);
+    EditBox(kSettingsSwitchName, settings_.FSwitchKeyName, 110, 198, 180);
+    Label(u"", 296, 201, 132, kSettingsSwitchNameMark);
+
+    // Readings.
+    Group(u"注音", 12, 242, 420, 84);
+    Add(L"BUTTON", u"平假名", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 22, 262, 80, 20,
+        kSettingsHira);
+    Add(L"BUTTON", u"片假名", BS_AUTORADIOBUTTON, 110, 262, 80, 20, kSettingsKata);
+    CheckRadioButton(dialog_, kSettingsHira, kSettingsKata,
+                     settings_.FDefaultHira ? kSettingsHira : kSettingsKata);
+    CheckBox(kSettingsRandom, u"随机注音", settings_.FDefaultRandom, 200, 262, 200);
+    Label(u"注音来源", 22, 293, 86);
+    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 289, 310, 200,
+        kSettingsReadingSource);
+    for (const auto& choice : kReadingSources) {
+      SendMessageW(Item(kSettingsReadingSource), CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(ToW(choice.label).c_str()));
+      if (choice.source == settings_.FReadingSource) {
+        SendMessageW(Item(kSettingsReadingSource), CB_SETCURSEL, &choice - kReadingSources, 0);
+      }
+    }
+
+    // Conversion options, each with a line saying what it does.
+    Group(u"转换", 12, 334, 420, 150);
+    CheckBox(kSettingsVariantRescue, u"没有日文写法的字（红色的 ?）换成这个字的日文写法",
+             settings_.FVariantRescue, 22, 352, 400);
+    Label(u"换过的字显示成蓝色，鼠标停在结果框上可以看到换了哪些字，请核对。", 40, 372, 390);
+    CheckBox(kSettingsJapaneseForms, u"繁体字写成日本现代的写法", settings_.FJapaneseForms, 22, 394,
+             400);
+    Label(u"例如 國→国、學→学、會→会。", 40, 414, 390);
+    Label(u"字符范围", 22, 439, 86);
+    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 436, 150, 100,
+        kSettingsCharset);
+    for (const auto& choice : kCharsets) {
+      SendMessageW(Item(kSettingsCharset), CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(ToW(choice.label).c_str()));
+      if (choice.charset == settings_.FCharset) {
+        SendMessageW(Item(kSettingsCharset), CB_SETCURSEL, &choice - kCharsets, 0);
+      }
+    }
+    Label(u"游戏把某些字显示成空白或乱码时选 jis0208。", 40, 462, 390);
+
+    // The game.
+    Group(u"游戏：切换键要找的窗口", 444, 8, 320, 152);
+    Label(u"程序文件名", 454, 30, 80);
+    EditBox(kSettingsTargetExe, settings_.FTargetExe, 538, 27, 216);
+    Label(u"窗口类名", 454, 58, 80);
+    EditBox(kSettingsTargetClass, settings_.FTargetWindowClass, 538, 55, 216);
+    Label(u"窗口标题", 454, 86, 80);
+    EditBox(kSettingsTargetTitle, settings_.FTargetWindowText, 538, 83, 216);
+    Label(u"标题留空：任何标题都行", 538, 108, 216);
+    Add(L"BUTTON", u"从正在运行的窗口中选择…", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 538, 128, 216,
+        24, kSettingsPickWindow);
+
+    // Preset names.
+    Group(u"常用名字：每行一个", 444, 168, 320, 126);
+    std::u16string presets;
+    for (const auto& name : settings_.PresetNames) presets += name + u"\r\n";
+    Add(L"EDIT", presets,
+        WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 454,
+        188, 300, 84, kSettingsPresets, WS_EX_CLIENTEDGE);
+    Label(u"", 454, 274, 300, kSettingsPresetsMark);
+
+    // The player's readings.
+    Group(u"自己的读音", 444, 302, 320, 202);
+    Add(WC_LISTVIEWW, u"",
+        WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+        454, 322, 300, 96, kSettingsReadings, WS_EX_CLIENTEDGE);
+    SendMessageW(Item(kSettingsReadings), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
+                 LVS_EX_FULLROWSELECT);
+    const wchar_t* const kColumns[] = {L"名字", L"假名"};
+    for (int i = 0; i < 2; ++i) {
+      LVCOLUMNW column = {};
+      column.mask = LVCF_TEXT | LVCF_WIDTH;
+      column.cx = i == 0 ? 120 : 170;
+      column.pszText = const_cast<wchar_t*>(kColumns[i]);
+      SendMessageW(Item(kSettingsReadings), LVM_INSERTCOLUMNW, i,
+                   reinterpret_cast<LPARAM>(&column));
+    }
+    FillReadings();
+    Label(u"名字", 454, 426, 34);
+    EditBox(kSettingsReadingKanji, u"", 490, 423, 90);
+    Label(u"假名", 586, 426, 34);
+    EditBox(kSettingsReadingKana, u"", 622, 423, 132);
+    Add(L"BUTTON", u"添加/修改", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 490, 451, 90, 24,
+        kSettingsReadingAdd);
+    Add(L"BUTTON", u"删除", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 586, 451, 80, 24,
+        kSettingsReadingRemove);
+    Label(u"", 454, 480, 300, kSettingsReadingMark);
+
+    Add(L"BUTTON", u"保存", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 584, 514, 84, 26, IDOK);
+    Add(L"BUTTON", u"取消", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 680, 514, 84, 26, IDCANCEL);
+  }
+
+  void FillReadings() {
+    HWND list = Item(kSettingsReadings);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    for (size_t i = 0; i < readings_.size(); ++i) {
+      std::wstring kanji = ToW(readings_[i].Kanji), kana = ToW(readings_[i].Kana);
+      LVITEMW item = {};
+      item.mask = LVIF_TEXT;
+      item.iItem = static_cast<int>(i);
+      item.pszText = kanji.data();
+      SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+      item.iSubItem = 1;
+      item.pszText = kana.data();
+      SendMessageW(list, LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+    }
+  }
+
+  int SelectedReading() const {
+    return static_cast<int>(SendMessageW(Item(kSettingsReadings), LVM_GETNEXTITEM,
+                                         static_cast<WPARAM>(-1), LVNI_SELECTED));
+  }
+
+  void OnCommand(int id, int code) {
+    if (id >= kSettingsNoKey && id < kSettingsNoKey + kSettingsSlotCount && code == BN_CLICKED) {
+      const int control = kSettingsHotKey + (id - kSettingsNoKey);
+      SendMessageW(Item(control), HKM_SETHOTKEY, 0, 0);
+      OnHotKeyChanged(control);
+      SetFocus(Item(control));
+    } else if (id >= kSettingsHotKey && id < kSettingsHotKey + kSettingsSlotCount &&
+               code == EN_CHANGE) {
+      OnHotKeyChanged(id);
+    } else if (id == kSettingsReadingAdd && code == BN_CLICKED) {
+      AddReading();
+    } else if (id == kSettingsReadingRemove && code == BN_CLICKED) {
+      const int selected = SelectedReading();
+      if (selected >= 0 && static_cast<size_t>(selected) < readings_.size()) {
+        readings_.erase(readings_.begin() + selected);
+        FillReadings();
+      }
+    } else if (id == kSettingsPickWindow && code == BN_CLICKED) {
+      PickedWindow picked;
+      if (PickRunningWindow(dialog_, font_, picked)) {
+        SetText(kSettingsTargetExe, picked.exe);
+        SetText(kSettingsTargetClass, picked.window_class);
+        SetText(kSettingsTargetTitle, picked.title);
+      }
+    } else if (id == IDOK && code == BN_CLICKED) {
+      Save();
+    } else if (id == IDCANCEL && code == BN_CLICKED) {
+      EndDialog(dialog_, IDCANCEL);
+    }
+  }
+
+  TMyHotKey SlotKey(int slot) const {
+    const WORD word =
+        static_cast<WORD>(SendMessageW(Item(kSettingsHotKey + slot - 1), HKM_GETHOTKEY, 0, 0));
+    // Untouched, the slot keeps what it had, a Win modifier (which the control lacks) too.
+    return word == initial_words_[slot - 1] ? settings_.HotKey(slot) : FromControlWord(word);
+  }
+
+  // Beside each slot: the combination as the file writes it, or, in red, why it cannot be.
+  void ShowSpelling(int slot) {
+    const int mark = kSettingsHotKeyMark + slot - 1;
+    std::string text;
+    if (HotKeyConfigText(SlotKey(slot), text)) {
+      refused_.erase(mark);
+      SetText(mark, text.empty() ? u"（不用）" : Utf8ToUtf16(text));
+    } else {
+      refused_.insert(mark);
+      SetText(mark, u"这个按键写不进配置文件");
+    }
+  }
+
+  // Says at once when a combination cannot be written; the switch name follows its key while
+  // it names that key.
+  void OnHotKeyChanged(int control) {
+    const int slot = control - kSettingsHotKey + 1;
+    const TMyHotKey key = SlotKey(slot);
+    std::string text;
+    ShowSpelling(slot);
+    if (slot != kSettingsSlotCount) return;
+    TMyHotKey named;
+    if (ParseSwitchName(TrimBlanks(Text(kSettingsSwitchName)), named) &&
+        SameHotKey(named, switch_key_) && HotKeyConfigText(key, text)) {
+      SetText(kSettingsSwitchName, Utf8ToUtf16(text));
+    }
+    switch_key_ = key;
+  }
+
+  void AddReading() {
+    SetText(kSettingsReadingMark, u"");
+    const std::u16string kanji = TrimBlanks(Text(kSettingsReadingKanji));
+    const std::u16string kana = TrimBlanks(Text(kSettingsReadingKana));
+    OwnReading reading;
+    try {
+      reading = ParseOwnReading(Utf16ToUtf8(kanji + u":" + kana), &Utf8ToUtf16);
+    } catch (const AppError&) {
+      refused_.insert(kSettingsReadingMark);
+      SetText(kSettingsReadingMark, u"名字不能有空格，假名只能用平假名、片假名和“ー”");
+      SetFocus(Item(kanji.empty() ? kSettingsReadingKanji : kSettingsReadingKana));
+      return;
+    }
+    bool replaced = false;
+    for (OwnReading& existing : readings_) {
+      if (existing.Kanji == reading.Kanji) {
+        existing = reading;
+        replaced = true;
+      }
+    }
+    if (!replaced) readings_.push_back(reading);
+    FillReadings();
+    SetText(kSettingsReadingKanji, u"");
+    SetText(kSettingsReadingKana, u"");
+  }
+
+  void Mark(int mark_id, const std::u16string& reason, int control_id) {
+    refused_.insert(mark_id);
+    SetText(mark_id, reason);
+    if (first_marked_ == 0) first_marked_ = control_id;
+  }
+
+  // The settings as the controls now say; marks what cannot be kept.
+  FormSettings Collect() {
+    FormSettings wanted = settings_;
+    for (int slot = 1; slot <= kSettingsSlotCount; ++slot) wanted.HotKey(slot) = SlotKey(slot);
+    wanted.FSwitchKeyName = TrimBlanks(Text(kSettingsSwitchName));
+    TMyHotKey named;
+    if (!ParseSwitchName(wanted.FSwitchKeyName, named)) {
+      Mark(kSettingsSwitchNameMark, u"要写成热键的写法，例如 break", kSettingsSwitchName);
+    }
+    wanted.FDefaultHira = IsDlgButtonChecked(dialog_, kSettingsHira) == BST_CHECKED;
+    wanted.FDefaultRandom = IsDlgButtonChecked(dialog_, kSettingsRandom) == BST_CHECKED;
+    const LRESULT source = SendMessageW(Item(kSettingsReadingSource), CB_GETCURSEL, 0, 0);
+    if (source >= 0 && static_cast<size_t>(source) < std::size(kReadingSources)) {
+      wanted.FReadingSource = kReadingSources[source].source;
+    }
+    wanted.FVariantRescue = IsDlgButtonChecked(dialog_, kSettingsVariantRescue) == BST_CHECKED;
+    wanted.FJapaneseForms = IsDlgButtonChecked(dialog_, kSettingsJapaneseForms) == BST_CHECKED;
+    const LRESULT charset = SendMessageW(Item(kSettingsCharset), CB_GETCURSEL, 0, 0);
+    if (charset >= 0 && static_cast<size_t>(charset) < std::size(kCharsets)) {
+      wanted.FCharset = kCharsets[charset].charset;
+    }
+    // The reader drops blanks at a line's end; they would not come back.
+    auto value = [this](int id) {
+      std::u16string text = Text(id);
+      while (!text.empty() && text.back() <= u' ') text.pop_back();
+      return text;
+    };
+    wanted.FTargetExe = value(kSettingsTargetExe);
+    wanted.FTargetWindowClass = value(kSettingsTargetClass);
+    wanted.FTargetWindowText = value(kSettingsTargetTitle);
+    std::u16string bad_line;
+    if (!PresetNamesFromLines(Text(kSettingsPresets), wanted.PresetNames, bad_line)) {
+      Mark(kSettingsPresetsMark, u"“" + bad_line + u"”里有英文分号 ;，名字里不能有",
+           kSettingsPresets);
+    }
+    wanted.FOwnReadings = readings_;
+    return wanted;
+  }
+
+  void ClearMarks() {
+    refused_.clear();
+    for (int slot = 1; slot <= kSettingsSlotCount; ++slot) ShowSpelling(slot);
+    SetText(kSettingsSwitchNameMark, u"");
+    SetText(kSettingsPresetsMark, u"");
+    first_marked_ = 0;
+  }
+
+  // Checked first, then the hot keys registered, then the file written: what fails stops it
+  // there, and the settings in use stay.
+  void Save() {
+    ClearMarks();
+    const FormSettings wanted = Collect();
+    for (const SlotProblem& problem : CheckHotKeySlots(wanted)) {
+      Mark(kSettingsHotKeyMark + problem.slot - 1, problem.reason,
+           kSettingsHotKey + problem.slot - 1);
+    }
+    if (first_marked_ == 0) {
+      for (const auto& refused : host_.register_hot_keys(wanted)) {
+        Mark(kSettingsHotKeyMark + refused.first - 1, refused.second,
+             kSettingsHotKey + refused.first - 1);
+      }
+    }
+    if (first_marked_ != 0) {
+      SetFocus(Item(first_marked_));
+      return;
+    }
+    try {
+      host_.save(wanted);
+    } catch (...) {
+      host_.release_hot_keys(wanted);
+      ReportCurrentException(dialog_);
+      return;
+    }
+    settings_ = wanted;
+    EndDialog(dialog_, IDOK);
+  }
+
+  HFONT font_;
+  FormSettings& settings_;
+  const SettingsDialogHost& host_;
+  HWND dialog_ = nullptr;
+  WORD initial_words_[kSettingsSlotCount] = {};
+  TMyHotKey switch_key_;  // slot 6 as the control last showed it
+  std::vector<OwnReading> readings_;
+  int first_marked_ = 0;   // the first control marked by the last check
+  std::set<int> refused_;  // marks that give a reason, shown in red
+};
+
+}  // namespace
+
+bool ShowSettingsDialog(HWND owner, HFONT font, FormSettings& settings,
+                        const SettingsDialogHost& host) {
+  INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_HOTKEY_CLASS | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&classes);
+  SettingsDialog dialog(font, settings, host);
+  return RunModalDialog(owner, &SettingsDialog::Proc, reinterpret_cast<LPARAM>(&dialog)) == IDOK;
+}
+
+}  // namespace zuvikan
