@@ -1,9 +1,10 @@
 # Stages the release folder and zips it, then prints the zip's size.
-# Run with -DNAME -DZIP -DSTAGE -DEXE [-DSTRIP] -DCONFIG -DROSTER -DGUIDE -DSCREENSHOT -DPROGRAM_LICENCE -DLICENCE_DIR.
+# Run with -DNAME -DZIP -DSTAGE -DEXE [-DSTRIP] -DCONFIG -DROSTER -DGUIDE -DSCREENSHOT
+# -DSETTINGS_SCREENSHOT -DPROGRAM_LICENCE -DLICENCE_DIR.
 set(folder ${STAGE}/${NAME})
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${folder}/licences)
-file(COPY ${EXE} ${CONFIG} ${ROSTER} ${SCREENSHOT} DESTINATION ${folder})
+file(COPY ${EXE} ${CONFIG} ${ROSTER} ${SCREENSHOT} ${SETTINGS_SCREENSHOT} DESTINATION ${folder})
 file(COPY_FILE ${GUIDE} ${folder}/README.html)
 # Players download the exe: its symbols are of no use to them.
 if(STRIP)

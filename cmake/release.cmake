@@ -29,10 +29,12 @@ if(WIN32)
             -DSTAGE=${CMAKE_BINARY_DIR}/release/stage -DEXE=$<TARGET_FILE:Zuvikan> -DSTRIP=${CMAKE_STRIP}
             -DCONFIG=${ZUVIKAN_SAMPLE_CONFIG} -DROSTER=${ZUVIKAN_SAMPLE_ROSTER} -DGUIDE=${guide}
             -DSCREENSHOT=${PROJECT_SOURCE_DIR}/docs/screenshot.png
+            -DSETTINGS_SCREENSHOT=${PROJECT_SOURCE_DIR}/docs/settings.png
             -DPROGRAM_LICENCE=${PROJECT_SOURCE_DIR}/LICENSE -DLICENCE_DIR=${PROJECT_SOURCE_DIR}/licences
             -P ${PROJECT_SOURCE_DIR}/cmake/make_release.cmake
     DEPENDS Zuvikan ${ZUVIKAN_SAMPLE_CONFIG} ${ZUVIKAN_SAMPLE_ROSTER} ${guide} ${licences} ${PROJECT_SOURCE_DIR}/LICENSE
-            ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/cmake/make_release.cmake
+            ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/settings.png
+            ${PROJECT_SOURCE_DIR}/cmake/make_release.cmake
     COMMENT "Release ${ZUVIKAN_RELEASE_NAME}.zip" VERBATIM)
   add_custom_target(release ALL DEPENDS ${ZUVIKAN_RELEASE_ZIP})
 endif()

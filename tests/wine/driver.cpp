@@ -686,6 +686,22 @@ bool WindowShowsTextColor(HWND window, COLORREF color, COLORREF background) {
   return false;
 }
 
+bool ImportWindow(HWND window, const std::string& unix_path) {
+  using Spawn = LONG(CDECL*)(char* const argv[], int wait);
+  auto spawn = reinterpret_cast<Spawn>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "__wine_unix_spawnvp")));
+  // Wine keeps the X window of a top-level window in this property.
+  const auto x_window = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
+  if (spawn == nullptr || x_window == 0) return false;
+  char id[32];
+  std::snprintf(id, sizeof(id), "0x%lx", static_cast<unsigned long>(x_window));
+  std::string command =
+      "exec import -display \"$DISPLAY\" -window " + std::string(id) + " " + ShellQuoted(unix_path);
+  std::string shell = "/bin/sh", dash_c = "-c";
+  char* argv[] = {&shell[0], &dash_c[0], &command[0], nullptr};
+  return spawn(argv, 1) == 0;
+}
+
 bool SaveScreenshot(HWND window, const std::wstring& path) {
   int width = 0, height = 0;
   std::vector<DWORD> pixels = CapturePixels(window, width, height);

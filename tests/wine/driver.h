@@ -167,6 +167,9 @@ bool WindowShowsColor(HWND window, COLORREF color);
 bool WindowShowsTextColor(HWND window, COLORREF color, COLORREF background = RGB(255, 255, 255));
 // Saves the window (as it is on the screen) as a 24-bit BMP file.
 bool SaveScreenshot(HWND window, const std::wstring& path);
+// Saves a top-level window as ImageMagick's `import` takes it from the X display, into a file
+// at a Unix path (a PNG for "*.png"); true when import succeeded.
+bool ImportWindow(HWND window, const std::string& unix_path);
 
 // What the user is to see for a failure status: the system's text for it, as this system has
 // it (without the line break and full stop), or the status in the OLE error form.

@@ -81,6 +81,7 @@ TEST_F(ReleaseTest, ZipHoldsTheProgramTheGuideAndEveryLicenceNotice) {
       {L"README.html", "<!DOCTYPE html>", "screenshot.png"},
       {L"名单示例.csv", "\xEF\xBB\xBF姓,名,列传,读音1,读音2\r\n", "诸葛,亮"},
       {L"screenshot.png", "\x89PNG", ""},
+      {L"settings.png", "\x89PNG", ""},
       {L"licences\\Zuvikan.txt", "MIT License", "Copyright (c) 2026 the Zuvikan developers"},
       {L"licences\\OpenCC.txt", "OpenCC", "Apache License"},
       {L"licences\\OpenCC.txt", "", "END OF TERMS AND CONDITIONS"},  // the licence's full text

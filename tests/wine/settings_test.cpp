@@ -1,0 +1,194 @@
+// The settings window: opened from the system menu, a hot key set by pressing it and saved into
+// the file with its comments, refusals marked at their controls, a read-only file.
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/settings_checks.h"
+#include "driver.h"
+
+using driver::Game;
+using driver::Tool;
+using zuvikan::kSettingsHotKey;
+using zuvikan::kSettingsHotKeyMark;
+
+namespace {
+
+const std::string kEnter = "Handle hot key ENTER...";
+const WORD kCtrlAlt = HOTKEYF_CONTROL | HOTKEYF_ALT;
+
+// The player's file, as a Chinese Notepad saves it (code page 936).
+std::string OldFile() {
+  return driver::Narrow(driver::Widen("# 我的设置：第一个热键\r\nhotkey1=ctrl+alt+num1\r\n"
+                                      "foo=bar\r\n# 末\r\n"),
+                        936);
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver::SetNumLock(true);
+    folder_ = driver::FreshFolder(L"settings");
+    config_ = folder_ + L"\\ZuvikanConf.txt";
+    driver::WriteFileBytes(config_, OldFile());
+  }
+  void TearDown() override {
+    if (tool_) tool_->Close();
+  }
+  void Start() {
+    game_ = std::make_unique<Game>(folder_);
+    ASSERT_TRUE(game_->WaitShown());
+    tool_ = std::make_unique<Tool>(folder_, folder_ + L"\\tool-stderr.txt",
+                                   std::vector<std::wstring>{driver::kTraceEnvironment});
+    ASSERT_TRUE(tool_->WaitShown());
+    tool_->SetText("edTranslated1", driver::Widen("織田信長"));
+  }
+
+  HWND FindDialog() const {
+    for (HWND window : driver::MessageBoxes(tool_->process().id())) {
+      if (driver::WindowText(window) == driver::Widen("Zuvikan 设置")) return window;
+    }
+    return nullptr;
+  }
+  // As a player does: Alt+Space opens the system menu, O chooses "设置(&O)…".
+  HWND OpenSettings() {
+    tool_->Activate();
+    driver::PressKeys({VK_MENU, VK_SPACE});
+    driver::Pause(300);
+    driver::PressKeys({'O'});
+    HWND dialog = nullptr;
+    driver::WaitFor([&] { return (dialog = FindDialog()) != nullptr; });
+    return dialog;
+  }
+  static void SetSlot(HWND dialog, int slot, WORD flags, WORD key) {
+    SendMessageW(GetDlgItem(dialog, kSettingsHotKey + slot - 1), HKM_SETHOTKEY,
+                 MAKEWORD(key, flags), 0);
+  }
+  static std::wstring Mark(HWND dialog, int slot) {
+    return driver::WindowText(GetDlgItem(dialog, kSettingsHotKeyMark + slot - 1));
+  }
+  static void Click(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+  size_t Entered() const {
+    size_t count = 0;
+    for (const std::string& line : tool_->Traces()) count += line == kEnter;
+    return count;
+  }
+  // Presses a combination with the game in front; true when the game got `count` characters
+  // more (or, for zero, when a second went by without the tool even seeing the key).
+  bool Types(const std::vector<WORD>& keys, size_t count) {
+    const size_t before = game_->Received().size();
+    const size_t entered = Entered();
+    game_->Activate();
+    driver::PressKeys(keys);
+    if (count == 0) {
+      driver::Pause(1000);
+      return game_->Received().size() == before && Entered() == entered;
+    }
+    return game_->WaitReceived(before + count);
+  }
+
+  std::wstring folder_, config_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Tool> tool_;
+};
+
+TEST_F(SettingsTest, SlotSetByPressingIsSavedWithTheCommentsAndTypesAtOnce) {
+  Start();
+  HWND dialog = OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  HWND slot1 = GetDlgItem(dialog, kSettingsHotKey);
+  EXPECT_EQ(SendMessageW(slot1, HKM_GETHOTKEY, 0, 0), MAKEWORD(VK_NUMPAD1, kCtrlAlt));
+  driver::Click(slot1);
+  driver::PressKeys({VK_CONTROL, VK_MENU, 'Q'});
+  ASSERT_EQ(SendMessageW(slot1, HKM_GETHOTKEY, 0, 0), MAKEWORD('Q', kCtrlAlt));
+  // The guide's picture of the window, when tools/settings_screenshot.sh asks for it.
+  if (const char* picture = std::getenv("ZUVIKAN_SETTINGS_PICTURE")) {
+    driver::Pause(500);
+    EXPECT_TRUE(driver::ImportWindow(dialog, picture)) << picture;
+  }
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+
+  EXPECT_EQ(driver::ReadFileBytes(config_),
+            driver::Narrow(driver::Widen("# 我的设置：第一个热键\r\nhotkey1=ctrl+alt+q\r\n"
+                                         "foo=bar\r\n# 末\r\n"),
+                           936));
+  EXPECT_EQ(driver::ReadFileBytes(config_ + L".bak"), OldFile());
+  // In use at once: the new combination types the box, the old one is gone.
+  EXPECT_TRUE(Types({VK_CONTROL, VK_MENU, 'Q'}, 8));
+  EXPECT_EQ(game_->ReceivedBytes(), "\x90\x44\x93\x63\x90\x4D\x92\xB7");
+  EXPECT_TRUE(Types({VK_CONTROL, VK_MENU, VK_NUMPAD1}, 0));
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+}
+
+TEST_F(SettingsTest, RefusedCombinationsAreMarkedAtTheirControlsAndNothingIsKept) {
+  // Another program holds Ctrl+Alt+W.
+  ASSERT_TRUE(RegisterHotKey(nullptr, 0x77, MOD_CONTROL | MOD_ALT, 'W'));
+  Start();
+  HWND dialog = OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  SetSlot(dialog, 2, kCtrlAlt, 'W');
+  SetSlot(dialog, 4, kCtrlAlt, VK_NUMPAD3);  // the same as slot 3
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] {
+    return Mark(dialog, 4).find(driver::Widen("相同")) != std::wstring::npos;
+  })) << "slot 4 not marked";
+  EXPECT_EQ(Mark(dialog, 3), driver::Widen("和“注音2”的组合相同"));
+  // Beside an unmarked slot, its text as the file writes it; the system is not asked while
+  // another fault stands.
+  EXPECT_EQ(Mark(dialog, 2), L"ctrl+alt+w");
+
+  SetSlot(dialog, 4, kCtrlAlt, VK_NUMPAD4);
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] {
+    return Mark(dialog, 2) == driver::Widen("别的程序已占用这个组合");
+  })) << "slot 2 not marked";
+  EXPECT_EQ(Mark(dialog, 4), L"ctrl+alt+num4");
+  EXPECT_TRUE(IsWindow(dialog));
+  EXPECT_EQ(driver::ReadFileBytes(config_), OldFile());
+
+  // Cancelled: the old hot keys are back.
+  Click(dialog, IDCANCEL);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  EXPECT_TRUE(Types({VK_CONTROL, VK_MENU, VK_NUMPAD1}, 8));
+  UnregisterHotKey(nullptr, 0x77);
+}
+
+TEST_F(SettingsTest, ReadOnlyFileGivesTheMessageAndKeepsTheSettingsInUse) {
+  ASSERT_TRUE(SetFileAttributesW(config_.c_str(), FILE_ATTRIBUTE_READONLY));
+  Start();
+  HWND dialog = OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  SetSlot(dialog, 1, kCtrlAlt, 'Q');
+  Click(dialog, IDOK);
+  HWND box = nullptr;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    for (HWND window : driver::MessageBoxes(tool_->process().id())) {
+      if (window != dialog) box = window;
+    }
+    return box != nullptr;
+  })) << "no message";
+  const std::wstring message = driver::MessageBoxText(box);
+  EXPECT_NE(message.find(driver::Widen("无法保存设置文件")), std::wstring::npos)
+      << driver::Narrow(message);
+  EXPECT_NE(message.find(config_), std::wstring::npos) << driver::Narrow(message);
+  EXPECT_NE(message.find(driver::StatusMessage(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED))),
+            std::wstring::npos)
+      << driver::Narrow(message);
+  driver::CloseMessageBox(box);
+  EXPECT_TRUE(IsWindow(dialog));
+  Click(dialog, IDCANCEL);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+
+  SetFileAttributesW(config_.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(driver::ReadFileBytes(config_), OldFile());
+  EXPECT_EQ(GetFileAttributesW((config_ + L".bak").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(Types({VK_CONTROL, VK_MENU, VK_NUMPAD1}, 8));
+  EXPECT_TRUE(Types({VK_CONTROL, VK_MENU, 'Q'}, 0));
+}
+
+}  // namespace
