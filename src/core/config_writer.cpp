@@ -427,25 +427,16 @@ void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const 
 bool HotKeyConfigText(const TMyHotKey& key, std::string& text) {
   text.clear();
   if (key.VirtualKey == 0) return true;
-  if ((key.Modifiers & ~(MOD_ALT_FLAG | MOD_CONTROL_FLAG | MOD_SHIFT_FLAG | MOD_WIN_FLAG)) != 0 ||
-      !HotKeyNames) {
+  // Writable when the text reads back as the same key: a key or modifier without a name does
+  // not.
+  text = HotKeyText(key);
+  TMyHotKey read;
+  try {
+    ParseHotKey(read, text);
+  } catch (const AppError&) {
     return false;
   }
-  const std::string* name = nullptr;
-  for (size_t i = 0; i < HotKeyNames->Count() && name == nullptr; ++i) {
-    const TMyHotKey& entry = HotKeyNames->EntryAt(i);
-    if (entry.Modifiers == 0 && entry.VirtualKey == key.VirtualKey) name = &HotKeyNames->NameAt(i);
-  }
-  if (name == nullptr) return false;
-  static const std::pair<uint32_t, const char*> kModifiers[] = {{MOD_CONTROL_FLAG, "ctrl"},
-                                                                {MOD_ALT_FLAG, "alt"},
-                                                                {MOD_SHIFT_FLAG, "shift"},
-                                                                {MOD_WIN_FLAG, "win"}};
-  for (const auto& modifier : kModifiers) {
-    if ((key.Modifiers & modifier.first) != 0) text += std::string(modifier.second) + "+";
-  }
-  text += *name;
-  return true;
+  return read.Modifiers == key.Modifiers && read.VirtualKey == key.VirtualKey;
 }
 
 bool SameHotKey(const TMyHotKey& a, const TMyHotKey& b) {
