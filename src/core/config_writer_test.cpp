@@ -246,6 +246,7 @@ FormSettings EveryKeyChanged() {
   s.FReadingSource = ReadingSource::kIme;
   s.FVariantRescue = true;
   s.FJapaneseForms = true;
+  s.FNameForms = true;
   s.FCharset = Charset::kJis0208;
   s.FOwnReadings = {{u"吉川", u"きっかわ"}, {u"今川", u"イマガワ"}};
   return s;
@@ -271,6 +272,7 @@ void ExpectSettings(const FormSettings& actual, const FormSettings& expected) {
   EXPECT_EQ(actual.FReadingSource, expected.FReadingSource);
   EXPECT_EQ(actual.FVariantRescue, expected.FVariantRescue);
   EXPECT_EQ(actual.FJapaneseForms, expected.FJapaneseForms);
+  EXPECT_EQ(actual.FNameForms, expected.FNameForms);
   EXPECT_EQ(actual.FCharset, expected.FCharset);
   ASSERT_EQ(actual.FOwnReadings.size(), expected.FOwnReadings.size());
   for (size_t i = 0; i < actual.FOwnReadings.size(); ++i) {

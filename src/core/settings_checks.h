@@ -35,6 +35,7 @@ enum SettingsControlId : int {
   kSettingsReadingAdd,
   kSettingsReadingRemove,
   kSettingsReadingMark,
+  kSettingsNameForms,
 };
 
 constexpr int kSettingsSlotCount = 6;

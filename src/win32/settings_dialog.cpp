@@ -219,15 +219,18 @@ class SettingsDialog {
     }
 
     // Conversion options, each with a line saying what it does.
-    Group(u"转换", 12, 334, 420, 150);
+    Group(u"转换", 12, 334, 420, 192);
     CheckBox(kSettingsVariantRescue, u"没有日文写法的字（红色的 ?）换成这个字的日文写法",
              settings_.FVariantRescue, 22, 352, 400);
     Label(u"换过的字显示成蓝色，鼠标停在结果框上可以看到换了哪些字，请核对。", 40, 372, 390);
     CheckBox(kSettingsJapaneseForms, u"繁体字写成日本现代的写法", settings_.FJapaneseForms, 22, 394,
              400);
     Label(u"例如 國→国、學→学、會→会。", 40, 414, 390);
-    Label(u"字符范围", 22, 439, 86);
-    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 436, 150, 100,
+    CheckBox(kSettingsNameForms, u"姓名两栏按日本的人名辞典选字", settings_.FNameForms, 22, 436,
+             400);
+    Label(u"例如 里见→里見、冢原→塚原；辞典里没有的名字照常转换。", 40, 456, 390);
+    Label(u"字符范围", 22, 481, 86);
+    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 478, 150, 100,
         kSettingsCharset);
     for (const auto& choice : kCharsets) {
       SendMessageW(Item(kSettingsCharset), CB_ADDSTRING, 0,
@@ -236,7 +239,7 @@ class SettingsDialog {
         SendMessageW(Item(kSettingsCharset), CB_SETCURSEL, &choice - kCharsets, 0);
       }
     }
-    Label(u"游戏把某些字显示成空白或乱码时选 jis0208。", 40, 462, 390);
+    Label(u"游戏把某些字显示成空白或乱码时选 jis0208。", 40, 504, 390);
 
     // The game.
     Group(u"游戏：切换键要找的窗口", 444, 8, 320, 152);
@@ -427,6 +430,7 @@ class SettingsDialog {
     }
     wanted.FVariantRescue = IsDlgButtonChecked(dialog_, kSettingsVariantRescue) == BST_CHECKED;
     wanted.FJapaneseForms = IsDlgButtonChecked(dialog_, kSettingsJapaneseForms) == BST_CHECKED;
+    wanted.FNameForms = IsDlgButtonChecked(dialog_, kSettingsNameForms) == BST_CHECKED;
     const LRESULT charset = SendMessageW(Item(kSettingsCharset), CB_GETCURSEL, 0, 0);
     if (charset >= 0 && static_cast<size_t>(charset) < std::size(kCharsets)) {
       wanted.FCharset = kCharsets[charset].charset;
