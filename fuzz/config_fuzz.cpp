@@ -1,11 +1,14 @@
-// Feeds arbitrary bytes to the configuration reader, the file reader and the hot key text parser.
+// Feeds arbitrary bytes to the configuration reader, the file reader, the writer as the file it
+// writes into, and the hot key text parser.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "core/config_file.h"
 #include "core/config_reader.h"
+#include "core/config_writer.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/utf.h"
@@ -20,6 +23,34 @@ std::u16string Latin1(const std::string& bytes) {
   out.reserve(bytes.size());
   for (unsigned char b : bytes) out += static_cast<char16_t>(b);
   return out;
+}
+
+bool NarrowLatin1(const std::u16string& text, std::string& bytes) {
+  bytes.clear();
+  for (char16_t unit : text) {
+    if (unit > 0xFF) return false;
+    bytes += static_cast<char>(unit);
+  }
+  return true;
+}
+
+// Every key the writer handles away from its default, all of it writable in any encoding.
+FormSettings Wanted() {
+  FormSettings s;
+  s.HotKey(1) = {MOD_CONTROL_FLAG | MOD_ALT_FLAG, 'Q'};
+  s.HotKey(3) = {0, 0};
+  s.HotKey(6) = {MOD_CONTROL_FLAG, 0x91};
+  s.FSwitchKeyName = u"ctrl+scroll_lock";
+  s.FDefaultHira = false;
+  s.FDefaultRandom = true;
+  s.FTargetExe = u"game.exe";
+  s.FTargetWindowClass = u"C=D";
+  s.FTargetWindowText = u" t\u00E9";
+  s.PresetNames = {u"a", u"b=c"};
+  s.FReadingSource = ReadingSource::kIme;
+  s.FVariantRescue = true;
+  s.FCharset = Charset::kJis0208;
+  return s;
 }
 
 std::string MessageOf(const AppError& e) { return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide()); }
@@ -90,6 +121,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (DetectConfigEncoding(text) == ConfigEncoding::kAnsi &&
       (read_message.empty() != message.empty() || !SameSettings(read, whole))) {
+    std::abort();
+  }
+
+  // Written into these bytes, writable settings always read back (the writer checks that
+  // itself and raises when not), and writing them again changes nothing.
+  const AnsiCodec codec{Latin1, NarrowLatin1};
+  try {
+    const std::string written = WriteConfig(text, Wanted(), codec);
+    if (WriteConfig(written, Wanted(), codec) != written) std::abort();
+  } catch (const AppError& e) {
+    std::fprintf(stderr, "writer raised: %s\n", MessageOf(e).c_str());
     std::abort();
   }
 
