@@ -249,6 +249,9 @@ FormSettings EveryKeyChanged() {
   s.FNameForms = true;
   s.FCharset = Charset::kJis0208;
   s.FOwnReadings = {{u"吉川", u"きっかわ"}, {u"今川", u"イマガワ"}};
+  s.FRoster = u"名单\\武将.csv";
+  s.FRosterNext = {MOD_CONTROL_FLAG | MOD_ALT_FLAG, 'N'};
+  s.FRosterPrev = {MOD_SHIFT_FLAG, 0x70};  // shift+f1
   return s;
 }
 
@@ -274,6 +277,11 @@ void ExpectSettings(const FormSettings& actual, const FormSettings& expected) {
   EXPECT_EQ(actual.FJapaneseForms, expected.FJapaneseForms);
   EXPECT_EQ(actual.FNameForms, expected.FNameForms);
   EXPECT_EQ(actual.FCharset, expected.FCharset);
+  EXPECT_EQ(Utf16ToUtf8(actual.FRoster), Utf16ToUtf8(expected.FRoster));
+  EXPECT_EQ(actual.FRosterNext.Modifiers, expected.FRosterNext.Modifiers);
+  EXPECT_EQ(actual.FRosterNext.VirtualKey, expected.FRosterNext.VirtualKey);
+  EXPECT_EQ(actual.FRosterPrev.Modifiers, expected.FRosterPrev.Modifiers);
+  EXPECT_EQ(actual.FRosterPrev.VirtualKey, expected.FRosterPrev.VirtualKey);
   ASSERT_EQ(actual.FOwnReadings.size(), expected.FOwnReadings.size());
   for (size_t i = 0; i < actual.FOwnReadings.size(); ++i) {
     EXPECT_EQ(Utf16ToUtf8(actual.FOwnReadings[i].Kanji),

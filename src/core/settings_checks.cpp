@@ -23,11 +23,17 @@ std::vector<SlotProblem> CheckHotKeySlots(const FormSettings& settings) {
       continue;
     }
     if (key.VirtualKey == 0) continue;
-    for (int other = 1; other <= kSettingsSlotCount; ++other) {
+    bool alike = false;
+    for (int other = 1; other <= kSettingsSlotCount && !alike; ++other) {
       if (other != slot && SameHotKey(key, settings.HotKey(other))) {
         problems.push_back({slot, u"和“" + std::u16string(SlotLabel(other)) + u"”的组合相同"});
-        break;
+        alike = true;
       }
+    }
+    // The roster's keys are registered beside these while a roster is open.
+    if (!alike &&
+        (SameHotKey(key, settings.FRosterNext) || SameHotKey(key, settings.FRosterPrev))) {
+      problems.push_back({slot, u"和名单的热键相同"});
     }
   }
   return problems;
