@@ -5,16 +5,27 @@
 
 namespace zuvikan {
 
+TMyHotKey& RowHotKey(FormSettings& settings, int row) {
+  if (row == kSwitchRow + 1) return settings.FRosterNext;
+  if (row == kSwitchRow + 2) return settings.FRosterPrev;
+  return settings.HotKey(row);
+}
+
+const TMyHotKey& RowHotKey(const FormSettings& settings, int row) {
+  return RowHotKey(const_cast<FormSettings&>(settings), row);
+}
+
 const char16_t* SlotLabel(int slot) {
   static const char16_t* const kLabels[] = {u"汉字1（姓）", u"汉字2（名）",   u"注音1",
-                                            u"注音2",       u"汉字3（列传）", u"切换游戏"};
+                                            u"注音2",       u"汉字3（列传）", u"切换游戏",
+                                            u"名单下一个",  u"名单上一个"};
   return slot >= 1 && slot <= kSettingsSlotCount ? kLabels[slot - 1] : u"";
 }
 
 std::vector<SlotProblem> CheckHotKeySlots(const FormSettings& settings) {
   std::vector<SlotProblem> problems;
   for (int slot = 1; slot <= kSettingsSlotCount; ++slot) {
-    const TMyHotKey& key = settings.HotKey(slot);
+    const TMyHotKey& key = RowHotKey(settings, slot);
     std::string text;
     if (!HotKeyConfigText(key, text)) {
       problems.push_back({slot,
@@ -25,15 +36,10 @@ std::vector<SlotProblem> CheckHotKeySlots(const FormSettings& settings) {
     if (key.VirtualKey == 0) continue;
     bool alike = false;
     for (int other = 1; other <= kSettingsSlotCount && !alike; ++other) {
-      if (other != slot && SameHotKey(key, settings.HotKey(other))) {
+      if (other != slot && SameHotKey(key, RowHotKey(settings, other))) {
         problems.push_back({slot, u"和“" + std::u16string(SlotLabel(other)) + u"”的组合相同"});
         alike = true;
       }
-    }
-    // The roster's keys are registered beside these while a roster is open.
-    if (!alike &&
-        (SameHotKey(key, settings.FRosterNext) || SameHotKey(key, settings.FRosterPrev))) {
-      problems.push_back({slot, u"和名单的热键相同"});
     }
   }
   return problems;

@@ -38,9 +38,14 @@ enum SettingsControlId : int {
   kSettingsNameForms,
 };
 
-constexpr int kSettingsSlotCount = 6;
+// The window's hot key rows: the six slots, then the roster's next and previous keys. A row's
+// number is also its hot key identifier.
+constexpr int kSettingsSlotCount = 8;
+constexpr int kSwitchRow = 6;
+TMyHotKey& RowHotKey(FormSettings& settings, int row);
+const TMyHotKey& RowHotKey(const FormSettings& settings, int row);
 
-// What each slot types or does, as the window labels it.
+// What each row types or does, as the window labels it.
 const char16_t* SlotLabel(int slot);
 
 struct SlotProblem {
@@ -48,7 +53,7 @@ struct SlotProblem {
   std::u16string reason;
 };
 
-// Slots the file cannot write, and slots set to the combination of another slot; in slot order.
+// Rows the file cannot write, and rows set to the combination of another row; in row order.
 std::vector<SlotProblem> CheckHotKeySlots(const FormSettings& settings);
 
 // The preset names of the window's box, one a line: blank lines skipped, blanks at both ends

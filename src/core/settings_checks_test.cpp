@@ -34,10 +34,10 @@ TEST_F(SettingsChecksTest, SlotsAlikeAndUnnamedKeysAreMarked) {
   const auto problems = CheckHotKeySlots(s);
   EXPECT_NE(Utf16ToUtf8(problems[0].reason).find("切换游戏"), std::string::npos);
   EXPECT_NE(Utf16ToUtf8(problems[2].reason).find("注音1"), std::string::npos);
-  // A roster key is registered beside them while a roster is open.
+  // The roster's keys are registered beside them while a roster is open.
   FormSettings r;
-  r.FRosterNext = r.HotKey(2);
-  EXPECT_EQ(ProblemSlots(r), std::vector<int>{2});
+  r.FRosterPrev = r.HotKey(2);
+  EXPECT_EQ(ProblemSlots(r), (std::vector<int>{2, 8}));
 }
 
 TEST_F(SettingsChecksTest, PresetLines) {

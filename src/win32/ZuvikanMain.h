@@ -103,6 +103,7 @@ class TMainForm {
   void OpenSettings();
   // Registers the slots of `wanted`; the refused ones with the reason, and then none stays.
   std::map<int, std::u16string> TryRegisterHotKeys(const FormSettings& wanted);
+  void RestoreHotKeys();
   void ApplySettings();
   // The switch button's caption names the switch key in place of its "%s".
   void ShowSwitchKeyName();

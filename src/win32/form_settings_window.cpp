@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/config_writer.h"
+#include "core/settings_checks.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/config_file.h"
 #include "win32/os_error.h"
@@ -14,6 +15,8 @@ namespace zuvikan {
 namespace {
 
 constexpr int kSlotCount = 6;
+// The roster's keys have the identifiers of the window's rows 7 and 8.
+constexpr int kRowCount = kSettingsSlotCount;
 
 }  // namespace
 
@@ -21,12 +24,13 @@ void TMainForm::OpenSettings() {
   // The old hot keys are released first: the window's controls may then take any combination,
   // and the registration tried on saving meets only other programs.
   UnregisterHotKeys();
+  if (roster_) UnregisterRosterHotKeys();
   FormSettings wanted = settings_;
   SettingsDialogHost host;
   host.register_hot_keys = [this](const FormSettings& s) { return TryRegisterHotKeys(s); };
   host.release_hot_keys = [this](const FormSettings& s) {
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (s.HotKey(slot).VirtualKey != 0) UnregisterHotKey(handle_, slot);
+    for (int row = 1; row <= kRowCount; ++row) {
+      if (RowHotKey(s, row).VirtualKey != 0) UnregisterHotKey(handle_, row);
     }
   };
   host.save = [](const FormSettings& s) {
@@ -37,34 +41,42 @@ void TMainForm::OpenSettings() {
   try {
     saved = ShowSettingsDialog(handle_, font_, wanted, host);
   } catch (...) {
-    RegisterHotKeys();
+    RestoreHotKeys();
     throw;
   }
   if (!saved) {
-    // The old set again, refused as at the start if another program took it meanwhile.
-    RegisterHotKeys();
+    RestoreHotKeys();
     return;
   }
   settings_ = wanted;  // its hot keys are registered already
   ApplySettings();
 }
 
+// The old set again, refused as at the start if another program took it meanwhile.
+void TMainForm::RestoreHotKeys() {
+  RegisterHotKeys();
+  if (roster_) {
+    const std::u16string notice = RegisterRosterHotKeys();
+    if (!notice.empty()) throw AppError::Wide(notice);
+  }
+}
+
 std::map<int, std::u16string> TMainForm::TryRegisterHotKeys(const FormSettings& wanted) {
   std::map<int, std::u16string> refused;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const TMyHotKey& key = wanted.HotKey(slot);
+  for (int row = 1; row <= kRowCount; ++row) {
+    const TMyHotKey& key = RowHotKey(wanted, row);
     if (key.VirtualKey == 0) continue;
-    if (!RegisterHotKey(handle_, slot, key.Modifiers, key.VirtualKey)) {
+    if (!RegisterHotKey(handle_, row, key.Modifiers, key.VirtualKey)) {
       const DWORD code = GetLastError();
-      refused[slot] = code == ERROR_HOTKEY_ALREADY_REGISTERED ? u"别的程序已占用这个组合"
-                                                              : SysErrorMessage(code);
+      refused[row] = code == ERROR_HOTKEY_ALREADY_REGISTERED ? u"别的程序已占用这个组合"
+                                                             : SysErrorMessage(code);
     }
   }
-  if (!refused.empty()) {
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (wanted.HotKey(slot).VirtualKey != 0 && refused.count(slot) == 0) {
-        UnregisterHotKey(handle_, slot);
-      }
+  for (int row = 1; row <= kRowCount; ++row) {
+    // The roster's keys are only tried while no roster is open: they wait for one.
+    const bool keep = refused.empty() && (row <= kSlotCount || roster_);
+    if (!keep && RowHotKey(wanted, row).VirtualKey != 0 && refused.count(row) == 0) {
+      UnregisterHotKey(handle_, row);
     }
   }
   return refused;

@@ -23,7 +23,7 @@ namespace zuvikan {
 namespace {
 
 constexpr int kClientWidth = 776;
-constexpr int kClientHeight = 548;
+constexpr int kClientHeight = 604;
 constexpr COLORREF kMarkColor = RGB(0xD0, 0x00, 0x00);
 
 const struct {
@@ -181,34 +181,35 @@ class SettingsDialog {
   void CreateControls() {
     SetWindowTextW(dialog_, L"Zuvikan 设置");
     // Hot keys.
-    Group(u"热键：点一下框，再按下组合键", 12, 8, 420, 226);
+    Group(u"热键：点一下框，再按下组合键", 12, 8, 420, 282);
     for (int slot = 1; slot <= kSettingsSlotCount; ++slot) {
-      const int y = 30 + (slot - 1) * 28;
+      // The switch key's name sits under its slot, the roster's two keys after it.
+      const int y = 30 + (slot - 1 + (slot > kSwitchRow ? 1 : 0)) * 28;
       Label(SlotLabel(slot), 22, y + 3, 86);
       Add(HOTKEY_CLASSW, u"", WS_TABSTOP | WS_GROUP, 110, y, 140, 22, kSettingsHotKey + slot - 1,
           WS_EX_CLIENTEDGE);
-      initial_words_[slot - 1] = ControlWord(settings_.HotKey(slot));
+      initial_words_[slot - 1] = ControlWord(RowHotKey(settings_, slot));
       SendMessageW(Item(kSettingsHotKey + slot - 1), HKM_SETHOTKEY, initial_words_[slot - 1], 0);
       Add(L"BUTTON", u"无", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 254, y, 36, 22,
           kSettingsNoKey + slot - 1);
       Label(u"", 296, y + 3, 132, kSettingsHotKeyMark + slot - 1);
       ShowSpelling(slot);
     }
-    switch_key_ = settings_.HotKey(kSettingsSlotCount);
+    switch_key_ = settings_.HotKey(kSwitchRow);
     Label(u"按钮上的名称", 22, 201, 86);
     EditBox(kSettingsSwitchName, settings_.FSwitchKeyName, 110, 198, 180);
     Label(u"", 296, 201, 132, kSettingsSwitchNameMark);
 
     // Readings.
-    Group(u"注音", 12, 242, 420, 84);
-    Add(L"BUTTON", u"平假名", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 22, 262, 80, 20,
+    Group(u"注音", 12, 298, 420, 84);
+    Add(L"BUTTON", u"平假名", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 22, 318, 80, 20,
         kSettingsHira);
-    Add(L"BUTTON", u"片假名", BS_AUTORADIOBUTTON, 110, 262, 80, 20, kSettingsKata);
+    Add(L"BUTTON", u"片假名", BS_AUTORADIOBUTTON, 110, 318, 80, 20, kSettingsKata);
     CheckRadioButton(dialog_, kSettingsHira, kSettingsKata,
                      settings_.FDefaultHira ? kSettingsHira : kSettingsKata);
-    CheckBox(kSettingsRandom, u"随机注音", settings_.FDefaultRandom, 200, 262, 200);
-    Label(u"注音来源", 22, 293, 86);
-    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 289, 310, 200,
+    CheckBox(kSettingsRandom, u"随机注音", settings_.FDefaultRandom, 200, 318, 200);
+    Label(u"注音来源", 22, 349, 86);
+    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 345, 310, 200,
         kSettingsReadingSource);
     for (const auto& choice : kReadingSources) {
       SendMessageW(Item(kSettingsReadingSource), CB_ADDSTRING, 0,
@@ -219,18 +220,18 @@ class SettingsDialog {
     }
 
     // Conversion options, each with a line saying what it does.
-    Group(u"转换", 12, 334, 420, 192);
+    Group(u"转换", 12, 390, 420, 192);
     CheckBox(kSettingsVariantRescue, u"没有日文写法的字（红色的 ?）换成这个字的日文写法",
-             settings_.FVariantRescue, 22, 352, 400);
-    Label(u"换过的字显示成蓝色，鼠标停在结果框上可以看到换了哪些字，请核对。", 40, 372, 390);
-    CheckBox(kSettingsJapaneseForms, u"繁体字写成日本现代的写法", settings_.FJapaneseForms, 22, 394,
+             settings_.FVariantRescue, 22, 408, 400);
+    Label(u"换过的字显示成蓝色，鼠标停在结果框上可以看到换了哪些字，请核对。", 40, 428, 390);
+    CheckBox(kSettingsJapaneseForms, u"繁体字写成日本现代的写法", settings_.FJapaneseForms, 22, 450,
              400);
-    Label(u"例如 國→国、學→学、會→会。", 40, 414, 390);
-    CheckBox(kSettingsNameForms, u"姓名两栏按日本的人名辞典选字", settings_.FNameForms, 22, 436,
+    Label(u"例如 國→国、學→学、會→会。", 40, 470, 390);
+    CheckBox(kSettingsNameForms, u"姓名两栏按日本的人名辞典选字", settings_.FNameForms, 22, 492,
              400);
-    Label(u"例如 里见→里見、冢原→塚原；辞典里没有的名字照常转换。", 40, 456, 390);
-    Label(u"字符范围", 22, 481, 86);
-    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 478, 150, 100,
+    Label(u"例如 里见→里見、冢原→塚原；辞典里没有的名字照常转换。", 40, 512, 390);
+    Label(u"字符范围", 22, 537, 86);
+    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 534, 150, 100,
         kSettingsCharset);
     for (const auto& choice : kCharsets) {
       SendMessageW(Item(kSettingsCharset), CB_ADDSTRING, 0,
@@ -239,7 +240,7 @@ class SettingsDialog {
         SendMessageW(Item(kSettingsCharset), CB_SETCURSEL, &choice - kCharsets, 0);
       }
     }
-    Label(u"游戏把某些字显示成空白或乱码时选 jis0208。", 40, 504, 390);
+    Label(u"游戏把某些字显示成空白或乱码时选 jis0208。", 40, 560, 390);
 
     // The game.
     Group(u"游戏：切换键要找的窗口", 444, 8, 320, 152);
@@ -289,8 +290,8 @@ class SettingsDialog {
         kSettingsReadingRemove);
     Label(u"", 454, 480, 300, kSettingsReadingMark);
 
-    Add(L"BUTTON", u"保存", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 584, 514, 84, 26, IDOK);
-    Add(L"BUTTON", u"取消", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 680, 514, 84, 26, IDCANCEL);
+    Add(L"BUTTON", u"保存", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 584, 570, 84, 26, IDOK);
+    Add(L"BUTTON", u"取消", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 680, 570, 84, 26, IDCANCEL);
   }
 
   void FillReadings() {
@@ -349,7 +350,7 @@ class SettingsDialog {
     const WORD word =
         static_cast<WORD>(SendMessageW(Item(kSettingsHotKey + slot - 1), HKM_GETHOTKEY, 0, 0));
     // Untouched, the slot keeps what it had, a Win modifier (which the control lacks) too.
-    return word == initial_words_[slot - 1] ? settings_.HotKey(slot) : FromControlWord(word);
+    return word == initial_words_[slot - 1] ? RowHotKey(settings_, slot) : FromControlWord(word);
   }
 
   // Beside each slot: the combination as the file writes it, or, in red, why it cannot be.
@@ -372,7 +373,7 @@ class SettingsDialog {
     const TMyHotKey key = SlotKey(slot);
     std::string text;
     ShowSpelling(slot);
-    if (slot != kSettingsSlotCount) return;
+    if (slot != kSwitchRow) return;
     TMyHotKey named;
     if (ParseSwitchName(TrimBlanks(Text(kSettingsSwitchName)), named) &&
         SameHotKey(named, switch_key_) && HotKeyConfigText(key, text)) {
@@ -416,7 +417,7 @@ class SettingsDialog {
   // The settings as the controls now say; marks what cannot be kept.
   FormSettings Collect() {
     FormSettings wanted = settings_;
-    for (int slot = 1; slot <= kSettingsSlotCount; ++slot) wanted.HotKey(slot) = SlotKey(slot);
+    for (int slot = 1; slot <= kSettingsSlotCount; ++slot) RowHotKey(wanted, slot) = SlotKey(slot);
     wanted.FSwitchKeyName = TrimBlanks(Text(kSettingsSwitchName));
     TMyHotKey named;
     if (!ParseSwitchName(wanted.FSwitchKeyName, named)) {

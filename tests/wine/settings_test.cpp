@@ -133,16 +133,19 @@ TEST_F(SettingsTest, RefusedCombinationsAreMarkedAtTheirControlsAndNothingIsKept
   ASSERT_NE(dialog, nullptr) << "no settings window";
   SetSlot(dialog, 2, kCtrlAlt, 'W');
   SetSlot(dialog, 4, kCtrlAlt, VK_NUMPAD3);  // the same as slot 3
+  SetSlot(dialog, 7, kCtrlAlt, VK_NUMPAD5);  // the roster's next key as slot 5
   Click(dialog, IDOK);
   ASSERT_TRUE(driver::WaitFor([&] {
     return Mark(dialog, 4).find(driver::Widen("相同")) != std::wstring::npos;
   })) << "slot 4 not marked";
   EXPECT_EQ(Mark(dialog, 3), driver::Widen("和“注音2”的组合相同"));
+  EXPECT_EQ(Mark(dialog, 7), driver::Widen("和“汉字3（列传）”的组合相同"));
   // Beside an unmarked slot, its text as the file writes it; the system is not asked while
   // another fault stands.
   EXPECT_EQ(Mark(dialog, 2), L"ctrl+alt+w");
 
   SetSlot(dialog, 4, kCtrlAlt, VK_NUMPAD4);
+  SendMessageW(GetDlgItem(dialog, zuvikan::kSettingsNoKey + 6), BM_CLICK, 0, 0);  // "无"
   Click(dialog, IDOK);
   ASSERT_TRUE(driver::WaitFor([&] {
     return Mark(dialog, 2) == driver::Widen("别的程序已占用这个组合");
