@@ -38,8 +38,8 @@ class SettingsTest : public ::testing::Test {
   void TearDown() override {
     if (tool_) tool_->Close();
   }
-  void Start() {
-    game_ = std::make_unique<Game>(folder_);
+  void Start(const Game::Options& game_options = {}) {
+    game_ = std::make_unique<Game>(folder_, game_options);
     ASSERT_TRUE(game_->WaitShown());
     tool_ = std::make_unique<Tool>(folder_, folder_ + L"\\tool-stderr.txt",
                                    std::vector<std::wstring>{driver::kTraceEnvironment});
@@ -71,6 +71,44 @@ class SettingsTest : public ::testing::Test {
     return driver::WindowText(GetDlgItem(dialog, kSettingsHotKeyMark + slot - 1));
   }
   static void Click(HWND dialog, int id) { PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+  // A list-view row's text in another process: the item record and its text buffer live in
+  // memory of that process.
+  static std::wstring ListText(HWND list, int item, int column) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(list, &pid);
+    HANDLE process =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (process == nullptr) return L"";
+    auto* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    LVITEMW record = {};
+    record.iSubItem = column;
+    record.cchTextMax = 512;
+    record.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(record));
+    WriteProcessMemory(process, remote, &record, sizeof(record), nullptr);
+    SendMessageW(list, LVM_GETITEMTEXTW, item, reinterpret_cast<LPARAM>(remote));
+    wchar_t text[512] = {};
+    ReadProcessMemory(process, remote + sizeof(record), text, sizeof(text) - sizeof(wchar_t),
+                      nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return text;
+  }
+  static void SelectRow(HWND list, int item) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(list, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    void* remote =
+        VirtualAllocEx(process, nullptr, sizeof(LVITEMW), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    LVITEMW record = {};
+    record.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    record.state = LVIS_SELECTED | LVIS_FOCUSED;
+    WriteProcessMemory(process, remote, &record, sizeof(record), nullptr);
+    SendMessageW(list, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(remote));
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+  }
 
   size_t Entered() const {
     size_t count = 0;
@@ -159,6 +197,42 @@ TEST_F(SettingsTest, RefusedCombinationsAreMarkedAtTheirControlsAndNothingIsKept
   ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
   EXPECT_TRUE(Types({VK_CONTROL, VK_MENU, VK_NUMPAD1}, 8));
   UnregisterHotKey(nullptr, 0x77);
+}
+
+TEST_F(SettingsTest, ChoosingARunningWindowFillsTheGameFields) {
+  Game::Options game;
+  game.title = L"Picker Game";
+  game.window_class = L"PICKER_GAME_WINDOW";
+  Start(game);
+  HWND dialog = OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  Click(dialog, zuvikan::kSettingsPickWindow);
+  HWND picker = nullptr;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    for (HWND window : driver::MessageBoxes(tool_->process().id())) {
+      if (driver::WindowText(window) == driver::Widen("从正在运行的窗口中选择")) picker = window;
+    }
+    return picker != nullptr;
+  })) << "no list of windows";
+  HWND list = GetDlgItem(picker, 100);
+  const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  int game_row = -1;
+  for (int row = 0; row < rows; ++row) {
+    EXPECT_NE(ListText(list, row, 2), L"Zuvikan.exe");  // the tool's own windows are left out
+    if (ListText(list, row, 1) == L"PICKER_GAME_WINDOW") game_row = row;
+  }
+  ASSERT_GE(game_row, 0) << rows << " rows, none of the game";
+  EXPECT_EQ(ListText(list, game_row, 0), L"Picker Game");
+  EXPECT_EQ(ListText(list, game_row, 2), L"Nobu12PK.exe");
+  SelectRow(list, game_row);
+  PostMessageW(picker, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(picker); }));
+  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetExe)), L"Nobu12PK.exe");
+  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetClass)),
+            L"PICKER_GAME_WINDOW");
+  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetTitle)), L"Picker Game");
+  Click(dialog, IDCANCEL);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
 }
 
 TEST_F(SettingsTest, ReadOnlyFileGivesTheMessageAndKeepsTheSettingsInUse) {
