@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   }
   const double n = static_cast<double>(rows.size());
   std::printf(
-      "%-28s %4zu names, %4d read as Chinese: candidates top-1 %5.1f %%, top-3 %5.1f %%;"
+      "%-30s %4zu names, %4d read as Chinese: candidates top-1 %5.1f %%, top-3 %5.1f %%;"
       " name reader alone %5.1f %%; MeCab+IPAdic %5.1f %%;"
       " top-1 with the proper-names dictionary (name_forms) %5.1f %%\n",
       argv[1], rows.size(), chinese, 100.0 * top1 / n, 100.0 * top3 / n, 100.0 * reader_only / n,

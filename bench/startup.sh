@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from process start to Zuvikan's window being shown, under Wine,
-# against the floor measured in the same run: a program that only shows a window, i.e. what
-# Wine's process start-up costs by itself.
+# against the floor measured in the same run: a program that only shows a window, with the same
+# manifest (common controls 6), i.e. what Wine's process start-up and the manifest cost.
 # Usage: bench/startup.sh [runs]   (default 15; builds the Windows programs first)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Typing benchmark: bytes per second that a hot key types into the stand-in game under Wine,
-# beside the floor of bare SendMessageA round trips to the same window, measured in one run.
+# Typing benchmark: messages and bytes per second that a hot key types into the stand-in game
+# under Wine, beside the floor of bare SendMessageA round trips to the same window, in one run.
+# Usage: bench/typing.sh [runs]   (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_ROOT=${BUILD_ROOT:-build}
@@ -12,4 +13,4 @@ ZUVIKAN_OWN_DISPLAY=1
 trap wine_env_stop EXIT
 wine_env_start
 # A Chinese player's system: this program and the tool in code page 936, the game in 932.
-LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 wine "$WIN32_BUILD/bin/typing_bench.exe" 2> >(grep -v ':fixme:' >&2)
+LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 wine "$WIN32_BUILD/bin/typing_bench.exe" "${1:-5}" 2> >(grep -v ':fixme:' >&2)

@@ -1,5 +1,6 @@
-// The floor of the start-up benchmark: a program that does nothing but show one window, so its
-// start-up time is what Wine and the runtime cost before any of Zuvikan's own work.
+// The floor of the start-up benchmark: a program that does nothing but show one window, with
+// Zuvikan's manifest (common controls 6), so its start-up time is what Wine, the runtime and
+// the manifest cost before any of Zuvikan's own work.
 #include <windows.h>
 
 namespace {

@@ -1,5 +1,6 @@
-// Times programs from CreateProcess to their main window being shown, taking turns so that both
-// see the same machine state, and prints the figures.
+// Times programs from CreateProcess to their main window being shown, and on to the program
+// waiting for input with the window painted, taking turns so that both see the same machine
+// state, and prints the figures.
 //   startup_probe <runs> <exe> <window class> [<exe> <window class>]...
 // The first program is the one measured, the others are floors to compare it with.
 #include <windows.h>
@@ -15,7 +16,8 @@ namespace {
 struct Target {
   std::wstring exe;
   std::wstring window_class;
-  std::vector<double> ms;
+  std::vector<double> ms;        // to the window shown
+  std::vector<double> ready_ms;  // to the program idle, waiting for input
 };
 
 struct Search {
@@ -45,9 +47,15 @@ double Elapsed(const LARGE_INTEGER& start) {
          static_cast<double>(frequency.QuadPart);
 }
 
-// One start: milliseconds until the window is shown, or a negative value on failure. The
-// program is closed again and waited for, so the next start finds its hot keys free.
-double TimeOneStart(const Target& target) {
+struct Start {
+  double shown = -1;
+  double ready = -1;
+};
+
+// One start: milliseconds until the window is shown and until the program waits for input,
+// negative on failure. The program is closed again and waited for, so the next start finds
+// its hot keys free.
+Start TimeOneStart(const Target& target) {
   std::wstring command = L"\"" + target.exe + L"\"";
   std::wstring folder = target.exe.substr(0, target.exe.find_last_of(L"\\/"));
   STARTUPINFOW startup = {};
@@ -58,14 +66,16 @@ double TimeOneStart(const Target& target) {
   if (!CreateProcessW(target.exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &info)) {
     std::fwprintf(stderr, L"cannot start %ls: error %lu\n", target.exe.c_str(), GetLastError());
-    return -1;
+    return {};
   }
   Search search = {info.dwProcessId, target.window_class.c_str(), nullptr};
-  double ms = -1;
+  Start times;
   while (Elapsed(start) < 30000) {
     EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
     if (search.found != nullptr) {
-      ms = Elapsed(start);
+      times.shown = Elapsed(start);
+      // The shown window is painted and the program is in its message loop with nothing left.
+      if (WaitForInputIdle(info.hProcess, 10000) == 0) times.ready = Elapsed(start);
       break;
     }
     if (WaitForSingleObject(info.hProcess, 1) == WAIT_OBJECT_0) break;
@@ -77,10 +87,12 @@ double TimeOneStart(const Target& target) {
   }
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
-  if (ms < 0)
+  if (times.shown < 0)
     std::fwprintf(stderr, L"%ls showed no %ls window\n", target.exe.c_str(),
                   target.window_class.c_str());
-  return ms;
+  else if (times.ready < 0)
+    std::fwprintf(stderr, L"%ls never waited for input\n", target.exe.c_str());
+  return times;
 }
 
 double Median(std::vector<double> values) {
@@ -102,34 +114,45 @@ int wmain(int argc, wchar_t** argv) {
   }
   const int runs = std::max(1, _wtoi(argv[1]));
   std::vector<Target> targets;
-  for (int i = 2; i + 1 < argc; i += 2) targets.push_back({argv[i], argv[i + 1], {}});
+  for (int i = 2; i + 1 < argc; i += 2) targets.push_back({argv[i], argv[i + 1], {}, {}});
 
   // One start each first, not counted: it pulls the files into the cache.
   for (Target& target : targets) {
-    if (TimeOneStart(target) < 0) return 1;
+    if (TimeOneStart(target).ready < 0) return 1;
   }
   for (int run = 0; run < runs; ++run) {
     for (Target& target : targets) {
-      const double ms = TimeOneStart(target);
-      if (ms < 0) return 1;
-      target.ms.push_back(ms);
+      const Start times = TimeOneStart(target);
+      if (times.ready < 0) return 1;
+      target.ms.push_back(times.shown);
+      target.ready_ms.push_back(times.ready);
     }
   }
 
-  std::wprintf(L"start-up, CreateProcess to window shown, %d runs each, taking turns (ms):\n",
-               runs);
-  std::wprintf(L"  %-22ls %9ls %9ls %9ls\n", L"program", L"median", L"min", L"max");
+  std::wprintf(L"start-up, %d runs each, taking turns (ms):\n", runs);
+  std::wprintf(L"  %-22ls %-16ls %9ls %9ls %9ls\n", L"program", L"to", L"median", L"min", L"max");
   for (const Target& target : targets) {
-    std::wprintf(L"  %-22ls %9.1f %9.1f %9.1f\n", BaseName(target.exe).c_str(), Median(target.ms),
-                 *std::min_element(target.ms.begin(), target.ms.end()),
-                 *std::max_element(target.ms.begin(), target.ms.end()));
+    const std::vector<double>* spans[] = {&target.ms, &target.ready_ms};
+    const wchar_t* names[] = {L"window shown", L"waiting for input"};
+    for (int k = 0; k < 2; ++k) {
+      std::wprintf(L"  %-22ls %-16ls %9.1f %9.1f %9.1f\n", BaseName(target.exe).c_str(), names[k],
+                   Median(*spans[k]), *std::min_element(spans[k]->begin(), spans[k]->end()),
+                   *std::max_element(spans[k]->begin(), spans[k]->end()));
+    }
   }
-  const double measured = Median(targets[0].ms);
   for (size_t i = 1; i < targets.size(); ++i) {
-    const double floor = Median(targets[i].ms);
-    std::wprintf(L"  %ls over the floor %ls: %+.1f ms, %.2f times the floor\n",
-                 BaseName(targets[0].exe).c_str(), BaseName(targets[i].exe).c_str(),
-                 measured - floor, measured / floor);
+    std::wprintf(
+        L"  %ls beside %ls, CreateProcess to waiting for input (medians): %+.1f ms, %.2f"
+        L" times the floor\n",
+        BaseName(targets[0].exe).c_str(), BaseName(targets[i].exe).c_str(),
+        Median(targets[0].ready_ms) - Median(targets[i].ready_ms),
+        Median(targets[0].ready_ms) / Median(targets[i].ready_ms));
+    std::wprintf(
+        L"  %ls beside %ls, CreateProcess to window shown (medians): %+.1f ms, %.2f times"
+        L" the floor\n",
+        BaseName(targets[0].exe).c_str(), BaseName(targets[i].exe).c_str(),
+        Median(targets[0].ms) - Median(targets[i].ms),
+        Median(targets[0].ms) / Median(targets[i].ms));
   }
   return 0;
 }

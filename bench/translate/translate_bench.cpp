@@ -1,7 +1,10 @@
 // Time of TranslateText on a 1,000-character biography, beside a peer in the same process and
-// run, both warm. Natively the peer is OpenCC's s2t followed by iconv to CP932; in the Windows
-// build it is the system's own whole-text pair, LCMapStringW then WideCharToMultiByte(932).
-// The parts of each side are timed too, to show what dominates.
+// run, both warm. Natively the peer is OpenCC's s2t followed by iconv to CP932. In the Windows
+// build the peer does the command's work with the system's whole-text calls: the same attempts
+// (the traditional form, then the text as typed when a "?" remains), a charset converter
+// created for each, the decoding of each result, the busy cursor and the beep; what it leaves
+// out is printed with the figures. The parts of each side are timed too, to show what
+// dominates.
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -14,6 +17,7 @@
 #include <windows.h>
 
 #include "timing_harness.h"
+#include "win32/uCodePageConverter.h"
 #include "win32/win32_text_services.h"
 #else
 #include <benchmark/benchmark.h>
@@ -102,18 +106,59 @@ void PeerEncoding(benchmark::State& state) {
   }
 }
 
+// One attempt as the system does it in one call: a new converter, the whole text to code
+// page 932 ("?" for what it cannot hold), and the bytes decoded again.
+std::wstring PeerAttempt(const std::wstring& text) {
+  zuvikan::ComRef<IMLangConvertCharset> converter = zuvikan::CoMLangConvertCharset::Create();
+  converter->Initialize(zuvikan::kSourceCodePage, zuvikan::kDestinationCodePage,
+                        zuvikan::kConversionProperty);
+  std::string bytes(text.size() * 2, '\0');
+  UINT source_size = static_cast<UINT>(text.size());
+  UINT size = static_cast<UINT>(bytes.size());
+  converter->DoConversionFromUnicode(const_cast<WCHAR*>(text.data()), &source_size, &bytes[0],
+                                     &size);
+  std::wstring wide(size, L'\0');
+  const int n = MultiByteToWideChar(932, 0, bytes.data(), static_cast<int>(size), &wide[0],
+                                    static_cast<int>(wide.size()));
+  wide.resize(static_cast<size_t>(n));
+  return wide;
+}
+
+// What TranslateText does with the biography: whether it makes the second attempt, and whether
+// it beeps. Wine's mapping changes nothing, so the peer's own "?" would not say it.
+struct Attempts {
+  bool second = false;
+  bool beep = false;
+};
+
+Attempts TranslateTextAttempts() {
+  Services services;
+  Attempts attempts;
+  attempts.second = zuvikan::HasUnmappedChar(
+      zuvikan::ConvertToJIS(services, zuvikan::ToTraditional(services, Text())).second);
+  TJISTranslate t;
+  zuvikan::TranslateText(services, Text(), false, true, false, t);
+  attempts.beep = t.HasUnmapped;
+  return attempts;
+}
+
 void Peer(benchmark::State& state) {
   const std::wstring text = Wide();
   std::wstring mapped(text.size(), L'\0');
-  std::string bytes(text.size() * 2, '\0');
+  const Attempts attempts = TranslateTextAttempts();
   for (auto _ : state) {
+    SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
     int n =
         LCMapStringW(GetThreadLocale(), LCMAP_TRADITIONAL_CHINESE, text.data(),
                      static_cast<int>(text.size()), &mapped[0], static_cast<int>(mapped.size()));
-    n = WideCharToMultiByte(932, 0, mapped.data(), n, &bytes[0], static_cast<int>(bytes.size()),
-                            nullptr, nullptr);
-    benchmark::DoNotOptimize(n);
+    std::wstring result = PeerAttempt(mapped.substr(0, static_cast<size_t>(n)));
+    if (attempts.second) result = PeerAttempt(text);
+    if (attempts.beep) MessageBeep(0);
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    benchmark::DoNotOptimize(result.data());
   }
+  state.SetLabel(attempts.second ? (attempts.beep ? "both attempts, beep" : "both attempts")
+                                 : "one attempt");
 }
 
 #else
@@ -210,7 +255,12 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Peer/mapping", PeerMapping);
   benchmark::RegisterBenchmark("Peer/encoding", PeerEncoding);
 #ifdef _WIN32
-  std::printf("peer: LCMapStringW(LCMAP_TRADITIONAL_CHINESE) + WideCharToMultiByte(932)\n");
+  std::printf(
+      "peer: LCMapStringW(LCMAP_TRADITIONAL_CHINESE), then per attempt a new MLang converter,\n"
+      "  one whole-text DoConversionFromUnicode and MultiByteToWideChar(932); the same attempts,\n"
+      "  busy cursor and beep as TranslateText. It leaves out: the traditional table (Wine's\n"
+      "  mapping returns the text unchanged, so TranslateText maps with its own table), and one\n"
+      "  converter call per UTF-16 unit, which the convert command needs to find each \"?\"\n");
   std::map<std::string, double> times = benchmark::RunAll();
   CoUninitialize();
 #else
@@ -222,8 +272,13 @@ int main(int argc, char** argv) {
   std::map<std::string, double>& times = collect.times;
 #endif
   if (times.count("TranslateText") && times.count("Peer") && times["Peer"] > 0) {
-    std::printf("ratio TranslateText / peer on %zu characters: %.2f\n", Text().size(),
-                times["TranslateText"] / times["Peer"]);
+    std::printf("TranslateText / peer (%s), %zu characters, both warm: %.2f\n",
+#ifdef _WIN32
+                "the same attempts and converters with the system's whole-text calls",
+#else
+                "OpenCC s2t + iconv",
+#endif
+                Text().size(), times["TranslateText"] / times["Peer"]);
   }
   return 0;
 }
