@@ -1,8 +1,6 @@
 // The built-in name reader: dictionary names first, then known pieces, then scored composition.
 #include "builtin/name_reader.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -14,7 +12,8 @@ namespace zuvikan {
 
 extern const unsigned char kNameReadings[];
 extern const unsigned long kNameReadingsSize;
-extern const unsigned long kNameReadingsRawSize;
+extern const TextSection kNameReadingsSections[];
+extern const unsigned long kNameReadingsSectionCount;
 
 namespace {
 
@@ -37,13 +36,14 @@ constexpr double kOtherPartAndPosition = 0.05;
 // reading names never gave it stays reachable as a candidate.
 constexpr double kSingleShare = 0.02;
 
-std::vector<std::string> Split(const std::string& line, char separator) {
+std::vector<std::string> Split(std::string_view line, char separator) {
   std::vector<std::string> out;
   size_t start = 0;
   while (true) {
     size_t end = line.find(separator, start);
-    out.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return out;
+    out.emplace_back(
+        line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return out;
     start = end + 1;
   }
 }
@@ -160,85 +160,39 @@ std::u16string ToHiragana(const std::u16string& text) {
   return out;
 }
 
-NameReader::NameReader(const std::string& data) {
-  std::string section;
-  size_t start = 0;
-  while (start < data.size()) {
-    size_t end = data.find('\n', start);
-    if (end == std::string::npos) end = data.size();
-    std::string line = data.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == '=') {
-      section = line.substr(1);
-      continue;
-    }
-    if (section == "notices") {
-      notices_ += line + "\n";
-      continue;
-    }
+NameReader::NameReader(const std::string& data)
+    : own_data_(std::make_unique<SectionedText>(data)), data_(*own_data_) {
+  ReadSmallSections();
+}
+
+NameReader::NameReader(const SectionedText* built_in) : data_(*built_in) { ReadSmallSections(); }
+
+void NameReader::ReadSmallSections() {
+  for (std::string_view line : data_.Lines("notices")) {
+    notices_.append(line);
+    notices_ += '\n';
+  }
+  for (std::string_view line : data_.Lines("variants")) {
+    if (line.empty() || line[0] == '#') continue;
+    std::u16string pair = Utf8ToUtf16(std::string(line));
+    if (pair.size() == 2) variants_[pair[0]] = pair[1];
+  }
+  for (std::string_view line : data_.Lines("mix")) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> fields = Split(line, '\t');
-    if (section == "variants") {
-      std::u16string pair = Utf8ToUtf16(line);
-      if (pair.size() == 2) variants_[pair[0]] = pair[1];
-    } else if (section == "mix" && fields.size() >= 2) {
-      double share = std::atof(fields[1].c_str());
-      if (share > 0 && share < 1) (fields[0] == "G" ? mixed_given_ : mixed_family_) = share;
-    } else if ((section == "family" || section == "given") && fields.size() == 2) {
-      std::u16string surface = Utf8ToUtf16(fields[0]);
-      std::vector<std::u16string>& readings = (section == "family" ? family_ : given_)[surface];
-      for (const std::string& r : Split(fields[1], ' ')) {
-        if (!r.empty()) readings.push_back(Utf8ToUtf16(r));
-      }
-      longest_name_ = std::max(longest_name_, surface.size());
-    } else if (section == "learned" && fields.size() == 3) {
-      std::u16string kanji = Utf8ToUtf16(fields[0]);
-      const std::string& slot = fields[1];
-      if (kanji.size() != 1 || slot.size() != 2 || (slot[0] != 'F' && slot[0] != 'G') ||
-          slot[1] < '1' || slot[1] > '3') {
-        continue;
-      }
-      std::vector<KanjiReading>& list =
-          learned_[kanji[0]][(slot[0] == 'G' ? 3 : 0) + (slot[1] - '1')];
-      for (const std::string& cell : Split(fields[2], ' ')) {
-        KanjiReading r;
-        int count = 0;
-        if (ParseCell(cell, r.kana, r.on, count)) {
-          r.weight = count;
-          list.push_back(std::move(r));
-        }
-      }
-    } else if (section == "single" && fields.size() == 2) {
-      std::u16string kanji = Utf8ToUtf16(fields[0]);
-      if (kanji.size() != 1) continue;
-      std::vector<KanjiReading>& list = single_[kanji[0]];
-      for (const std::string& cell : Split(fields[1], ' ')) {
-        KanjiReading r;
-        int count = 0;
-        if (ParseCell(cell, r.kana, r.on, count)) {
-          r.weight = 1.0 / static_cast<double>(list.size() + 1);
-          list.push_back(std::move(r));
-        }
-      }
-    }
+    if (fields.size() < 2) continue;
+    double share = std::atof(fields[1].c_str());
+    if (share > 0 && share < 1) (fields[0] == "G" ? mixed_given_ : mixed_family_) = share;
   }
-  longest_name_ = std::min(longest_name_, kLongestPiece);
+  longest_name_ =
+      std::min(std::max(data_.LongestKey("family"), data_.LongestKey("given")), kLongestPiece);
 }
 
 const NameReader& NameReader::BuiltIn() {
-  static const NameReader reader([] {
-    std::string text(kNameReadingsRawSize, '\0');
-    uLongf size = kNameReadingsRawSize;
-    // A broken blob would be a build fault; the reader then knows no names and passes
-    // every character through rather than fail.
-    if (uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kNameReadings, kNameReadingsSize) !=
-        Z_OK) {
-      return std::string();
-    }
-    text.resize(size);
-    return text;
-  }());
+  static const SectionedText data(
+      std::string_view(reinterpret_cast<const char*>(kNameReadings), kNameReadingsSize),
+      kNameReadingsSections, kNameReadingsSectionCount);
+  static const NameReader reader(&data);
   return reader;
 }
 
@@ -264,17 +218,68 @@ std::u16string NameReader::Modern(const std::u16string& text) const {
 
 // The dictionary readings of a whole name in the part's own table; a text of unknown part is
 // looked up as a family name, then as a given name.
-const std::vector<std::u16string>* NameReader::Known(const std::u16string& text,
-                                                     NamePart part) const {
-  if (part != NamePart::kGiven) {
-    auto it = family_.find(text);
-    if (it != family_.end() && !it->second.empty()) return &it->second;
+std::vector<std::u16string> NameReader::Known(const std::u16string& text, NamePart part) const {
+  const std::string key = Utf16ToUtf8(text);
+  std::vector<std::u16string> readings;
+  if (part != NamePart::kGiven) readings = KnownIn("family", key);
+  if (readings.empty() && part != NamePart::kFamily) readings = KnownIn("given", key);
+  return readings;
+}
+
+// Every line of a name adds its readings, in the order the lines come.
+std::vector<std::u16string> NameReader::KnownIn(std::string_view section,
+                                                const std::string& text) const {
+  std::vector<std::u16string> readings;
+  for (std::string_view line : data_.Find(section, text)) {
+    std::vector<std::string> fields = Split(line, '\t');
+    if (fields.size() != 2) continue;
+    for (const std::string& r : Split(fields[1], ' ')) {
+      if (!r.empty()) readings.push_back(Utf8ToUtf16(r));
+    }
   }
-  if (part != NamePart::kFamily) {
-    auto it = given_.find(text);
-    if (it != given_.end() && !it->second.empty()) return &it->second;
+  return readings;
+}
+
+// A kanji's readings learned from names, by name part (family, given) and position (first,
+// middle, last).
+NameReader::Learned NameReader::LearnedReadings(const std::string& kanji) const {
+  Learned learned;
+  for (std::string_view line : data_.Find("learned", kanji)) {
+    std::vector<std::string> fields = Split(line, '\t');
+    if (fields.size() != 3) continue;
+    const std::string& slot = fields[1];
+    if (slot.size() != 2 || (slot[0] != 'F' && slot[0] != 'G') || slot[1] < '1' || slot[1] > '3') {
+      continue;
+    }
+    std::vector<KanjiReading>& list = learned[(slot[0] == 'G' ? 3 : 0) + (slot[1] - '1')];
+    for (const std::string& cell : Split(fields[2], ' ')) {
+      KanjiReading r;
+      int count = 0;
+      if (ParseCell(cell, r.kana, r.on, count)) {
+        r.weight = count;
+        list.push_back(std::move(r));
+      }
+    }
   }
-  return nullptr;
+  return learned;
+}
+
+// A kanji's own readings, best first, weighted by their rank.
+std::vector<NameReader::KanjiReading> NameReader::SingleReadings(const std::string& kanji) const {
+  std::vector<KanjiReading> list;
+  for (std::string_view line : data_.Find("single", kanji)) {
+    std::vector<std::string> fields = Split(line, '\t');
+    if (fields.size() != 2) continue;
+    for (const std::string& cell : Split(fields[1], ' ')) {
+      KanjiReading r;
+      int count = 0;
+      if (ParseCell(cell, r.kana, r.on, count)) {
+        r.weight = 1.0 / static_cast<double>(list.size() + 1);
+        list.push_back(std::move(r));
+      }
+    }
+  }
+  return list;
 }
 
 // The readings a kanji may take at `position` (0 alone, 1 first, 2 middle, 3 last) of a name
@@ -282,26 +287,25 @@ const std::vector<std::u16string>* NameReader::Known(const std::u16string& text,
 std::vector<NameReader::KanjiReading> NameReader::Options(char16_t kanji, NamePart part,
                                                           int position) const {
   std::map<std::pair<std::u16string, bool>, double> weights;
-  auto it = learned_.find(kanji);
+  const std::string key = Utf16ToUtf8(std::u16string(1, kanji));
+  const Learned learned = LearnedReadings(key);
   double learned_total = 0;
-  if (it != learned_.end()) {
-    for (int p = 0; p < 2; ++p) {
-      bool own_part = part == NamePart::kUnknown || PartIndex(part) == p;
-      for (int pos = 1; pos <= 3; ++pos) {
-        bool own_position = position == 0 || pos == position;
-        double factor = own_part ? (own_position ? 1.0 : kOtherPosition)
-                                 : (own_position ? kOtherPart : kOtherPartAndPosition);
-        for (const KanjiReading& r : it->second[static_cast<size_t>(p * 3 + pos - 1)]) {
-          weights[{r.kana, r.on}] += factor * r.weight;
-          learned_total += factor * r.weight;
-        }
+  for (int p = 0; p < 2; ++p) {
+    bool own_part = part == NamePart::kUnknown || PartIndex(part) == p;
+    for (int pos = 1; pos <= 3; ++pos) {
+      bool own_position = position == 0 || pos == position;
+      double factor = own_part ? (own_position ? 1.0 : kOtherPosition)
+                               : (own_position ? kOtherPart : kOtherPartAndPosition);
+      for (const KanjiReading& r : learned[static_cast<size_t>(p * 3 + pos - 1)]) {
+        weights[{r.kana, r.on}] += factor * r.weight;
+        learned_total += factor * r.weight;
       }
     }
   }
-  auto single = single_.find(kanji);
-  if (single != single_.end()) {
+  const std::vector<KanjiReading> single = SingleReadings(key);
+  if (!single.empty()) {
     double scale = learned_total > 0 ? kSingleShare * learned_total : 1.0;
-    for (const KanjiReading& r : single->second) weights[{r.kana, r.on}] += scale * r.weight;
+    for (const KanjiReading& r : single) weights[{r.kana, r.on}] += scale * r.weight;
   }
   double total = 0;
   for (const auto& w : weights) total += w.second;
@@ -388,7 +392,7 @@ void NameReader::ComposeRun(const std::u16string& run, NamePart part, size_t lim
   for (size_t i = 0; i + 1 < run.size(); ++i) {
     const size_t longest = std::min(longest_name_, run.size() - i);
     for (size_t size = longest; size >= 2; --size) {
-      if (Known(run.substr(i, size), part) != nullptr) {
+      if (!Known(run.substr(i, size), part).empty()) {
         matches.push_back({i, size});
         break;
       }
@@ -417,8 +421,8 @@ void NameReader::ComposeRun(const std::u16string& run, NamePart part, size_t lim
     if (gap_end > at) segments.push_back(ComposeKanji(run, at, gap_end, part, limit));
     if (k == pieces.size()) break;
     std::vector<ReadingCandidate> readings;
-    const std::vector<std::u16string>& known =
-        *Known(run.substr(pieces[k].begin, pieces[k].size), part);
+    const std::vector<std::u16string> known =
+        Known(run.substr(pieces[k].begin, pieces[k].size), part);
     for (size_t r = 0; r < known.size(); ++r) {
       readings.push_back({known[r], ReadingOrigin::kNameDictionary, -0.7 * static_cast<double>(r)});
     }
@@ -441,10 +445,9 @@ std::vector<ReadingCandidate> NameReader::Candidates(const std::u16string& text,
     if (out.size() < limit && seen.insert(c.reading).second) out.push_back(std::move(c));
   };
 
-  if (const std::vector<std::u16string>* known = Known(modern, part)) {
-    for (size_t r = 0; r < known->size(); ++r) {
-      add({(*known)[r], ReadingOrigin::kNameDictionary, 100.0 - static_cast<double>(r)});
-    }
+  const std::vector<std::u16string> known = Known(modern, part);
+  for (size_t r = 0; r < known.size(); ++r) {
+    add({known[r], ReadingOrigin::kNameDictionary, 100.0 - static_cast<double>(r)});
   }
 
   // Kanji runs are read; everything else passes through, kana as hiragana.

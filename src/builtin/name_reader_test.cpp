@@ -2,8 +2,8 @@
 #include "builtin/name_reader.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -19,7 +19,8 @@ namespace zuvikan {
 
 extern const unsigned char kNameReadings[];
 extern const unsigned long kNameReadingsSize;
-extern const unsigned long kNameReadingsRawSize;
+extern const TextSection kNameReadingsSections[];
+extern const unsigned long kNameReadingsSectionCount;
 
 namespace {
 
@@ -210,13 +211,31 @@ TEST(NameReaderPipelineTest, ChineseInputGetsItsJapaneseReading) {
 
 TEST(NameReaderDataTest, FitsTheBudget) { EXPECT_LT(kNameReadingsSize, 1024ul * 1024ul); }
 
+std::string ShippedText() {
+  return std::string(reinterpret_cast<const char*>(kNameReadings), kNameReadingsSize);
+}
+
+// The build's index of the shipped text is the one the reader would make of it at run time:
+// tools/embed_sections.py sorts keys and keeps one key's lines in order as SectionedText does.
+TEST(NameReaderDataTest, TheBuildIndexesAsTheReaderWould) {
+  const SectionedText indexed(ShippedText());
+  ASSERT_EQ(indexed.sections().size(), kNameReadingsSectionCount);
+  for (size_t i = 0; i < kNameReadingsSectionCount; ++i) {
+    const TextSection& built = kNameReadingsSections[i];
+    const TextSection& expected = indexed.sections()[i];
+    SCOPED_TRACE(expected.name);
+    EXPECT_STREQ(built.name, expected.name);
+    EXPECT_EQ(built.begin, expected.begin);
+    EXPECT_EQ(built.end, expected.end);
+    EXPECT_EQ(built.longest_key, expected.longest_key);
+    ASSERT_EQ(built.keyed_count, expected.keyed_count);
+    EXPECT_TRUE(std::equal(built.keyed, built.keyed + built.keyed_count, expected.keyed));
+  }
+}
+
 // The data as the program ships it: section name -> its lines.
 std::map<std::string, std::vector<std::string>> ShippedSections() {
-  std::string text(kNameReadingsRawSize, '\0');
-  uLongf size = kNameReadingsRawSize;
-  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kNameReadings, kNameReadingsSize),
-            Z_OK);
-  text.resize(size);
+  const std::string text = ShippedText();
   std::map<std::string, std::vector<std::string>> sections;
   std::istringstream lines(text);
   std::string line, section;
