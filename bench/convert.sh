@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Convert benchmark under Wine: the first convert of a run beside later ones, a convert with a
+# 300-character biography beside the names alone, and the tool's memory idle and after a convert
+# beside the start-up floor (a window with the same manifest), all in one run.
+# Usage: bench/convert.sh [runs]   (default 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+WIN32_BUILD="$PWD/build/win32"
+cmake --preset win32 -B "$WIN32_BUILD" -DZUVIKAN_WINEPREFIX="$WIN32_BUILD/wineprefix" >/dev/null
+cmake --build "$WIN32_BUILD" --target convert_bench -j "${JOBS:-8}" >/dev/null
+. scripts/wine-env.sh
+ZUVIKAN_OWN_DISPLAY=1
+trap wine_env_stop EXIT
+wine_env_start
+LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 wine "$WIN32_BUILD/bin/convert_bench.exe" "${1:-5}" 2> >(grep -v ':fixme:' >&2)
