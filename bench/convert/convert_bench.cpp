@@ -58,13 +58,15 @@ double MemoryMb(HANDLE process) {
 }
 
 // One convert command, as the button's click hands it to the form; milliseconds until the
-// command returned.
+// command returned and the window had painted what it wrote.
 double TimeConvert(const driver::Tool& tool) {
   HWND button = tool.Control("btnTranslate");
   const LARGE_INTEGER start = Now();
   SendMessageW(tool.window(), WM_COMMAND,
                MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(button)), BN_CLICKED),
                reinterpret_cast<LPARAM>(button));
+  // Painted now, by the tool's thread, so that the figure holds the repainting too.
+  RedrawWindow(tool.window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   return Ms(start, Now());
 }
 
