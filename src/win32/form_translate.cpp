@@ -28,6 +28,24 @@ class UpdatingFlag {
 
 const BuiltinVariantData kVariantData;
 
+// A result box gets its text only when the text differs: each write costs the box a new layout
+// and the memo a scroll bar update. An unchanged box is left as a write would leave it: the
+// caret at the start, scrolled home, nothing to undo, not modified.
+void ShowResult(HWND box, const std::u16string& text) {
+  const std::wstring wide = ToW(text);
+  const int length = GetWindowTextLengthW(box);
+  std::wstring current(static_cast<size_t>(length) + 1, L'\0');
+  current.resize(static_cast<size_t>(GetWindowTextW(box, &current[0], length + 1)));
+  if (current != wide) {
+    SetWindowTextW(box, wide.c_str());
+    return;
+  }
+  SendMessageW(box, EM_SETSEL, 0, 0);
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
+  SendMessageW(box, EM_SETMODIFY, FALSE, 0);
+}
+
 }  // namespace
 
 void TMainForm::SetResultTip(HWND box, const std::u16string& tip) {
@@ -88,17 +106,17 @@ void TMainForm::ConvertBoxes() {
       name_options.OtherNamePart = part == NamePart::kFamily ? typed_given : typed_family;
       TranslateText(*services_, ControlText(Control(input)), true, hiragana, random, record, part,
                     name_options);
-      SetControlText(Control(kanji_box), record.Text);
+      ShowResult(Control(kanji_box), record.Text);
       SetFontColor(Control(kanji_box), TranslationColor(record));
       SetResultTip(Control(kanji_box), SubstitutionTip(record));
-      SetControlText(Control(reading_box), record.Reading);
+      ShowResult(Control(reading_box), record.Reading);
       SetFontColor(Control(reading_box), StateColor(record.ReadingHasUnmapped));
     };
     show_name("edText1", FTranslate1, "edTranslated1", "edKata1", NamePart::kFamily);
     show_name("edText2", FTranslate2, "edTranslated2", "edKata2", NamePart::kGiven);
     TranslateText(*services_, TrimLineBreak(ControlText(Control("edText3"))), false, hiragana,
                   random, FTranslate3, NamePart::kUnknown, options);
-    SetControlText(Control("memTranslated3"), FTranslate3.Text);
+    ShowResult(Control("memTranslated3"), FTranslate3.Text);
     SetFontColor(Control("memTranslated3"), TranslationColor(FTranslate3));
     SetResultTip(Control("memTranslated3"), SubstitutionTip(FTranslate3));
   }

@@ -152,7 +152,10 @@ std::u16string Win32TextServices::GetReading(const std::u16string& text, bool ka
 void Win32TextServices::Beep() { MessageBeep(0); }
 
 void Win32TextServices::SetBusyCursor(bool busy) {
-  SetCursor(LoadCursorW(nullptr, busy ? IDC_APPSTARTING : IDC_ARROW));
+  // The system's cursors are shared and never freed: loaded once, at the first convert.
+  static const HCURSOR busy_cursor = LoadCursorW(nullptr, IDC_APPSTARTING);
+  static const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  SetCursor(busy ? busy_cursor : arrow);
 }
 
 }  // namespace zuvikan
