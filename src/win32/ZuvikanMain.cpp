@@ -151,18 +151,25 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
                       ToW(Utf8ToUtf16(kMainFormSpec.font_name_utf8)).c_str());
   for (const ControlSpec* spec : CreationOrder()) {
     DWORD ex = IsEditKind(spec->kind) ? WS_EX_CLIENTEDGE : 0;
+    const std::wstring text = ToW(DesignText(*spec));
+    // An edit lays its text out when it gets it and again when it gets its font: given the
+    // font first, it lays the text out once.
+    const bool text_after_font = IsEditKind(spec->kind);
     HWND control = CreateWindowExW(
-        ex, ControlClass(spec->kind), ToW(DesignText(*spec)).c_str(), ControlStyle(*spec),
+        ex, ControlClass(spec->kind), text_after_font ? L"" : text.c_str(), ControlStyle(*spec),
         spec->left, spec->top, spec->width, spec->height, handle_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec->id)), instance, nullptr);
     if (control == nullptr) RaiseLastOSError();
     // An etched line shrinks itself to its line width; the design rectangle stands.
-    SetWindowPos(control, nullptr, spec->left, spec->top, spec->width, spec->height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (spec->kind == ControlKind::kBevelLeftLine) {
+      SetWindowPos(control, nullptr, spec->left, spec->top, spec->width, spec->height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     // An edit takes 30,000 characters by default and drops the rest of a paste without a word;
     // 0 lifts the limit to what memory allows.
     if (IsEditKind(spec->kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    if (text_after_font && !text.empty()) SetWindowTextW(control, text.c_str());
     SetPropW(control, kOriginalProcProperty,
              reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc));
