@@ -59,8 +59,6 @@ notice Unicode.txt "Unihan and other Unicode Character Database files (Unicode l
     cat "$file"
   done
 } >"$out/EDRDG.txt"
-notice zlib.txt "zlib: decompresses the program's built-in data (zlib licence)" \
-  "$code_use" libz-mingw-w64-dev
 notice mingw-w64.txt "The mingw-w64 runtime, with winpthreads: the program's C runtime start-up and threads" \
   "$code_use" mingw-w64-i686-dev
 echo "licences: wrote $(ls "$out" | tr '\n' ' ')"

@@ -1,16 +1,15 @@
-// The proper-names dictionary: one inflation, then binary searches over its sorted lines.
+// The proper-names dictionary: binary searches over its sorted lines, where they lie.
 #include "builtin/proper_names.h"
-
-#include <zlib.h>
 
 #include "builtin/chinese_names.h"
 #include "core/utf.h"
 
 namespace zuvikan {
 
-extern const unsigned char kProperNames[];
+extern const char kProperNames[];
 extern const unsigned long kProperNamesSize;
-extern const unsigned long kProperNamesRawSize;
+extern const TextSection kProperNamesSections[];
+extern const unsigned long kProperNamesSectionCount;
 
 namespace {
 
@@ -29,22 +28,31 @@ std::vector<std::u16string> SplitReadings(std::string_view field) {
 
 }  // namespace
 
-ProperNames::ProperNames(std::string data) : data_(std::move(data)) { Index(); }
+ProperNames::ProperNames(std::string data) : owned_(std::move(data)), data_(owned_) { Index(); }
+
+ProperNames::ProperNames(std::string_view text, const TextSection* sections, size_t count)
+    : data_(text) {
+  for (size_t i = 0; i < count; ++i) {
+    if (Section* section = SectionNamed(sections[i].name)) {
+      section->begin = sections[i].begin;
+      section->end = sections[i].end;
+    }
+  }
+}
 
 const ProperNames& ProperNames::BuiltIn() {
-  static const ProperNames names([] {
-    std::string text(kProperNamesRawSize, '\0');
-    uLongf size = kProperNamesRawSize;
-    // A broken blob would be a build fault; the dictionary then knows no names and every
-    // conversion keeps its own result.
-    if (uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kProperNames, kProperNamesSize) !=
-        Z_OK) {
-      return std::string();
-    }
-    text.resize(size);
-    return text;
-  }());
+  static const ProperNames names(std::string_view(kProperNames, kProperNamesSize),
+                                 kProperNamesSections, kProperNamesSectionCount);
   return names;
+}
+
+ProperNames::Section* ProperNames::SectionNamed(std::string_view name) {
+  return name == "person"     ? &person_
+         : name == "family"   ? &family_
+         : name == "given"    ? &given_
+         : name == "nanori"   ? &nanori_
+         : name == "variants" ? &variants_
+                              : nullptr;
 }
 
 void ProperNames::Index() {
@@ -54,17 +62,11 @@ void ProperNames::Index() {
     size_t end = data_.find('\n', line);
     if (end == std::string::npos) {
       // A last line without its break is not searched.
-      data_.resize(line);
+      data_ = data_.substr(0, line);
       break;
     }
     if (data_[line] == '=') {
-      const std::string_view name(data_.data() + line + 1, end - line - 1);
-      current = name == "person"     ? &person_
-                : name == "family"   ? &family_
-                : name == "given"    ? &given_
-                : name == "nanori"   ? &nanori_
-                : name == "variants" ? &variants_
-                                     : nullptr;
+      current = SectionNamed(data_.substr(line + 1, end - line - 1));
       if (current) current->begin = current->end = end + 1;
     } else if (current && data_[line] != '#') {
       current->end = end + 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builtin/sectioned_text.h"
 #include "core/name_forms.h"
 
 namespace zuvikan {
@@ -15,7 +16,7 @@ class ProperNames : public NameDictionary {
   // Over the data in its text form (see tools/make_proper_names.py); a text without the
   // sections knows no names.
   explicit ProperNames(std::string data);
-  // The dictionary built into the program, inflated on its first look-up.
+  // The dictionary built into the program, searched where it lies.
   static const ProperNames& BuiltIn();
 
   bool HasPrefix(NameKind kind, const std::u16string& prefix) const override;
@@ -34,7 +35,8 @@ class ProperNames : public NameDictionary {
     size_t begin = 0;  // first line
     size_t end = 0;    // one past the last line's line break
   };
-  ProperNames() = default;
+  // Over text built into the program with the build's bounds of its sections.
+  ProperNames(std::string_view text, const TextSection* sections, size_t count);
   const Section& SectionOf(NameKind kind) const;
   // The first line of the section whose key is not below `key`.
   size_t LowerBound(const Section& section, std::string_view key) const;
@@ -42,7 +44,10 @@ class ProperNames : public NameDictionary {
   bool FindLine(const Section& section, std::string_view key, std::string_view& rest) const;
   void Index();
 
-  std::string data_;
+  Section* SectionNamed(std::string_view name);
+
+  std::string owned_;
+  std::string_view data_;
   Section person_, family_, given_, nanori_, variants_;
 };
 

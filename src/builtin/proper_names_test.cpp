@@ -16,9 +16,8 @@
 
 namespace zuvikan {
 
-extern const unsigned char kProperNames[];
+extern const char kProperNames[];
 extern const unsigned long kProperNamesSize;
-extern const unsigned long kProperNamesRawSize;
 
 namespace {
 
@@ -82,13 +81,52 @@ TEST(ProperNamesFixtureTest, BrokenDataKnowsNoNames) {
   }
 }
 
+std::string ShippedText() { return std::string(kProperNames, kProperNamesSize); }
+
+// The build's bounds of the sections are those the dictionary finds in the text itself: a
+// name at either end of each section, and names between, read the same both ways.
+TEST(ProperNamesDataTest, BuiltInBoundsAreTheTextsOwn) {
+  const ProperNames indexed(ShippedText());
+  const ProperNames& built = ProperNames::BuiltIn();
+  const std::string text = ShippedText();
+  std::istringstream lines(text);
+  std::string line, section, previous;
+  std::vector<std::pair<std::string, std::string>> samples;  // section, key
+  size_t n = 0;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line[0] == '=') {
+      if (!previous.empty()) samples.emplace_back(section, previous);
+      section = line.substr(1);
+      n = 0;
+      continue;
+    }
+    previous = line.substr(0, line.find('\t'));
+    if (n++ % 1009 == 0) samples.emplace_back(section, previous);
+  }
+  samples.emplace_back(section, previous);
+  ASSERT_GT(samples.size(), 200u);
+  for (const auto& [name, key] : samples) {
+    SCOPED_TRACE(name + " " + key);
+    const std::u16string text16 = U16(key.c_str());
+    if (name == "nanori") {
+      EXPECT_EQ(built.NameReadings(text16[0]), indexed.NameReadings(text16[0]));
+      EXPECT_FALSE(built.NameReadings(text16[0]).empty());
+      continue;
+    }
+    const NameKind kind = name == "person"   ? NameKind::kPerson
+                          : name == "family" ? NameKind::kFamily
+                                             : NameKind::kGiven;
+    EXPECT_GT(built.Weight(kind, text16), 0);
+    EXPECT_EQ(built.Weight(kind, text16), indexed.Weight(kind, text16));
+    EXPECT_EQ(built.Readings(kind, text16), indexed.Readings(kind, text16));
+    EXPECT_TRUE(built.HasPrefix(kind, text16.substr(0, 1)));
+  }
+}
+
 // The data as the program ships it: section name -> its lines.
 std::map<std::string, std::vector<std::string>> ShippedSections() {
-  std::string text(kProperNamesRawSize, '\0');
-  uLongf size = kProperNamesRawSize;
-  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(&text[0]), &size, kProperNames, kProperNamesSize),
-            Z_OK);
-  text.resize(size);
+  const std::string text = ShippedText();
   std::map<std::string, std::vector<std::string>> sections;
   std::istringstream lines(text);
   std::string line, section;
@@ -206,8 +244,16 @@ TEST(ProperNamesPipelineTest, ChineseInputTakesTheFormsJapaneseWrite) {
   }
 }
 
-// The release zip must stay under 4 MiB with everything else in it.
-TEST(ProperNamesDataTest, FitsTheBudget) { EXPECT_LT(kProperNamesSize, 2800ul * 1024ul); }
+// The release zip must stay under 4 MiB with everything else in it: the text ships as it is
+// in the program, and the zip deflates it.
+TEST(ProperNamesDataTest, FitsTheBudget) {
+  uLongf size = compressBound(kProperNamesSize);
+  std::string packed(size, '\0');
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(&packed[0]), &size,
+                      reinterpret_cast<const Bytef*>(kProperNames), kProperNamesSize, 9),
+            Z_OK);
+  EXPECT_LT(size, 2800ul * 1024ul);
+}
 
 }  // namespace
 }  // namespace zuvikan

@@ -76,7 +76,7 @@ TranslateOptions TMainForm::ConvertOptions() const {
   options.JapaneseForms = settings_.FJapaneseForms;
   options.charset = settings_.FCharset;
   options.Variants = &kVariantData;
-  // The dictionary is inflated only when the option asks for it.
+  // The dictionary is looked at only when the option asks for it.
   options.NameForms = settings_.FNameForms;
   if (options.NameForms) options.Names = &ProperNames::BuiltIn();
   return options;

@@ -89,7 +89,6 @@ TEST_F(ReleaseTest, ZipHoldsTheProgramTheGuideAndEveryLicenceNotice) {
       {L"licences\\IPAdic.txt", "", "ICOT Free Software"},
       {L"licences\\Unicode.txt", "Unihan", "UNICODE, INC. LICENSE AGREEMENT"},
       {L"licences\\EDRDG.txt", "ENAMDICT and KANJIDIC", "GENERAL DICTIONARY LICENCE STATEMENT"},
-      {L"licences\\zlib.txt", "zlib", "Jean-loup Gailly and Mark Adler"},
       {L"licences\\mingw-w64.txt", "The mingw-w64 runtime", "winpthreads"},
   };
   for (const Expected& expected : files) {
