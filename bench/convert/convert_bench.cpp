@@ -3,7 +3,8 @@
 // one of the names alone, and the memory idle and after a convert beside the start-up floor (a
 // program that only shows a window, with the same manifest). Every run starts both programs
 // afresh, taking turns.
-//   convert_bench [runs]
+//   convert_bench [runs [configuration line]...]
+// Lines given are the tool's configuration file (name_forms=true, say); without any it has none.
 #include <windows.h>
 #include <psapi.h>
 
@@ -76,6 +77,11 @@ std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin()
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  std::string configuration, shown;
+  for (int i = 2; i < argc; ++i) {
+    configuration += std::string(argv[i]) + "\r\n";
+    shown += std::string(shown.empty() ? "" : ", ") + argv[i];
+  }
   // Two name pairs and two biographies taken in turn, so that every convert writes new text.
   const wchar_t* const names[][2] = {{L"\u7ec7\u7530", L"\u4fe1\u957f"},  // 织田 信长
                                      {L"\u8bf8\u845b", L"\u4eae"}};       // 诸葛 亮
@@ -96,6 +102,9 @@ int main(int argc, char** argv) {
       floor.WaitExit(10000);
     }
     const std::wstring folder = driver::FreshFolder(L"convert-bench");
+    if (!configuration.empty()) {
+      driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt", configuration);
+    }
     driver::Tool tool(folder);
     if (!tool.WaitShown()) return std::fprintf(stderr, "the tool did not start\n"), 1;
     idle_memory.values.push_back(MemoryMb(tool.process().handle()));
@@ -130,6 +139,7 @@ int main(int argc, char** argv) {
       "convert command (WM_COMMAND round trip) and resident memory, %d runs, each a fresh\n"
       "start of the floor (startup_floor.exe, same manifest) and of Zuvikan.exe:\n",
       runs);
+  std::printf("  configuration: %s\n", shown.empty() ? "none" : shown.c_str());
   std::printf("  %-40s %8s %8s %8s\n", "", "median", "min", "max");
   PrintRow("floor window, MB", floor_memory);
   PrintRow("Zuvikan idle after start-up, MB", idle_memory);
