@@ -2,8 +2,9 @@
 # Convert benchmark under Wine: the first convert of a run beside later ones, a convert with a
 # 300-character biography beside the names alone, and the tool's memory idle and after a convert
 # beside the start-up floor (a window with the same manifest), all in one run.
-# Usage: bench/convert.sh [runs [configuration line]...]   (default 5 runs, no configuration),
-# e.g. bench/convert.sh 5 name_forms=true
+# Usage: bench/convert.sh [runs [--also=Z:\path\Zuvikan.exe]... [configuration line]...]
+# (default 5 runs, no configuration), e.g. bench/convert.sh 5 name_forms=true; each --also
+# program (a build from before a change, say) is measured alike in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 WIN32_BUILD="$PWD/build/win32"

@@ -3,8 +3,9 @@
 // one of the names alone, and the memory idle and after a convert beside the start-up floor (a
 // program that only shows a window, with the same manifest). Every run starts both programs
 // afresh, taking turns.
-//   convert_bench [runs [configuration line]...]
+//   convert_bench [runs [--also=Z:\other\Zuvikan.exe]... [configuration line]...]
 // Lines given are the tool's configuration file (name_forms=true, say); without any it has none.
+// Each --also program (a build from before a change, say) is measured alike, in the same run.
 #include <windows.h>
 #include <psapi.h>
 
@@ -73,23 +74,75 @@ double TimeConvert(const driver::Tool& tool) {
 
 std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
+// A program measured: the Zuvikan.exe built beside this benchmark, or another one given (a
+// build from before a change, say), and its figures.
+struct Program {
+  std::wstring exe;  // empty: the one built here
+  Figures idle_memory, converted_memory, first, later, with_biography;
+};
+
+// Two name pairs and two biographies taken in turn, so that every convert writes new text.
+const wchar_t* const kNames[][2] = {{L"\u7ec7\u7530", L"\u4fe1\u957f"},  // 织田 信长
+                                    {L"\u8bf8\u845b", L"\u4eae"}};       // 诸葛 亮
+const int kLaterConverts = 6;
+
+bool MeasureOneStart(Program& program, const std::string& configuration,
+                     const std::wstring (&biographies)[2]) {
+  const std::wstring folder = driver::FreshFolder(L"convert-bench");
+  if (!configuration.empty()) driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt", configuration);
+  if (!program.exe.empty() &&
+      !CopyFileW(program.exe.c_str(), (folder + L"\\Zuvikan.exe").c_str(), FALSE)) {
+    return std::fprintf(stderr, "cannot copy %ls\n", program.exe.c_str()), false;
+  }
+  driver::Tool tool(folder, L"", program.exe.empty());
+  if (!tool.WaitShown()) return std::fprintf(stderr, "the tool did not start\n"), false;
+  program.idle_memory.values.push_back(MemoryMb(tool.process().handle()));
+
+  // The names alone: the biography box empty.
+  tool.SetText("edText3", L"");
+  for (int i = 0; i <= kLaterConverts; ++i) {
+    tool.SetText("edText1", kNames[i % 2][0]);
+    tool.SetText("edText2", kNames[i % 2][1]);
+    const double ms = TimeConvert(tool);
+    if (i == 0) {
+      program.first.values.push_back(ms);
+      program.converted_memory.values.push_back(MemoryMb(tool.process().handle()));
+    } else {
+      program.later.values.push_back(ms);
+    }
+  }
+  for (int i = 0; i < kLaterConverts; ++i) {
+    tool.SetText("edText1", kNames[i % 2][0]);
+    tool.SetText("edText2", kNames[i % 2][1]);
+    tool.SetText("edText3", biographies[i % 2]);
+    program.with_biography.values.push_back(TimeConvert(tool));
+  }
+  if (tool.Text("edTranslated1").empty() || tool.Text("memTranslated3").empty()) {
+    return std::fprintf(stderr, "the convert wrote no result\n"), false;
+  }
+  tool.Close();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  std::vector<Program> programs(1);
   std::string configuration, shown;
   for (int i = 2; i < argc; ++i) {
-    configuration += std::string(argv[i]) + "\r\n";
-    shown += std::string(shown.empty() ? "" : ", ") + argv[i];
+    const std::string arg = argv[i];
+    if (arg.rfind("--also=", 0) == 0) {
+      programs.push_back({driver::Widen(arg.substr(7)), {}, {}, {}, {}, {}});
+      continue;
+    }
+    configuration += arg + "\r\n";
+    shown += (shown.empty() ? "" : ", ") + arg;
   }
-  // Two name pairs and two biographies taken in turn, so that every convert writes new text.
-  const wchar_t* const names[][2] = {{L"\u7ec7\u7530", L"\u4fe1\u957f"},  // 织田 信长
-                                     {L"\u8bf8\u845b", L"\u4eae"}};       // 诸葛 亮
   const std::wstring biography = Wide(zuvikan_bench::Biography());
-  const std::wstring biographies[] = {biography.substr(0, 300), biography.substr(300, 300)};
-  const int later_converts = 6;
+  const std::wstring biographies[2] = {biography.substr(0, 300), biography.substr(300, 300)};
 
-  Figures floor_memory, idle_memory, converted_memory, first, later, names_alone, with_biography;
+  Figures floor_memory;
   for (int run = 0; run < runs; ++run) {
     {
       const std::wstring folder = driver::FreshFolder(L"convert-bench-floor");
@@ -101,58 +154,37 @@ int main(int argc, char** argv) {
       PostMessageW(driver::FindTopWindow(floor.id(), L"StartupFloor"), WM_CLOSE, 0, 0);
       floor.WaitExit(10000);
     }
-    const std::wstring folder = driver::FreshFolder(L"convert-bench");
-    if (!configuration.empty()) {
-      driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt", configuration);
+    for (Program& program : programs) {
+      if (!MeasureOneStart(program, configuration, biographies)) return 1;
     }
-    driver::Tool tool(folder);
-    if (!tool.WaitShown()) return std::fprintf(stderr, "the tool did not start\n"), 1;
-    idle_memory.values.push_back(MemoryMb(tool.process().handle()));
-
-    // The names alone: the biography box empty.
-    tool.SetText("edText3", L"");
-    for (int i = 0; i <= later_converts; ++i) {
-      tool.SetText("edText1", names[i % 2][0]);
-      tool.SetText("edText2", names[i % 2][1]);
-      const double ms = TimeConvert(tool);
-      if (i == 0) {
-        first.values.push_back(ms);
-        converted_memory.values.push_back(MemoryMb(tool.process().handle()));
-      } else {
-        later.values.push_back(ms);
-        names_alone.values.push_back(ms);
-      }
-    }
-    for (int i = 0; i < later_converts; ++i) {
-      tool.SetText("edText1", names[i % 2][0]);
-      tool.SetText("edText2", names[i % 2][1]);
-      tool.SetText("edText3", biographies[i % 2]);
-      with_biography.values.push_back(TimeConvert(tool));
-    }
-    if (tool.Text("edTranslated1").empty() || tool.Text("memTranslated3").empty()) {
-      return std::fprintf(stderr, "the convert wrote no result\n"), 1;
-    }
-    tool.Close();
   }
 
   std::printf(
-      "convert command (WM_COMMAND round trip) and resident memory, %d runs, each a fresh\n"
-      "start of the floor (startup_floor.exe, same manifest) and of Zuvikan.exe:\n",
-      runs);
-  std::printf("  configuration: %s\n", shown.empty() ? "none" : shown.c_str());
+      "convert command (WM_COMMAND round trip, then the window painted) and resident memory,\n"
+      "%d runs, each a fresh start of the floor (startup_floor.exe, same manifest) and of each\n"
+      "Zuvikan.exe, taking turns; configuration: %s\n",
+      runs, shown.empty() ? "none" : shown.c_str());
   std::printf("  %-40s %8s %8s %8s\n", "", "median", "min", "max");
   PrintRow("floor window, MB", floor_memory);
-  PrintRow("Zuvikan idle after start-up, MB", idle_memory);
-  PrintRow("Zuvikan after the first convert, MB", converted_memory);
-  PrintRow("first convert of a run (names), ms", first);
-  PrintRow("later converts (names), ms", later);
-  PrintRow("later converts, names + 300-char bio, ms", with_biography);
-  std::printf("idle memory / floor: %.2f; after a convert / floor: %.2f (medians)\n",
-              idle_memory.Median() / floor_memory.Median(),
-              converted_memory.Median() / floor_memory.Median());
-  std::printf(
-      "first convert / later converts: %.2f; names + 300-character biography / names"
-      " alone: %.2f (medians)\n",
-      first.Median() / later.Median(), with_biography.Median() / names_alone.Median());
+  for (size_t i = 0; i < programs.size(); ++i) {
+    const Program& p = programs[i];
+    std::printf("  Zuvikan.exe %s\n", p.exe.empty() ? "built here" : driver::Narrow(p.exe).c_str());
+    PrintRow("idle after start-up, MB", p.idle_memory);
+    PrintRow("after the first convert, MB", p.converted_memory);
+    PrintRow("first convert of a run (names), ms", p.first);
+    PrintRow("later converts (names), ms", p.later);
+    PrintRow("later converts, names + 300-char bio, ms", p.with_biography);
+  }
+  // The built one's ratios last.
+  for (size_t k = programs.size(); k-- > 0;) {
+    const Program& p = programs[k];
+    std::printf(
+        "%s: idle memory / floor %.2f; after a convert / floor %.2f; first convert / later"
+        " %.2f; names + 300-character biography / names alone %.2f (medians)\n",
+        p.exe.empty() ? "Zuvikan.exe built here" : driver::Narrow(p.exe).c_str(),
+        p.idle_memory.Median() / floor_memory.Median(),
+        p.converted_memory.Median() / floor_memory.Median(), p.first.Median() / p.later.Median(),
+        p.with_biography.Median() / p.later.Median());
+  }
   return 0;
 }
