@@ -114,6 +114,11 @@ TEST(ProperNamesDataTest, BuiltInBoundsAreTheTextsOwn) {
       EXPECT_FALSE(built.NameReadings(text16[0]).empty());
       continue;
     }
+    if (name == "variants") {
+      EXPECT_EQ(built.Variants(text16[0]), indexed.Variants(text16[0]));
+      EXPECT_FALSE(built.Variants(text16[0]).empty());
+      continue;
+    }
     const NameKind kind = name == "person"   ? NameKind::kPerson
                           : name == "family" ? NameKind::kFamily
                                              : NameKind::kGiven;
