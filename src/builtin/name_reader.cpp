@@ -138,28 +138,6 @@ std::vector<ReadingCandidate> Join(const std::vector<std::vector<ReadingCandidat
 
 }  // namespace
 
-bool IsKanji(char16_t c) {
-  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) ||
-         (c >= 0xF900 && c <= 0xFAFF);
-}
-
-std::u16string ToKatakana(const std::u16string& text) {
-  std::u16string out = text;
-  for (char16_t& c : out) {
-    if ((c >= 0x3041 && c <= 0x3096) || c == 0x309D || c == 0x309E) c += 0x60;
-  }
-  return out;
-}
-
-std::u16string ToHiragana(const std::u16string& text) {
-  std::u16string out = text;
-  for (char16_t& c : out) {
-    // ヴ, ヵ and ヶ have hiragana forms that code page 932 lacks.
-    if ((c >= 0x30A1 && c <= 0x30F3) || c == 0x30FD || c == 0x30FE) c -= 0x60;
-  }
-  return out;
-}
-
 NameReader::NameReader(const std::string& data) {
   std::string section;
   size_t start = 0;

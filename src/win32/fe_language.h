@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "core/reading_step.h"
+
 namespace zuvikan {
 
 // Declared from the interface's public documentation; the toolchain's headers lack it.
@@ -76,5 +78,12 @@ void CloseFELanguage(IFELanguage* fe_language);
 std::u16string GetReading(const std::u16string& text, bool katakana);
 // The same with an object already created and opened; closes it on every path.
 std::u16string GetReadingFrom(FELanguageRef fe_language, const std::u16string& text, bool katakana);
+
+// "MSIME.Japan" as the reading step's input method, created afresh for each reading: an
+// object that cannot be created or opened is missing.
+class FELanguageInputMethod : public InputMethod {
+ public:
+  std::u16string Reverse(const std::u16string& text, bool katakana) override;
+};
 
 }  // namespace zuvikan

@@ -63,7 +63,7 @@ bool TMainForm::ShowCandidateMenu(HWND target, LPARAM point) {
     return false;
   }
   // Kept apart from the services' own list: the menu must not change under a running choice.
-  const ReadingCandidates candidates = services_->Candidates(part);
+  const ReadingCandidates candidates = services_->Readings().Candidates(part);
   SetFocus(target);
   const std::u16string current = ControlText(target);
 

@@ -28,7 +28,7 @@ void TMainForm::LoadConfig() {
   const std::string text = ReadWholeFile(path);
   // What the lines before a failing line set reaches the menu and the reading source too.
   auto use_settings = [this] {
-    services_->SetReadingSource(settings_.FReadingSource);
+    services_->Readings().SetSource(settings_.FReadingSource);
     AddPresetMenuItems();
   };
   try {

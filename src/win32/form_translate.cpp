@@ -79,7 +79,8 @@ void TMainForm::ConvertBoxes() {
     UpdatingFlag updating(FUpdating);
     // Each part's reading is chosen knowing the whole name (a Chinese family name, say).
     services_->UseProperNames(settings_.FNameForms);
-    services_->StartNames(settings_.FOwnReadings, typed_family, typed_given);
+    services_->Readings().StartNames(*services_, settings_.FOwnReadings, typed_family, typed_given,
+                                     options);
     // Each box's text is set before its colour: the change handlers ignore the command's own
     // writes, so the colour set afterwards stands.
     auto show_name = [&](const char* input, TJISTranslate& record, const char* kanji_box,
