@@ -277,7 +277,7 @@ void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
 
   if (key.compare(0, 6, "hotkey") == 0) {
     if (key == "hotkey_switch") {
-      ParseHotKey(settings_.HotKey(6), value);
+      ParseHotKey(settings_.HotKey(kSwitchSlot), value);
       settings_.FSwitchKeyName = widen_(TrimControl(value));
       return;
     }
@@ -287,7 +287,7 @@ void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
       RaiseValueError(widen_, "'%s' is not a valid integer value", std::string(1, last));
     }
     const int slot = last - '0';
-    if (slot < 1 || slot > 6) RaiseSlotAssertion();
+    if (slot < 1 || slot > kHotKeySlotCount) RaiseSlotAssertion();
     ParseHotKey(settings_.HotKey(slot), value);
     return;
   }

@@ -407,7 +407,7 @@ void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const 
     const std::u16string reason = error.is_ansi() ? codec.Widen(error.ansi()) : error.wide();
     throw AppError::Wide(u"写出的配置文件读不回来，没有保存：" + reason);
   }
-  for (int slot = 1; slot <= 6; ++slot) {
+  for (int slot = 1; slot <= kHotKeySlotCount; ++slot) {
     if (!SameHotKey(read.HotKey(slot), wanted.HotKey(slot))) {
       RaiseForKey("hotkey" + std::to_string(slot), "写进文件后读回来不一样，没有保存。");
     }

@@ -55,9 +55,9 @@ void AddItem(HMENU menu, UINT id, const std::wstring& caption, bool enabled, boo
 
 bool TMainForm::ShowCandidateMenu(HWND target, LPARAM point) {
   NamePart part;
-  if (target == Control("edKata1")) {
+  if (target == Control(ControlId::edKata1)) {
     part = NamePart::kFamily;
-  } else if (target == Control("edKata2")) {
+  } else if (target == Control(ControlId::edKata2)) {
     part = NamePart::kGiven;
   } else {
     return false;

@@ -41,14 +41,14 @@ class CandidatesTest : public ::testing::Test {
     return driver::FindTopWindow(tool_->process().id(), L"#32768") != nullptr;
   }
   // Opens the box's menu with a right click and picks the candidate at `index` (0 = first).
-  void Pick(const char* box, int index) {
+  void Pick(driver::ControlName box, int index) {
     driver::Click(tool_->Control(box), true);
     ASSERT_TRUE(driver::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu";
     for (int i = 0; i <= index; ++i) driver::PressKeys({VK_DOWN});
     driver::PressKeys({VK_RETURN});
     ASSERT_TRUE(driver::WaitFor([&] { return !MenuOpen(); }, 3000));
   }
-  DWORD Selection(const char* box) const {
+  DWORD Selection(driver::ControlName box) const {
     return static_cast<DWORD>(SendMessageW(tool_->Control(box), EM_GETSEL, 0, 0));
   }
   std::unique_ptr<Tool> tool_;

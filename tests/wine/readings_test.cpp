@@ -213,7 +213,7 @@ TEST(ConvertCommandTest, BuiltInReaderFillsTheReadingBoxes) {
   tool.SetText("edText1", L"織田");
   tool.SetText("edText2", L"信長");
   const struct {
-    const char* radio;
+    driver::ControlName radio;
     const wchar_t* family;
     const wchar_t* given;
   } cases[] = {
