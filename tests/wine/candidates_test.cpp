@@ -120,6 +120,18 @@ TEST_F(CandidatesTest, ThePlayersReadingsComeFirstWrittenAsTheyAreTyped) {
   EXPECT_EQ(tool_->Text("edKata2"), W("び"));
 }
 
+// The table's kanji are converted with the configuration's options, as the names are: the
+// rescued 吴 and the Japanese form of 国分 find their lines.
+TEST_F(CandidatesTest, ThePlayersReadingsHoldUnderTheConversionOptions) {
+  Start("variant_rescue=1\r\njapanese_forms=1\r\nreading=" + Gbk("吴:くれ") +
+        "\r\nreading=" + Gbk("国分:こくぶんじ") + "\r\n");
+  Convert(W("吴"), W("国分"));
+  EXPECT_EQ(tool_->Text("edTranslated1"), W("呉"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("くれ"));
+  EXPECT_EQ(tool_->Text("edTranslated2"), W("国分"));
+  EXPECT_EQ(tool_->Text("edKata2"), W("こくぶんじ"));
+}
+
 TEST_F(CandidatesTest, AMalformedReadingLineIsReportedAtStart) {
   if (tool_) tool_->Close();
   const std::wstring folder = driver::FreshFolder(L"candidates_bad");
