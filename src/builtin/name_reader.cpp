@@ -8,6 +8,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "core/split.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -36,17 +37,6 @@ constexpr double kOtherPartAndPosition = 0.05;
 // The single-kanji readings lend a little weight even to a kanji that names know, so that a
 // reading names never gave it stays reachable as a candidate.
 constexpr double kSingleShare = 0.02;
-
-std::vector<std::string> Split(const std::string& line, char separator) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    size_t end = line.find(separator, start);
-    out.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return out;
-    start = end + 1;
-  }
-}
 
 // "よしk55" -> kana, kun, 55; "こうo" -> kana, on, no count.
 bool ParseCell(const std::string& cell, std::u16string& kana, bool& on, int& count) {
@@ -156,7 +146,7 @@ NameReader::NameReader(const std::string& data) {
       continue;
     }
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields = Split(line, '\t');
+    std::vector<std::string> fields = SplitTokens(line, '\t');
     if (section == "variants") {
       std::u16string pair = Utf8ToUtf16(line);
       if (pair.size() == 2) variants_[pair[0]] = pair[1];
@@ -166,7 +156,7 @@ NameReader::NameReader(const std::string& data) {
     } else if ((section == "family" || section == "given") && fields.size() == 2) {
       std::u16string surface = Utf8ToUtf16(fields[0]);
       std::vector<std::u16string>& readings = (section == "family" ? family_ : given_)[surface];
-      for (const std::string& r : Split(fields[1], ' ')) {
+      for (const std::string& r : SplitTokens(fields[1], ' ')) {
         if (!r.empty()) readings.push_back(Utf8ToUtf16(r));
       }
       longest_name_ = std::max(longest_name_, surface.size());
@@ -179,7 +169,7 @@ NameReader::NameReader(const std::string& data) {
       }
       std::vector<KanjiReading>& list =
           learned_[kanji[0]][(slot[0] == 'G' ? 3 : 0) + (slot[1] - '1')];
-      for (const std::string& cell : Split(fields[2], ' ')) {
+      for (const std::string& cell : SplitTokens(fields[2], ' ')) {
         KanjiReading r;
         int count = 0;
         if (ParseCell(cell, r.kana, r.on, count)) {
@@ -191,7 +181,7 @@ NameReader::NameReader(const std::string& data) {
       std::u16string kanji = Utf8ToUtf16(fields[0]);
       if (kanji.size() != 1) continue;
       std::vector<KanjiReading>& list = single_[kanji[0]];
-      for (const std::string& cell : Split(fields[1], ' ')) {
+      for (const std::string& cell : SplitTokens(fields[1], ' ')) {
         KanjiReading r;
         int count = 0;
         if (ParseCell(cell, r.kana, r.on, count)) {

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/own_readings.h"
+#include "core/split.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -77,15 +78,10 @@ const std::pair<const char*, ReadingSource> kSources[] = {{"ime", ReadingSource:
                                                           {"auto", ReadingSource::kAuto}};
 
 void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std::string& value) {
-  // Cut at each ";" as NextToken does, by position: a long line must not cost its length
-  // once per name. Empty pieces add nothing; a trailing ";" gives no further piece.
+  // Empty pieces add nothing.
   std::vector<std::string> pieces;
-  size_t start = 0;
-  while (start < value.size()) {
-    size_t stop = value.find(';', start);
-    if (stop == std::string::npos) stop = value.size();
-    if (stop > start) pieces.push_back(value.substr(start, stop - start));
-    start = stop + 1;
+  for (std::string& piece : SplitTokens(value, ';')) {
+    if (!piece.empty()) pieces.push_back(std::move(piece));
   }
   // A line that fails adds none of its names.
   if (pieces.size() > kMaxPresetNames - settings.PresetNames.size()) {

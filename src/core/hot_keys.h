@@ -52,9 +52,6 @@ extern std::unique_ptr<THotKeyList> HotKeyNames;
 void BuildHotKeyNames();
 void FreeHotKeyNames();
 
-// Cuts `text` at the first `separator`: the part before it becomes the token, the part after
-// it the new text; without a separator the whole text is the token.
-void NextToken(std::string& text, std::string& token, char separator);
 // True when the lower-cased token is a name of the table; ORs its modifiers into `modifiers`
 // and gives its key. Untouched outputs when false.
 bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtual_key);

@@ -4,10 +4,10 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include <memory>
 #include <string>
 
 #include "core/reading_step.h"
+#include "win32/com_ref.h"
 
 namespace zuvikan {
 
@@ -61,13 +61,7 @@ struct IFELanguage : public IUnknown {
                                                   BSTR* result) = 0;
 };
 
-// An interface reference, released when it goes.
-struct ComRelease {
-  void operator()(IUnknown* object) const {
-    if (object != nullptr) object->Release();
-  }
-};
-using FELanguageRef = std::unique_ptr<IFELanguage, ComRelease>;
+using FELanguageRef = ComRef<IFELanguage>;
 
 // Class identifier from the programmatic identifier, the object, Open; raises the OLE error of
 // the first step that fails.
