@@ -149,10 +149,10 @@ TEST_F(MainWindowTest, EveryEditBoxTakesAPasteLongerThanTheSystemDefault) {
     const zuvikan::ControlSpec& spec = zuvikan::kMainFormControls[i];
     if (spec.kind != ControlKind::kEdit && spec.kind != ControlKind::kMemo) continue;
     SCOPED_TRACE(spec.name);
-    SetFocusTo(spec.name);
-    SendMessageW(tool_->Control(spec.name), EM_SETSEL, 0, -1);
+    SetFocusTo(spec.id);
+    SendMessageW(tool_->Control(spec.id), EM_SETSEL, 0, -1);
     driver::PressKeys({VK_CONTROL, 'V'});
-    EXPECT_EQ(tool_->Text(spec.name).size(), text.size());
+    EXPECT_EQ(tool_->Text(spec.id).size(), text.size());
   }
 }
 
