@@ -44,6 +44,9 @@ class CandidatesTest : public ::testing::Test {
   void Pick(driver::ControlName box, int index) {
     driver::Click(tool_->Control(box), true);
     ASSERT_TRUE(driver::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu";
+    // A loaded machine showed the menu before it took keys, and a lost VK_DOWN picked the
+    // item above: give it a moment.
+    driver::Pause(200);
     for (int i = 0; i <= index; ++i) driver::PressKeys({VK_DOWN});
     driver::PressKeys({VK_RETURN});
     ASSERT_TRUE(driver::WaitFor([&] { return !MenuOpen(); }, 3000));
