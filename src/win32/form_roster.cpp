@@ -209,7 +209,7 @@ void TMainForm::LoadRosterRow(size_t index) {
   SetControlText(Control(ControlId::edText3), row.biography);
   ConvertBoxes();
   // The row's own readings replace the computed ones, as the player's own readings do.
-  auto own_reading = [&](const std::u16string& kana, TJISTranslate& record, const char* box) {
+  auto own_reading = [&](const std::u16string& kana, TJISTranslate& record, ControlId box) {
     if (kana.empty()) return;
     record.Reading = RowReadingAsShown(*services_, kana, record.JISReading);
     record.ReadingHasUnmapped = HasUnmappedChar(record.Reading);
@@ -218,8 +218,8 @@ void TMainForm::LoadRosterRow(size_t index) {
     FUpdating = false;
     SetFontColor(Control(box), StateColor(record.ReadingHasUnmapped));
   };
-  own_reading(row.reading1, FTranslate1, "edKata1");
-  own_reading(row.reading2, FTranslate2, "edKata2");
+  own_reading(row.reading1, FTranslate1, ControlId::edKata1);
+  own_reading(row.reading2, FTranslate2, ControlId::edKata2);
 
   RosterExportRow view;
   view.family = row.family;
