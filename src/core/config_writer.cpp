@@ -17,7 +17,6 @@ namespace {
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 // A new file, or one without any line end, gets the system's own.
 const std::string kDefaultLineEnd = "\r\n";
-constexpr int kSwitchSlot = 6;
 
 // The file cut as the reader cuts it, each line with its own end.
 struct FileLines {

@@ -191,7 +191,7 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::ShowSwitchKeyName() {
-  std::u16string caption = DesignText(*FindControl(ControlId::btnSwitchForeWnd));
+  std::u16string caption = DesignText(Spec(ControlId::btnSwitchForeWnd));
   size_t at = caption.find(u"%s");
   if (at != std::u16string::npos) caption.replace(at, 2, settings_.FSwitchKeyName);
   SetControlText(Control(ControlId::btnSwitchForeWnd), caption);
