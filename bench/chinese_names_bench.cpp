@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "builtin/chinese_names.h"
+#include "builtin/name_lookup.h"
 #include "builtin/proper_name_readings.h"
-#include "builtin/reading_candidates.h"
 #include "core/utf.h"
 #include "name_list.h"
 

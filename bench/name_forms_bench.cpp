@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "builtin/builtin_text_services.h"
+#include "builtin/name_lookup.h"
 #include "builtin/proper_name_readings.h"
 #include "builtin/proper_names.h"
-#include "builtin/reading_candidates.h"
 #include "builtin/variant_data.h"
 #include "core/jis_translate.h"
 #include "core/utf.h"

@@ -56,7 +56,7 @@ FormSettings Wanted() {
 std::string MessageOf(const AppError& e) { return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide()); }
 
 bool SameSettings(const FormSettings& a, const FormSettings& b) {
-  for (int slot = 1; slot <= 6; ++slot) {
+  for (int slot = 1; slot <= kHotKeySlotCount; ++slot) {
     if (a.HotKey(slot).Modifiers != b.HotKey(slot).Modifiers ||
         a.HotKey(slot).VirtualKey != b.HotKey(slot).VirtualKey) {
       return false;

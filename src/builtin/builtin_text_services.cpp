@@ -13,11 +13,6 @@ class BuiltinConverter : public CharsetConverter {
 
 }  // namespace
 
-AppError SystemError(unsigned long code, const std::u16string& text) {
-  std::string head = "System Error.  Code: " + std::to_string(code) + ".\r\n";
-  return AppError::Wide(std::u16string(head.begin(), head.end()) + text);
-}
-
 AppError InvalidParameterError() { return SystemError(87, u"The parameter is incorrect"); }
 
 std::u16string BuiltinTextServices::MapToTraditional(const std::u16string& text) {

@@ -11,9 +11,6 @@
 
 namespace zuvikan {
 
-// The system's error for a failed call, worded as the system's: "System Error.  Code: 87."
-// and the text on the next line.
-AppError SystemError(unsigned long code, const std::u16string& text);
 // What the system raises for an empty input to its conversions.
 AppError InvalidParameterError();
 

@@ -1,11 +1,11 @@
-// Chinese names in Japanese: table look-ups and the rule that tells a Chinese name.
+// Chinese names in Japanese: look-ups in the generated tables.
 #include "builtin/chinese_names.h"
 
 #include <unordered_map>
 #include <unordered_set>
 
 #include "builtin/chinese_names_data.h"
-#include "builtin/reading_candidates.h"
+#include "core/kana.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -42,13 +42,6 @@ const std::unordered_set<std::u16string>& FamilyNames() {
   return *names;
 }
 
-bool DictionaryHolds(NameLookup& reader, const std::u16string& text, NamePart part) {
-  for (const ReadingCandidate& candidate : reader.Candidates(text, part)) {
-    if (candidate.origin == ReadingOrigin::kNameDictionary) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::u16string ChineseOnReading(const std::u16string& text) {
@@ -66,13 +59,5 @@ std::u16string ChineseOnReading(const std::u16string& text) {
 }
 
 bool IsChineseFamilyName(const std::u16string& text) { return FamilyNames().count(text) != 0; }
-
-bool ReadsAsChineseName(const std::u16string& family, const std::u16string& given,
-                        NameLookup& reader) {
-  if (!IsChineseFamilyName(family)) return false;
-  if (!DictionaryHolds(reader, family, NamePart::kFamily)) return true;
-  if (given.empty()) return false;
-  return given.size() == 1 || !DictionaryHolds(reader, given, NamePart::kGiven);
-}
 
 }  // namespace zuvikan

@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "core/split.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -35,18 +36,6 @@ constexpr double kOtherPartAndPosition = 0.05;
 // The single-kanji readings lend a little weight even to a kanji that names know, so that a
 // reading names never gave it stays reachable as a candidate.
 constexpr double kSingleShare = 0.02;
-
-std::vector<std::string> Split(std::string_view line, char separator) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    size_t end = line.find(separator, start);
-    out.emplace_back(
-        line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return out;
-    start = end + 1;
-  }
-}
 
 // "よしk55" -> kana, kun, 55; "こうo" -> kana, on, no count.
 bool ParseCell(const std::string& cell, std::u16string& kana, bool& on, int& count) {
@@ -138,28 +127,6 @@ std::vector<ReadingCandidate> Join(const std::vector<std::vector<ReadingCandidat
 
 }  // namespace
 
-bool IsKanji(char16_t c) {
-  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) ||
-         (c >= 0xF900 && c <= 0xFAFF);
-}
-
-std::u16string ToKatakana(const std::u16string& text) {
-  std::u16string out = text;
-  for (char16_t& c : out) {
-    if ((c >= 0x3041 && c <= 0x3096) || c == 0x309D || c == 0x309E) c += 0x60;
-  }
-  return out;
-}
-
-std::u16string ToHiragana(const std::u16string& text) {
-  std::u16string out = text;
-  for (char16_t& c : out) {
-    // ヴ, ヵ and ヶ have hiragana forms that code page 932 lacks.
-    if ((c >= 0x30A1 && c <= 0x30F3) || c == 0x30FD || c == 0x30FE) c -= 0x60;
-  }
-  return out;
-}
-
 NameReader::NameReader(const std::string& data)
     : own_data_(std::make_unique<SectionedText>(data)), data_(*own_data_) {
   ReadSmallSections();
@@ -179,7 +146,7 @@ void NameReader::ReadSmallSections() {
   }
   for (std::string_view line : data_.Lines("mix")) {
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields = Split(line, '\t');
+    std::vector<std::string> fields = SplitTokens(std::string(line), '\t');
     if (fields.size() < 2) continue;
     double share = std::atof(fields[1].c_str());
     if (share > 0 && share < 1) (fields[0] == "G" ? mixed_given_ : mixed_family_) = share;
@@ -231,9 +198,9 @@ std::vector<std::u16string> NameReader::KnownIn(std::string_view section,
                                                 const std::string& text) const {
   std::vector<std::u16string> readings;
   for (std::string_view line : data_.Find(section, text)) {
-    std::vector<std::string> fields = Split(line, '\t');
+    std::vector<std::string> fields = SplitTokens(std::string(line), '\t');
     if (fields.size() != 2) continue;
-    for (const std::string& r : Split(fields[1], ' ')) {
+    for (const std::string& r : SplitTokens(fields[1], ' ')) {
       if (!r.empty()) readings.push_back(Utf8ToUtf16(r));
     }
   }
@@ -245,14 +212,14 @@ std::vector<std::u16string> NameReader::KnownIn(std::string_view section,
 NameReader::Learned NameReader::LearnedReadings(const std::string& kanji) const {
   Learned learned;
   for (std::string_view line : data_.Find("learned", kanji)) {
-    std::vector<std::string> fields = Split(line, '\t');
+    std::vector<std::string> fields = SplitTokens(std::string(line), '\t');
     if (fields.size() != 3) continue;
     const std::string& slot = fields[1];
     if (slot.size() != 2 || (slot[0] != 'F' && slot[0] != 'G') || slot[1] < '1' || slot[1] > '3') {
       continue;
     }
     std::vector<KanjiReading>& list = learned[(slot[0] == 'G' ? 3 : 0) + (slot[1] - '1')];
-    for (const std::string& cell : Split(fields[2], ' ')) {
+    for (const std::string& cell : SplitTokens(fields[2], ' ')) {
       KanjiReading r;
       int count = 0;
       if (ParseCell(cell, r.kana, r.on, count)) {
@@ -268,9 +235,9 @@ NameReader::Learned NameReader::LearnedReadings(const std::string& kanji) const 
 std::vector<NameReader::KanjiReading> NameReader::SingleReadings(const std::string& kanji) const {
   std::vector<KanjiReading> list;
   for (std::string_view line : data_.Find("single", kanji)) {
-    std::vector<std::string> fields = Split(line, '\t');
+    std::vector<std::string> fields = SplitTokens(std::string(line), '\t');
     if (fields.size() != 2) continue;
-    for (const std::string& cell : Split(fields[1], ' ')) {
+    for (const std::string& cell : SplitTokens(fields[1], ' ')) {
       KanjiReading r;
       int count = 0;
       if (ParseCell(cell, r.kana, r.on, count)) {

@@ -9,27 +9,11 @@
 #include <vector>
 
 #include "builtin/sectioned_text.h"
+#include "core/kana.h"
+#include "core/reading_candidates.h"
 #include "core/text_services.h"
 
 namespace zuvikan {
-
-// Where a candidate reading came from, so a menu can tell the player why it is offered.
-enum class ReadingOrigin {
-  kNameDictionary,  // the whole name part is a known name
-  kComposed,        // known pieces and per-kanji readings put together
-  kOnReading,       // the on-reading of each character
-  kPlayerTable,     // the player's own readings
-  kInputMethod,     // the system's input method
-  kPerson,          // the proper-names dictionary's historical person of that full name
-  kFamilyName,      // its family names
-  kGivenName,       // its given names
-};
-
-struct ReadingCandidate {
-  std::u16string reading;  // hiragana
-  ReadingOrigin origin;
-  double score;  // higher is better; comparable within one list only
-};
 
 class NameReader {
  public:
@@ -83,11 +67,5 @@ class NameReader {
   size_t longest_name_ = 0;
   double mixed_family_ = 0.2, mixed_given_ = 0.3;
 };
-
-// Kana conversions that stay inside code page 932: characters without a counterpart there
-// (small ke, ヴ and the like) are left as they are.
-std::u16string ToKatakana(const std::u16string& text);
-std::u16string ToHiragana(const std::u16string& text);
-bool IsKanji(char16_t c);
 
 }  // namespace zuvikan

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "builtin/proper_names.h"
-#include "builtin/reading_candidates.h"
+#include "core/reading_candidates.h"
 
 namespace zuvikan {
 
@@ -15,6 +15,13 @@ class ProperNameLookup : public NameLookup {
     return next_.Candidates(text, part);
   }
   ReadingCandidates NameCandidates(const NameQuery& query) override;
+  std::u16string BestReading(const std::u16string& text, NamePart part) override {
+    return next_.BestReading(text, part);
+  }
+  std::u16string OnReading(const std::u16string& text) override { return next_.OnReading(text); }
+  bool IsChineseFamilyName(const std::u16string& text) override {
+    return next_.IsChineseFamilyName(text);
+  }
 
  private:
   const ProperNames& names_;

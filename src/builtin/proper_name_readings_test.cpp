@@ -7,6 +7,7 @@
 #include <map>
 
 #include "builtin/chinese_names.h"
+#include "builtin/name_lookup.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -33,6 +34,14 @@ class FixedReader : public NameLookup {
     if (text == U16("吉川")) return {{U16("よしかわ"), ReadingOrigin::kNameDictionary, 0.0}};
     if (text == U16("劉")) return {{U16("りゅう"), ReadingOrigin::kNameDictionary, 0.0}};
     return {{U16("くみたて"), ReadingOrigin::kComposed, 0.0}};
+  }
+  std::u16string BestReading(const std::u16string& text, NamePart part) override {
+    return Candidates(text, part).front().reading;
+  }
+  // The Chinese-name data are the program's own tables.
+  std::u16string OnReading(const std::u16string& text) override { return ChineseOnReading(text); }
+  bool IsChineseFamilyName(const std::u16string& text) override {
+    return zuvikan::IsChineseFamilyName(text);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/own_readings.h"
+#include "core/split.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -77,15 +78,10 @@ const std::pair<const char*, ReadingSource> kSources[] = {{"ime", ReadingSource:
                                                           {"auto", ReadingSource::kAuto}};
 
 void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std::string& value) {
-  // Cut at each ";" as NextToken does, by position: a long line must not cost its length
-  // once per name. Empty pieces add nothing; a trailing ";" gives no further piece.
+  // Empty pieces add nothing.
   std::vector<std::string> pieces;
-  size_t start = 0;
-  while (start < value.size()) {
-    size_t stop = value.find(';', start);
-    if (stop == std::string::npos) stop = value.size();
-    if (stop > start) pieces.push_back(value.substr(start, stop - start));
-    start = stop + 1;
+  for (std::string& piece : SplitTokens(value, ';')) {
+    if (!piece.empty()) pieces.push_back(std::move(piece));
   }
   // A line that fails adds none of its names.
   if (pieces.size() > kMaxPresetNames - settings.PresetNames.size()) {
@@ -277,7 +273,7 @@ void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
 
   if (key.compare(0, 6, "hotkey") == 0) {
     if (key == "hotkey_switch") {
-      ParseHotKey(settings_.HotKey(6), value);
+      ParseHotKey(settings_.HotKey(kSwitchSlot), value);
       settings_.FSwitchKeyName = widen_(TrimControl(value));
       return;
     }
@@ -287,7 +283,7 @@ void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
       RaiseValueError(widen_, "'%s' is not a valid integer value", std::string(1, last));
     }
     const int slot = last - '0';
-    if (slot < 1 || slot > 6) RaiseSlotAssertion();
+    if (slot < 1 || slot > kHotKeySlotCount) RaiseSlotAssertion();
     ParseHotKey(settings_.HotKey(slot), value);
     return;
   }

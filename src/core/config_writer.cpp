@@ -17,7 +17,6 @@ namespace {
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 // A new file, or one without any line end, gets the system's own.
 const std::string kDefaultLineEnd = "\r\n";
-constexpr int kSwitchSlot = 6;
 
 // The file cut as the reader cuts it, each line with its own end.
 struct FileLines {
@@ -407,7 +406,7 @@ void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const 
     const std::u16string reason = error.is_ansi() ? codec.Widen(error.ansi()) : error.wide();
     throw AppError::Wide(u"写出的配置文件读不回来，没有保存：" + reason);
   }
-  for (int slot = 1; slot <= 6; ++slot) {
+  for (int slot = 1; slot <= kHotKeySlotCount; ++slot) {
     if (!SameHotKey(read.HotKey(slot), wanted.HotKey(slot))) {
       RaiseForKey("hotkey" + std::to_string(slot), "写进文件后读回来不一样，没有保存。");
     }

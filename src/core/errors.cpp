@@ -20,4 +20,9 @@ AppError AppError::Ansi(std::string message) {
   return e;
 }
 
+AppError SystemError(unsigned long code, const std::u16string& text) {
+  const std::string head = "System Error.  Code: " + std::to_string(code) + ".\r\n";
+  return AppError::Wide(std::u16string(head.begin(), head.end()) + text);
+}
+
 }  // namespace zuvikan

@@ -28,4 +28,8 @@ class AppError : public std::exception {
   std::string what_;
 };
 
+// A failed system call's error as the system words it: "System Error.  Code: %d." and, on the
+// next line, the system's text for the code.
+AppError SystemError(unsigned long code, const std::u16string& text);
+
 }  // namespace zuvikan

@@ -106,9 +106,7 @@ class FakeTextServices : public TextServices {
   void SetBusyCursor(bool busy) override { Call(busy ? "BusyCursor" : "DefaultCursor"); }
 
   // The message of the system's error for an empty input.
-  static AppError InvalidParameter() {
-    return AppError::Wide(u"System Error.  Code: 87.\r\nThe parameter is incorrect");
-  }
+  static AppError InvalidParameter() { return SystemError(87, u"The parameter is incorrect"); }
 
  private:
   struct Failure {

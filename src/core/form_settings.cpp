@@ -8,13 +8,13 @@ const char16_t kDefaultTargetExe[] = u"Nobu12PK.exe";
 
 FormSettings::FormSettings()
     : FTargetExe(kDefaultTargetExe), FTargetWindowClass(kDefaultTargetWindowClass) {
-  // Slots 1-5: Ctrl+Alt+NumPad1..5; slot 6: Pause alone.
-  for (int slot = 1; slot <= 5; ++slot) {
+  // The typing slots: Ctrl+Alt+NumPad1..5; the switch: Pause alone.
+  for (int slot = 1; slot <= kTypingSlotCount; ++slot) {
     HotKey(slot).Modifiers = MOD_ALT_FLAG | MOD_CONTROL_FLAG;
     HotKey(slot).VirtualKey = 0x61 + static_cast<uint32_t>(slot) - 1;
   }
-  HotKey(6).Modifiers = 0;
-  HotKey(6).VirtualKey = 0x13;
+  HotKey(kSwitchSlot).Modifiers = 0;
+  HotKey(kSwitchSlot).VirtualKey = 0x13;
   // Ctrl+Alt+NumPad6 and Ctrl+Alt+NumPad0, beside the typing keys.
   FRosterNext.Modifiers = FRosterPrev.Modifiers = MOD_ALT_FLAG | MOD_CONTROL_FLAG;
   FRosterNext.VirtualKey = 0x66;

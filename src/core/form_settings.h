@@ -20,11 +20,11 @@ enum class ReadingSource { kAuto, kIme, kBuiltin };
 
 struct FormSettings {
   FormSettings();
-  // Slots 1 to 6; slot number = hot key identifier.
+  // Slots 1 to kHotKeySlotCount.
   TMyHotKey& HotKey(int slot) { return FHotKeys[static_cast<size_t>(slot - 1)]; }
   const TMyHotKey& HotKey(int slot) const { return FHotKeys[static_cast<size_t>(slot - 1)]; }
 
-  std::array<TMyHotKey, 6> FHotKeys;
+  std::array<TMyHotKey, kHotKeySlotCount> FHotKeys;
   bool FDefaultHira = true;
   bool FDefaultRandom = false;
   std::u16string FSwitchKeyName = u"break";

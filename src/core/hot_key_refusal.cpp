@@ -6,12 +6,12 @@
 namespace zuvikan {
 
 std::string SlotConfigKey(int slot) {
-  return slot == 6 ? "hotkey_switch" : "hotkey" + std::to_string(slot);
+  return slot == kSwitchSlot ? "hotkey_switch" : "hotkey" + std::to_string(slot);
 }
 
 std::u16string RefusedHotKeyNote(const FormSettings& settings, int slot, bool taken) {
   std::string off;
-  for (int later = slot; later <= 6; ++later) {
+  for (int later = slot; later <= kHotKeySlotCount; ++later) {
     if (settings.HotKey(later).VirtualKey == 0) continue;
     off += (off.empty() ? "" : "、") + SlotConfigKey(later);
   }

@@ -2,6 +2,7 @@
 #include "core/hot_keys.h"
 
 #include "core/errors.h"
+#include "core/split.h"
 
 namespace zuvikan {
 
@@ -54,17 +55,6 @@ void BuildHotKeyNames() {
 
 void FreeHotKeyNames() { HotKeyNames.reset(); }
 
-void NextToken(std::string& text, std::string& token, char separator) {
-  size_t at = text.find(separator);
-  if (at == std::string::npos) {
-    token = text;
-    text.clear();
-  } else {
-    token = text.substr(0, at);
-    text = text.substr(at + 1);
-  }
-}
-
 bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtual_key) {
   std::string lower = token;
   for (char& c : lower) {
@@ -112,14 +102,7 @@ void ParseHotKey(TMyHotKey& slot, const std::string& text) {
   uint16_t modifiers = 0;
   uint16_t chosen_key = 0;
   const std::string trimmed = TrimControl(text);
-  // Cut at each "+" as NextToken does, by position: a long text must not cost its length once
-  // per token.
-  size_t start = 0;
-  while (start < trimmed.size()) {
-    size_t stop = trimmed.find('+', start);
-    if (stop == std::string::npos) stop = trimmed.size();
-    const std::string token = trimmed.substr(start, stop - start);
-    start = stop + 1;
+  for (const std::string& token : SplitTokens(trimmed, '+')) {
     uint16_t key = 0;
     if (!LookupToken(token, modifiers, key)) {
       throw AppError::Ansi("The hot key is not recognized: " + trimmed);

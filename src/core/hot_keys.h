@@ -15,6 +15,12 @@ constexpr uint32_t MOD_CONTROL_FLAG = 2;
 constexpr uint32_t MOD_SHIFT_FLAG = 4;
 constexpr uint32_t MOD_WIN_FLAG = 8;
 
+// The hot key slots, numbered from 1; the slot number is also the identifier given to the
+// system. Slots 1 to kTypingSlotCount type a result box; kSwitchSlot switches windows.
+constexpr int kTypingSlotCount = 5;
+constexpr int kSwitchSlot = 6;
+constexpr int kHotKeySlotCount = 6;
+
 // One hot key slot; VirtualKey 0 means the slot is off and is never registered.
 class TMyHotKey {
  public:
@@ -46,9 +52,6 @@ extern std::unique_ptr<THotKeyList> HotKeyNames;
 void BuildHotKeyNames();
 void FreeHotKeyNames();
 
-// Cuts `text` at the first `separator`: the part before it becomes the token, the part after
-// it the new text; without a separator the whole text is the token.
-void NextToken(std::string& text, std::string& token, char separator);
 // True when the lower-cased token is a name of the table; ORs its modifiers into `modifiers`
 // and gives its key. Untouched outputs when false.
 bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtual_key);

@@ -111,34 +111,6 @@ TEST(HotKeyListTest, ExactNamesFirstOfDuplicatesAndZeroExtendedValues) {
   EXPECT_EQ(list.FindKey(""), nullptr);
 }
 
-TEST(NextTokenTest, CutsAtTheFirstSeparatorOnly) {
-  const struct {
-    std::string text;
-    char separator;
-    std::vector<std::string> tokens;  // as a caller looping while the text is not empty sees them
-  } cases[] = {
-      {"ctrl+alt+num1", '+', {"ctrl", "alt", "num1"}},
-      {"num1", '+', {"num1"}},
-      {"", '+', {}},
-      {"ctrl+", '+', {"ctrl"}},  // a trailing separator yields no further token
-      {"+a", '+', {"", "a"}},    // a leading one yields an empty token
-      {"ctrl++a", '+', {"ctrl", "", "a"}},
-      {"+", '+', {""}},
-      {"a;b c;;d", ';', {"a", "b c", "", "d"}},
-      {"a+b", ';', {"a+b"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::string text = c.text, token = "stale";
-    std::vector<std::string> tokens;
-    while (!text.empty()) {
-      NextToken(text, token, c.separator);
-      tokens.push_back(token);
-    }
-    EXPECT_EQ(tokens, c.tokens);
-  }
-}
-
 TEST_F(HotKeyNamesTest, LookupTokenAccumulatesAndLeavesOutputsAloneOnFailure) {
   uint16_t modifiers = 4, key = 99;
   EXPECT_TRUE(LookupToken("CTRL", modifiers, key));

@@ -67,26 +67,15 @@ std::pair<std::string, std::u16string> ConvertToJIS(TextServices& services,
   return {std::move(jis), std::move(wide)};
 }
 
-void TranslateText(TextServices& services, const std::u16string& source, bool want_reading,
-                   bool hiragana, bool random_reading, TJISTranslate& translation, NamePart part,
-                   const TranslateOptions& options) {
+void ConvertKanji(TextServices& services, const std::u16string& source, NamePart part,
+                  const TranslateOptions& options, TJISTranslate& translation, LossSound sound) {
   translation.HasUnmapped = false;
-  translation.ReadingHasUnmapped = false;
   translation.Substitutions.clear();
-  if (source.empty()) {
-    translation.JISText.clear();
-    translation.Text.clear();
-    translation.JISReading.clear();
-    translation.Reading.clear();
-    return;
-  }
-  BusyCursor busy(services);
   const Charset charset = options.charset;
   const std::u16string attested = AttestedNameForm(services, source, part, options);
   if (!attested.empty()) {
     translation.JISText = ConvertToJIS(services, attested, charset).first;
     translation.Text = services.SJISToWide(translation.JISText);
-    if (want_reading) MakeReading(services, hiragana, random_reading, part, translation);
     return;
   }
   const std::u16string traditional = ToTraditional(services, source);
@@ -104,11 +93,11 @@ void TranslateText(TextServices& services, const std::u16string& source, bool wa
       translation.HasUnmapped = false;
       converted = source;
     } else if (!options.VariantRescue) {
-      services.Beep();
+      if (sound == LossSound::kBeep) services.Beep();
     } else {
       RescueResult rescue = RescueVariants(*services.CreateCharsetConverter(), traditional, source,
                                            charset, options.Variants);
-      if (!rescue.Complete) services.Beep();
+      if (!rescue.Complete && sound == LossSound::kBeep) services.Beep();
       if (!rescue.Substitutions.empty()) {
         auto rescued = ConvertToJIS(services, rescue.Text, charset);
         translation.JISText = std::move(rescued.first);
@@ -125,7 +114,32 @@ void TranslateText(TextServices& services, const std::u16string& source, bool wa
     if (forms != converted) translation.JISText = ConvertToJIS(services, forms, charset).first;
   }
   translation.Text = services.SJISToWide(translation.JISText);
+}
+
+void TranslateText(TextServices& services, const std::u16string& source, bool want_reading,
+                   bool hiragana, bool random_reading, TJISTranslate& translation, NamePart part,
+                   const TranslateOptions& options) {
+  translation.HasUnmapped = false;
+  translation.ReadingHasUnmapped = false;
+  translation.Substitutions.clear();
+  if (source.empty()) {
+    translation.JISText.clear();
+    translation.Text.clear();
+    translation.JISReading.clear();
+    translation.Reading.clear();
+    return;
+  }
+  BusyCursor busy(services);
+  ConvertKanji(services, source, part, options, translation, LossSound::kBeep);
   if (want_reading) MakeReading(services, hiragana, random_reading, part, translation);
+}
+
+std::u16string ConvertedName(TextServices& services, const std::u16string& input, NamePart part,
+                             const TranslateOptions& options) {
+  if (input.empty()) return u"";
+  TJISTranslate translation;
+  ConvertKanji(services, input, part, options, translation, LossSound::kSilent);
+  return translation.Text;
 }
 
 }  // namespace zuvikan

@@ -30,6 +30,21 @@ void TranslateText(TextServices& services, const std::u16string& source, bool wa
                    NamePart part = NamePart::kUnknown,
                    const TranslateOptions& options = TranslateOptions());
 
+// Whether a conversion that leaves characters without a form beeps: the convert command does,
+// a look-up that converts ahead does not.
+enum class LossSound { kBeep, kSilent };
+
+// The kanji of a non-empty text as the convert command makes them, the options applied (a
+// name part's attested form among them): fills JISText, Text, HasUnmapped and Substitutions in
+// place, as far as it gets before a failure.
+void ConvertKanji(TextServices& services, const std::u16string& source, NamePart part,
+                  const TranslateOptions& options, TJISTranslate& translation, LossSound sound);
+// The text a name part converts to, as the convert command will show it; empty for an empty
+// input. Whatever must match the command's result (the player's table, the other name part)
+// is converted with this.
+std::u16string ConvertedName(TextServices& services, const std::u16string& input, NamePart part,
+                             const TranslateOptions& options);
+
 std::u16string ToTraditional(TextServices& services, const std::u16string& text);
 // Converts unit by unit through one charset converter: the bytes and their decoding.
 // Under JIS X 0208 a unit whose bytes lie outside it comes out as "?" too.

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <random>
 
+#include "core/kana.h"
+
 namespace zuvikan {
 namespace {
 
@@ -23,7 +25,7 @@ const std::u16string& KanaPool() { return g_pool; }
 void InitKanaPool(uint64_t seed) {
   g_random.seed(seed);
   g_pool.clear();
-  for (char16_t c = 0x30A1; c <= 0x30F6; ++c) g_pool += c;
+  for (char16_t c = kFirstKatakana; c <= kSmallKatakanaKe; ++c) g_pool += c;
 }
 
 void InitKanaPool() {

@@ -2,12 +2,13 @@
 #include "core/own_readings.h"
 
 #include "core/errors.h"
+#include "core/kana.h"
 
 namespace zuvikan {
 namespace {
 
 bool IsKana(char16_t unit) {
-  return (unit >= 0x3041 && unit <= 0x3096) || (unit >= 0x30A1 && unit <= 0x30FA) || unit == 0x30FC;
+  return IsHiragana(unit) || IsKatakana(unit) || unit == kProlongedSoundMark;
 }
 
 }  // namespace

@@ -41,10 +41,11 @@ TEST(TypingCutNoticeTest, NamesTheBoxTheCountsAndTheCause) {
 
 // The notice names a box as the window's label beside it does.
 TEST(TypingCutNoticeTest, BoxNamesAreTheWindowsLabels) {
-  const char* const kLabelOfSlot[] = {"Label2", "Label6", "Label4", "Label7", "Label9"};
+  const ControlId kLabelOfSlot[] = {ControlId::Label2, ControlId::Label6, ControlId::Label4,
+                                    ControlId::Label7, ControlId::Label9};
   for (int slot = 1; slot <= 5; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(SlotBoxLabel(slot) + u"：", DesignText(*FindControl(kLabelOfSlot[slot - 1])));
+    EXPECT_EQ(SlotBoxLabel(slot) + u"：", DesignText(Spec(kLabelOfSlot[slot - 1])));
   }
   EXPECT_EQ(SlotBoxLabel(6), u"");
 }

@@ -26,17 +26,16 @@ constexpr int kMainIconId = 1;
 
 DWORD ControlStyle(const ControlSpec& spec) {
   DWORD style = WS_CHILD | WS_VISIBLE;
-  // A radio button is a tab stop only while checked; rbHira is checked by design.
-  if (spec.tab_order >= 0 && std::string(spec.name) != "rbKata") style |= WS_TABSTOP;
-  // Every control opens a group but rbKata, so the two radio buttons form one group.
-  if (std::string(spec.name) != "rbKata") style |= WS_GROUP;
+  // A control that joins the group before it is no group start, nor a tab stop while it is
+  // unchecked; every other control opens a group.
+  if (spec.tab_order >= 0 && (spec.style & kJoinsGroup) == 0) style |= WS_TABSTOP;
+  if ((spec.style & kJoinsGroup) == 0) style |= WS_GROUP;
   switch (spec.kind) {
     case ControlKind::kEdit:
       return style | ES_AUTOHSCROLL;
     case ControlKind::kMemo:
-      // edText3 does not take Enter: the form moves on to the convert button instead.
       return style | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL |
-             (std::string(spec.name) == "edText3" ? 0 : ES_WANTRETURN);
+             ((spec.style & kLeavesEnter) != 0 ? 0 : ES_WANTRETURN);
     case ControlKind::kButton:
       return style | BS_PUSHBUTTON;
     case ControlKind::kLabel:
@@ -51,20 +50,6 @@ DWORD ControlStyle(const ControlSpec& spec) {
       return style | SS_ETCHEDVERT;
   }
   return style;
-}
-
-const wchar_t* ControlClass(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kEdit:
-    case ControlKind::kMemo:
-      return L"EDIT";
-    case ControlKind::kButton:
-    case ControlKind::kRadioButton:
-    case ControlKind::kCheckBox:
-      return L"BUTTON";
-    default:
-      return L"STATIC";
-  }
 }
 
 bool IsEditKind(ControlKind kind) {
@@ -155,10 +140,11 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
     // An edit lays its text out when it gets it and again when it gets its font: given the
     // font first, it lays the text out once.
     const bool text_after_font = IsEditKind(spec->kind);
-    HWND control = CreateWindowExW(
-        ex, ControlClass(spec->kind), text_after_font ? L"" : text.c_str(), ControlStyle(*spec),
-        spec->left, spec->top, spec->width, spec->height, handle_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec->id)), instance, nullptr);
+    HWND control =
+        CreateWindowExW(ex, reinterpret_cast<const wchar_t*>(WindowClassOf(spec->kind)),
+                        text_after_font ? L"" : text.c_str(), ControlStyle(*spec), spec->left,
+                        spec->top, spec->width, spec->height, handle_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec->id)), instance, nullptr);
     if (control == nullptr) RaiseLastOSError();
     // An etched line shrinks itself to its line width; the design rectangle stands.
     if (spec->kind == ControlKind::kBevelLeftLine) {
@@ -173,9 +159,8 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
     SetPropW(control, kOriginalProcProperty,
              reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc));
-    controls_[spec->name] = control;
   }
-  SendMessageW(Control("rbHira"), BM_SETCHECK, BST_CHECKED, 0);
+  SendMessageW(Control(ControlId::rbHira), BM_SETCHECK, BST_CHECKED, 0);
   InitRoster();
 }
 
@@ -194,17 +179,18 @@ void TMainForm::ShowMainWindow() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(handle_, SW_SHOW);
   UpdateWindow(handle_);
-  SetFocus(Control("edText1"));
+  SetFocus(Control(ControlId::edText1));
 }
 
 void TMainForm::FormShow() {
   LoadConfig();
   ShowSwitchKeyName();
   if (!settings_.FDefaultHira) {
-    SendMessageW(Control("rbHira"), BM_SETCHECK, BST_UNCHECKED, 0);
-    SendMessageW(Control("rbKata"), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(Control(ControlId::rbHira), BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageW(Control(ControlId::rbKata), BM_SETCHECK, BST_CHECKED, 0);
   }
-  if (settings_.FDefaultRandom) SendMessageW(Control("cbRandomHira"), BM_SETCHECK, BST_CHECKED, 0);
+  if (settings_.FDefaultRandom)
+    SendMessageW(Control(ControlId::cbRandomHira), BM_SETCHECK, BST_CHECKED, 0);
   RegisterHotKeys();
   InitKanaPool();
   // Once the window shows: a roster's window and its first row come after the form's own.
@@ -212,10 +198,10 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::ShowSwitchKeyName() {
-  std::u16string caption = DesignText(*FindControl("btnSwitchForeWnd"));
+  std::u16string caption = DesignText(Spec(ControlId::btnSwitchForeWnd));
   size_t at = caption.find(u"%s");
   if (at != std::u16string::npos) caption.replace(at, 2, settings_.FSwitchKeyName);
-  SetControlText(Control("btnSwitchForeWnd"), caption);
+  SetControlText(Control(ControlId::btnSwitchForeWnd), caption);
 }
 
 void TMainForm::FormClose() {
@@ -225,15 +211,16 @@ void TMainForm::FormClose() {
 
 wchar_t TMainForm::FormKeyPress(wchar_t key) {
   if (key != L'\r') return key;
-  static const char* const kNext[][2] = {
-      {"edText1", "edText2"}, {"edText2", "edText3"}, {"edText3", "btnTranslate"}};
-  const char* active = ControlName(GetFocus());
+  static const ControlId kNext[][2] = {{ControlId::edText1, ControlId::edText2},
+                                       {ControlId::edText2, ControlId::edText3},
+                                       {ControlId::edText3, ControlId::btnTranslate}};
+  const ControlSpec* active = SpecOf(GetFocus());
   if (active == nullptr) return key;
   for (const auto& step : kNext) {
-    if (std::string(active) == step[0]) {
+    if (active->id == step[0]) {
       HWND next = Control(step[1]);
       SetFocus(next);
-      if (FindControl(step[1])->kind == ControlKind::kEdit) SendMessageW(next, EM_SETSEL, 0, -1);
+      if (Spec(step[1]).kind == ControlKind::kEdit) SendMessageW(next, EM_SETSEL, 0, -1);
       return 0;
     }
   }
@@ -256,8 +243,7 @@ bool TMainForm::PreTranslateMessage(MSG& msg) {
         handled = true;
       } else if (key == L'\r') {
         // A push button with the focus is clicked by Enter, as Space does.
-        const char* name = ControlName(GetFocus());
-        const ControlSpec* spec = name ? FindControl(name) : nullptr;
+        const ControlSpec* spec = SpecOf(GetFocus());
         if (spec != nullptr && spec->kind == ControlKind::kButton) {
           SendMessageW(GetFocus(), BM_CLICK, 0, 0);
           handled = true;
@@ -275,34 +261,27 @@ void TMainForm::MoveFocusByTab(bool backwards) {
     if (spec->tab_order < 0) continue;
     // An unchecked radio button is no tab stop: the group is entered at its checked button.
     if (spec->kind == ControlKind::kRadioButton &&
-        SendMessageW(Control(spec->name), BM_GETCHECK, 0, 0) != BST_CHECKED) {
+        SendMessageW(Control(spec->id), BM_GETCHECK, 0, 0) != BST_CHECKED) {
       continue;
     }
     stops.push_back(spec);
   }
   if (stops.empty()) return;
-  const char* active = ControlName(GetFocus());
+  const ControlSpec* active = SpecOf(GetFocus());
   size_t current = stops.size() - 1;
   for (size_t i = 0; i < stops.size(); ++i) {
-    if (active != nullptr && std::string(stops[i]->name) == active) current = i;
+    if (stops[i] == active) current = i;
   }
   size_t next =
       backwards ? (current + stops.size() - 1) % stops.size() : (current + 1) % stops.size();
-  HWND target = Control(stops[next]->name);
+  HWND target = Control(stops[next]->id);
   SetFocus(target);
   if (stops[next]->kind == ControlKind::kEdit) SendMessageW(target, EM_SETSEL, 0, -1);
 }
 
-HWND TMainForm::Control(const char* name) const {
-  auto it = controls_.find(name);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
-const char* TMainForm::ControlName(HWND control) const {
-  for (const auto& entry : controls_) {
-    if (entry.second == control) return FindControl(entry.first)->name;
-  }
-  return nullptr;
+const ControlSpec* TMainForm::SpecOf(HWND control) const {
+  if (control == nullptr || GetParent(control) != handle_) return nullptr;
+  return FindControl(GetDlgCtrlID(control));
 }
 
 std::u16string TMainForm::ControlText(HWND control) const {
@@ -410,20 +389,20 @@ void TMainForm::HandleCommand(int id, int code) {
     PresetMenuClick(static_cast<UINT>(id));
     return;
   }
-  const char* name = nullptr;
-  for (size_t i = 0; i < kMainFormControlCount; ++i) {
-    if (kMainFormControls[i].id == id) name = kMainFormControls[i].name;
-  }
-  if (name == nullptr) return;
-  const std::string control = name;
-  if (code == BN_CLICKED && control == "btnTranslate") btnTranslateClick();
-  if (code == BN_CLICKED && control == "btnSwitchForeWnd") btnSwitchForeWndClick();
-  if (code == EN_CHANGE) {
-    if (control == "edTranslated1") edTranslated1Change();
-    if (control == "edTranslated2") edTranslated2Change();
-    if (control == "edKata1") edKata1Change();
-    if (control == "edKata2") edKata2Change();
-    if (control == "memTranslated3") memTranslated3Change();
+  const ControlSpec* spec = FindControl(id);
+  if (spec == nullptr) return;
+  switch (spec->command) {
+    case ControlCommand::kTranslate:
+      if (code == BN_CLICKED) btnTranslateClick();
+      break;
+    case ControlCommand::kSwitchWindows:
+      if (code == BN_CLICKED) btnSwitchForeWndClick();
+      break;
+    case ControlCommand::kResultEdited:
+      if (code == EN_CHANGE) ResetColor(Control(spec->id));
+      break;
+    case ControlCommand::kNone:
+      break;
   }
 }
 

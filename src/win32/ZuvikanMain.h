@@ -65,8 +65,9 @@ class TMainForm {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void HandleCommand(int id, int code);
-  HWND Control(const char* name) const;
-  const char* ControlName(HWND control) const;
+  HWND Control(ControlId id) const { return GetDlgItem(handle_, static_cast<int>(id)); }
+  // The layout row of a child control; null for any other window.
+  const ControlSpec* SpecOf(HWND control) const;
   std::u16string ControlText(HWND control) const;
   void SetControlText(HWND control, const std::u16string& text);
   void SetFontColor(HWND control, TColor color);
@@ -83,14 +84,10 @@ class TMainForm {
   // The command's conversion, without moving the focus (a roster row loads so from the game).
   void ConvertBoxes();
   TranslateOptions ConvertOptions() const;
+  // A result box edited by the user: its colour goes back to normal.
   void ResetColor(HWND box);
   // The substitutions of the variant rescue, shown when the mouse rests on the box.
   void SetResultTip(HWND box, const std::u16string& tip);
-  void edTranslated1Change();
-  void edTranslated2Change();
-  void edKata1Change();
-  void edKata2Change();
-  void memTranslated3Change();
 
   // Configuration and the preset menu.
   void LoadConfig();
@@ -161,7 +158,6 @@ class TMainForm {
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
   HBRUSH window_brush_ = nullptr;
-  std::map<std::string, HWND> controls_;
   std::map<HWND, TColor> font_colors_;
   HWND result_tips_ = nullptr;  // one tooltip window for the result boxes, made at first use
   std::unique_ptr<Win32TextServices> services_;

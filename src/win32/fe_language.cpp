@@ -81,4 +81,14 @@ std::u16string GetReading(const std::u16string& text, bool katakana) {
   return GetReadingFrom(CreateFELanguage(u"MSIME.Japan"), text, katakana);
 }
 
+std::u16string FELanguageInputMethod::Reverse(const std::u16string& text, bool katakana) {
+  FELanguageRef fe_language;
+  try {
+    fe_language = CreateFELanguage(u"MSIME.Japan");
+  } catch (const AppError& error) {
+    throw InputMethodMissing{error};
+  }
+  return GetReadingFrom(std::move(fe_language), text, katakana);
+}
+
 }  // namespace zuvikan

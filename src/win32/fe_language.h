@@ -4,8 +4,10 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include <memory>
 #include <string>
+
+#include "core/reading_step.h"
+#include "win32/com_ref.h"
 
 namespace zuvikan {
 
@@ -59,13 +61,7 @@ struct IFELanguage : public IUnknown {
                                                   BSTR* result) = 0;
 };
 
-// An interface reference, released when it goes.
-struct ComRelease {
-  void operator()(IUnknown* object) const {
-    if (object != nullptr) object->Release();
-  }
-};
-using FELanguageRef = std::unique_ptr<IFELanguage, ComRelease>;
+using FELanguageRef = ComRef<IFELanguage>;
 
 // Class identifier from the programmatic identifier, the object, Open; raises the OLE error of
 // the first step that fails.
@@ -76,5 +72,12 @@ void CloseFELanguage(IFELanguage* fe_language);
 std::u16string GetReading(const std::u16string& text, bool katakana);
 // The same with an object already created and opened; closes it on every path.
 std::u16string GetReadingFrom(FELanguageRef fe_language, const std::u16string& text, bool katakana);
+
+// "MSIME.Japan" as the reading step's input method, created afresh for each reading: an
+// object that cannot be created or opened is missing.
+class FELanguageInputMethod : public InputMethod {
+ public:
+  std::u16string Reverse(const std::u16string& text, bool katakana) override;
+};
 
 }  // namespace zuvikan

@@ -55,15 +55,15 @@ void AddItem(HMENU menu, UINT id, const std::wstring& caption, bool enabled, boo
 
 bool TMainForm::ShowCandidateMenu(HWND target, LPARAM point) {
   NamePart part;
-  if (target == Control("edKata1")) {
+  if (target == Control(ControlId::edKata1)) {
     part = NamePart::kFamily;
-  } else if (target == Control("edKata2")) {
+  } else if (target == Control(ControlId::edKata2)) {
     part = NamePart::kGiven;
   } else {
     return false;
   }
   // Kept apart from the services' own list: the menu must not change under a running choice.
-  const ReadingCandidates candidates = services_->Candidates(part);
+  const ReadingCandidates candidates = services_->Readings().Candidates(part);
   SetFocus(target);
   const std::u16string current = ControlText(target);
 

@@ -28,7 +28,7 @@ void TMainForm::LoadConfig() {
   const std::string text = ReadWholeFile(path);
   // What the lines before a failing line set reaches the menu and the reading source too.
   auto use_settings = [this] {
-    services_->SetReadingSource(settings_.FReadingSource);
+    services_->Readings().SetSource(settings_.FReadingSource);
     AddPresetMenuItems();
   };
   try {
@@ -66,11 +66,11 @@ void TMainForm::AddPresetMenuItems() {
 void TMainForm::PresetMenuClick(UINT item_id) {
   auto it = preset_items_.find(item_id);
   if (it == preset_items_.end()) return;
-  SetControlText(Control("edText1"), it->second.PresetText);
+  SetControlText(Control(ControlId::edText1), it->second.PresetText);
 }
 
 bool TMainForm::ShowPresetMenu(HWND target, LPARAM point) {
-  if (!preset_menu_attached_ || target != Control("edText1")) return false;
+  if (!preset_menu_attached_ || target != Control(ControlId::edText1)) return false;
   POINT at = {GET_X_LPARAM(point), GET_Y_LPARAM(point)};
   if (at.x == -1 && at.y == -1) {
     // From the keyboard: at the middle of the box, where its standard menu would open.

@@ -2,9 +2,12 @@
 // front, one WM_CHAR per Shift-JIS byte.
 #include <windows.h>
 
+#include <functional>
+
 #include "core/hot_key_refusal.h"
-#include "core/shift_jis_chars.h"
+#include "core/hot_keys.h"
 #include "core/typing_cut_notice.h"
+#include "core/typing_plan.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/debug_trace.h"
 #include "win32/elevation.h"
@@ -17,32 +20,39 @@ namespace zuvikan {
 
 namespace {
 
-constexpr int kSlotCount = 6;
-constexpr WPARAM kSwitchSlot = 6;
-
 // How long one character may take the target: as long as the system itself waits before it
 // calls a window not responding. A game answers a WM_CHAR in a few milliseconds (1.6 ms
 // measured under Wine), but commonly stalls for a second or two while it saves or loads a
 // screen; that must not cut a biography off.
 constexpr UINT kCharacterWaitMs = 5000;
 
-// The result box that each typing slot types; other identifiers type nothing.
-const char* SlotBox(WPARAM slot) {
-  switch (slot) {
-    case 1:
-      return "edTranslated1";
-    case 2:
-      return "edTranslated2";
-    case 3:
-      return "edKata1";
-    case 4:
-      return "edKata2";
-    case 5:
-      return "memTranslated3";
-    default:
-      return nullptr;
+// The system's answers for the typing plan, each asked once and only when the plan asks.
+class Win32TypingFacts : public TypingFacts {
+ public:
+  explicit Win32TypingFacts(std::function<std::u16string(ControlId)> box_text)
+      : box_text_(std::move(box_text)) {}
+  bool HasForegroundWindow() override { return (foreground_ = GetForegroundWindow()) != nullptr; }
+  bool ForegroundIsOurs() override {
+    thread_ = GetWindowThreadProcessId(foreground_, &process_id_);
+    return thread_ == GetCurrentThreadId();
   }
-}
+  bool TargetRunsAboveUs() override { return RunsAboveUs(process_id_); }
+  bool HasThreadInfo() override {
+    static_assert(sizeof(info_) == 48, "the 32-bit thread GUI record");
+    info_.cbSize = sizeof(info_);
+    return GetGUIThreadInfo(thread_, &info_) != 0;
+  }
+  bool HasFocusWindow() override { return info_.hwndFocus != nullptr; }
+  std::u16string BoxText(ControlId box) override { return box_text_(box); }
+  HWND focus() const { return info_.hwndFocus; }
+
+ private:
+  std::function<std::u16string(ControlId)> box_text_;
+  HWND foreground_ = nullptr;
+  DWORD process_id_ = 0;
+  DWORD thread_ = 0;
+  GUITHREADINFO info_ = {};
+};
 
 }  // namespace
 
@@ -57,10 +67,10 @@ TMainForm::SendResult TMainForm::SendCharacter(HWND target, char16_t unit) {
     return SendResult::kTaken;
   }
   if (IsWindow(target)) {
-    DebugTrace("Handle hot key LEAVE...(timeout)");
+    DebugTrace(kTimeoutTrace);
     return SendResult::kTimeout;
   }
-  DebugTrace("Handle hot key LEAVE...(window gone)");
+  DebugTrace(kWindowGoneTrace);
   return SendResult::kWindowGone;
 }
 
@@ -86,7 +96,7 @@ void TMainForm::ShowPendingNotice() {
 }
 
 void TMainForm::RegisterHotKeys() {
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
+  for (int slot = 1; slot <= kHotKeySlotCount; ++slot) {
     const TMyHotKey& key = settings_.HotKey(slot);
     if (key.VirtualKey == 0) continue;
     // The first refusal ends registration: the slots before it stay registered and work.
@@ -101,71 +111,42 @@ void TMainForm::RegisterHotKeys() {
 }
 
 void TMainForm::UnregisterHotKeys() {
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
+  for (int slot = 1; slot <= kHotKeySlotCount; ++slot) {
     if (settings_.HotKey(slot).VirtualKey != 0) UnregisterHotKey(handle_, slot);
   }
 }
 
 void TMainForm::WMHotKey(WPARAM slot) {
-  DebugTrace("Handle hot key ENTER...");
-  if (slot == kSwitchSlot) {
-    SwitchForeWindow();
-    return;
-  }
-  HWND foreground = GetForegroundWindow();
-  if (foreground == nullptr) return;
-  DWORD process_id = 0;
-  const DWORD thread = GetWindowThreadProcessId(foreground, &process_id);
-  if (thread == GetCurrentThreadId()) {
-    DebugTrace("It the thread it self, do nothing");
-    return;
-  }
-  // Windows drops what we would send to a program that runs elevated above us: say so.
-  if (RunsAboveUs(process_id)) {
-    DebugTrace("Handle hot key LEAVE...(target elevated)");
-    NotifyInBackground(kElevatedTargetMessage);
-    return;
-  }
-  GUITHREADINFO info = {};
-  static_assert(sizeof(info) == 48, "the 32-bit thread GUI record");
-  info.cbSize = sizeof(info);
-  if (!GetGUIThreadInfo(thread, &info)) {
-    DebugTrace("Can not get the active window(cond 1)");
-    return;
-  }
-  if (info.hwndFocus == nullptr) {
-    DebugTrace("Can not get the active window(cond 2)");
-    return;
-  }
-  const char* box = SlotBox(slot);
-  const std::u16string text = box != nullptr ? ControlText(Control(box)) : std::u16string();
-  if (text.empty()) return;
-  const std::string bytes = services_->WideToSJIS(text);
-  // The game must receive the Shift-JIS bytes themselves, one WM_CHAR each, lead byte first.
-  // The 8-bit form of the message does not carry them there: the system widens it with the
-  // sender's ANSI code page (936 on a Chinese system), so the game (932) gets other bytes.
-  // Each character goes as its UTF-16 unit instead, which the game's 8-bit window turns back
-  // into exactly its Shift-JIS byte or bytes, as consecutive WM_CHAR messages.
-  const std::vector<std::string> characters = ShiftJisCharacters(bytes);
-  TypingProgress progress;
-  progress.total_bytes = bytes.size();
-  progress.total_characters = characters.size();
-  for (const std::string& character : characters) {
-    for (char16_t unit : services_->SJISToWide(character)) {
-      const SendResult result = SendCharacter(info.hwndFocus, unit);
-      if (result == SendResult::kTaken) continue;
-      // The player is back in the game by the time this is read: say which box, how far.
-      const TypingCut cut =
-          result == SendResult::kTimeout ? TypingCut::kTimeout : TypingCut::kWindowGone;
-      NotifyInBackground(
-          ToW(TypingCutNotice(static_cast<int>(slot), cut, progress, kCharacterWaitMs / 1000)));
+  DebugTrace(kHotKeyEnterTrace);
+  Win32TypingFacts facts([this](ControlId box) { return ControlText(Control(box)); });
+  const HotKeyPlan plan = PlanHotKey(static_cast<int>(slot), facts, *services_);
+  if (plan.trace != nullptr) DebugTrace(plan.trace);
+  switch (plan.action) {
+    case HotKeyAction::kSwitch:
+      SwitchForeWindow();
       return;
-    }
-    progress.typed_bytes += character.size();
-    ++progress.typed_characters;
+    case HotKeyAction::kNotifyElevated:
+      // Windows drops what we would send to a program that runs elevated above us: say so.
+      NotifyInBackground(kElevatedTargetMessage);
+      return;
+    case HotKeyAction::kType:
+      for (size_t sent = 0; sent < plan.units.size(); ++sent) {
+        const SendResult result = SendCharacter(facts.focus(), plan.units[sent]);
+        if (result == SendResult::kTaken) continue;
+        // The player is back in the game by the time this is read: say which box, how far.
+        const TypingCut cut =
+            result == SendResult::kTimeout ? TypingCut::kTimeout : TypingCut::kWindowGone;
+        NotifyInBackground(
+            ToW(TypingCutNotice(static_cast<int>(slot), cut, ProgressAfter(plan, sent, *services_),
+                                kCharacterWaitMs / 1000)));
+        return;
+      }
+      RosterSlotTyped();
+      DebugTrace(kTypedTrace);
+      return;
+    case HotKeyAction::kNothing:
+      return;
   }
-  RosterSlotTyped();
-  DebugTrace("Handle hot key LEAVE...(normal)");
 }
 
 }  // namespace zuvikan

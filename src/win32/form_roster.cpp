@@ -4,6 +4,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include "core/hot_keys.h"
 #include "core/rescue_display.h"
 #include "core/roster_export.h"
 #include "core/roster_file.h"
@@ -22,9 +23,9 @@ namespace zuvikan {
 
 namespace {
 
-// Hot key identifiers after the six slots.
-constexpr WPARAM kRosterNextHotKey = 7;
-constexpr WPARAM kRosterPrevHotKey = 8;
+// Hot key identifiers after the slots.
+constexpr WPARAM kRosterNextHotKey = kHotKeySlotCount + 1;
+constexpr WPARAM kRosterPrevHotKey = kHotKeySlotCount + 2;
 
 // The conversion for the list: no beep and no busy cursor for rows the player only looks at.
 class QuietServices : public TextServices {
@@ -129,7 +130,7 @@ void TMainForm::OpenRoster(const std::u16string& path) {
   roster_progress_off_ = false;
   // The list converts with services of its own: the boxes keep their reading candidates.
   list_services_ = std::make_unique<Win32TextServices>();
-  list_services_->SetReadingSource(settings_.FReadingSource);
+  list_services_->Readings().SetSource(settings_.FReadingSource);
   RosterWindowCallbacks callbacks;
   callbacks.item = [this](size_t index) { return RosterListRow(index); };
   callbacks.choose = [this](size_t index) { LoadRosterRow(index); };
@@ -203,12 +204,12 @@ static std::u16string RowReadingAsShown(TextServices& services, const std::u16st
 void TMainForm::LoadRosterRow(size_t index) {
   if (!roster_ || !roster_->Select(static_cast<long>(index))) return;
   const RosterRow& row = roster_->row(index);
-  SetControlText(Control("edText1"), row.family);
-  SetControlText(Control("edText2"), row.given);
-  SetControlText(Control("edText3"), row.biography);
+  SetControlText(Control(ControlId::edText1), row.family);
+  SetControlText(Control(ControlId::edText2), row.given);
+  SetControlText(Control(ControlId::edText3), row.biography);
   ConvertBoxes();
   // The row's own readings replace the computed ones, as the player's own readings do.
-  auto own_reading = [&](const std::u16string& kana, TJISTranslate& record, const char* box) {
+  auto own_reading = [&](const std::u16string& kana, TJISTranslate& record, ControlId box) {
     if (kana.empty()) return;
     record.Reading = RowReadingAsShown(*services_, kana, record.JISReading);
     record.ReadingHasUnmapped = HasUnmappedChar(record.Reading);
@@ -217,8 +218,8 @@ void TMainForm::LoadRosterRow(size_t index) {
     FUpdating = false;
     SetFontColor(Control(box), StateColor(record.ReadingHasUnmapped));
   };
-  own_reading(row.reading1, FTranslate1, "edKata1");
-  own_reading(row.reading2, FTranslate2, "edKata2");
+  own_reading(row.reading1, FTranslate1, ControlId::edKata1);
+  own_reading(row.reading2, FTranslate2, ControlId::edKata2);
 
   RosterExportRow view;
   view.family = row.family;
@@ -278,12 +279,14 @@ const RosterExportRow& TMainForm::RosterView(size_t index) {
   RosterExportRow view;
   view.family = row.family;
   view.given = row.given;
-  const bool hiragana = SendMessageW(Control("rbHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  const bool random = SendMessageW(Control("cbRandomHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const bool hiragana = SendMessageW(Control(ControlId::rbHira), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const bool random =
+      SendMessageW(Control(ControlId::cbRandomHira), BM_GETCHECK, 0, 0) == BST_CHECKED;
   const TranslateOptions options = ConvertOptions();
   try {
     QuietServices quiet(*list_services_);
-    list_services_->StartNames(settings_.FOwnReadings, row.family, row.given);
+    list_services_->Readings().StartNames(*list_services_, settings_.FOwnReadings, row.family,
+                                          row.given, options);
     TJISTranslate family, given, biography;
     // Each name part knows the other, as in the convert command.
     TranslateOptions name_options = options;

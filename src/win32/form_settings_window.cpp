@@ -14,7 +14,7 @@ namespace zuvikan {
 
 namespace {
 
-constexpr int kSlotCount = 6;
+constexpr int kSlotCount = kHotKeySlotCount;
 // The roster's keys have the identifiers of the window's rows 7 and 8.
 constexpr int kRowCount = kSettingsSlotCount;
 
@@ -84,10 +84,13 @@ std::map<int, std::u16string> TMainForm::TryRegisterHotKeys(const FormSettings& 
 
 void TMainForm::ApplySettings() {
   ShowSwitchKeyName();
-  SendMessageW(Control("rbHira"), BM_SETCHECK, settings_.FDefaultHira ? BST_CHECKED : 0, 0);
-  SendMessageW(Control("rbKata"), BM_SETCHECK, settings_.FDefaultHira ? 0 : BST_CHECKED, 0);
-  SendMessageW(Control("cbRandomHira"), BM_SETCHECK, settings_.FDefaultRandom ? BST_CHECKED : 0, 0);
-  services_->SetReadingSource(settings_.FReadingSource);
+  SendMessageW(Control(ControlId::rbHira), BM_SETCHECK, settings_.FDefaultHira ? BST_CHECKED : 0,
+               0);
+  SendMessageW(Control(ControlId::rbKata), BM_SETCHECK, settings_.FDefaultHira ? 0 : BST_CHECKED,
+               0);
+  SendMessageW(Control(ControlId::cbRandomHira), BM_SETCHECK,
+               settings_.FDefaultRandom ? BST_CHECKED : 0, 0);
+  services_->Readings().SetSource(settings_.FReadingSource);
   // The preset menu is made anew from the names.
   if (Edit1PM != nullptr) DestroyMenu(Edit1PM);
   Edit1PM = nullptr;

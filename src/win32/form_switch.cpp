@@ -36,7 +36,7 @@ void TMainForm::SwitchForeWindow() {
   // The game goes away even when a third application is in front; the tool is never
   // minimised, and a minimised tool only becomes the foreground window.
   SwitchToWindow(game, handle_);
-  HWND first_box = Control("edText1");
+  HWND first_box = Control(ControlId::edText1);
   SendMessageW(first_box, EM_SETSEL, 0, -1);
   SetFocus(first_box);
 }

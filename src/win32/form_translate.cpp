@@ -84,24 +84,26 @@ TranslateOptions TMainForm::ConvertOptions() const {
 
 void TMainForm::btnTranslateClick() {
   ConvertBoxes();
-  SetFocus(Control("edText1"));
+  SetFocus(Control(ControlId::edText1));
 }
 
 void TMainForm::ConvertBoxes() {
-  const bool hiragana = SendMessageW(Control("rbHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  const bool random = SendMessageW(Control("cbRandomHira"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const bool hiragana = SendMessageW(Control(ControlId::rbHira), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const bool random =
+      SendMessageW(Control(ControlId::cbRandomHira), BM_GETCHECK, 0, 0) == BST_CHECKED;
   const TranslateOptions options = ConvertOptions();
-  const std::u16string typed_family = ControlText(Control("edText1"));
-  const std::u16string typed_given = ControlText(Control("edText2"));
+  const std::u16string typed_family = ControlText(Control(ControlId::edText1));
+  const std::u16string typed_given = ControlText(Control(ControlId::edText2));
   {
     UpdatingFlag updating(FUpdating);
     // Each part's reading is chosen knowing the whole name (a Chinese family name, say).
     services_->UseProperNames(settings_.FNameForms);
-    services_->StartNames(settings_.FOwnReadings, typed_family, typed_given);
+    services_->Readings().StartNames(*services_, settings_.FOwnReadings, typed_family, typed_given,
+                                     options);
     // Each box's text is set before its colour: the change handlers ignore the command's own
     // writes, so the colour set afterwards stands.
-    auto show_name = [&](const char* input, TJISTranslate& record, const char* kanji_box,
-                         const char* reading_box, NamePart part) {
+    auto show_name = [&](ControlId input, TJISTranslate& record, ControlId kanji_box,
+                         ControlId reading_box, NamePart part) {
       TranslateOptions name_options = options;
       name_options.OtherNamePart = part == NamePart::kFamily ? typed_given : typed_family;
       TranslateText(*services_, ControlText(Control(input)), true, hiragana, random, record, part,
@@ -112,24 +114,20 @@ void TMainForm::ConvertBoxes() {
       ShowResult(Control(reading_box), record.Reading);
       SetFontColor(Control(reading_box), StateColor(record.ReadingHasUnmapped));
     };
-    show_name("edText1", FTranslate1, "edTranslated1", "edKata1", NamePart::kFamily);
-    show_name("edText2", FTranslate2, "edTranslated2", "edKata2", NamePart::kGiven);
-    TranslateText(*services_, TrimLineBreak(ControlText(Control("edText3"))), false, hiragana,
-                  random, FTranslate3, NamePart::kUnknown, options);
-    ShowResult(Control("memTranslated3"), FTranslate3.Text);
-    SetFontColor(Control("memTranslated3"), TranslationColor(FTranslate3));
-    SetResultTip(Control("memTranslated3"), SubstitutionTip(FTranslate3));
+    show_name(ControlId::edText1, FTranslate1, ControlId::edTranslated1, ControlId::edKata1,
+              NamePart::kFamily);
+    show_name(ControlId::edText2, FTranslate2, ControlId::edTranslated2, ControlId::edKata2,
+              NamePart::kGiven);
+    TranslateText(*services_, TrimLineBreak(ControlText(Control(ControlId::edText3))), false,
+                  hiragana, random, FTranslate3, NamePart::kUnknown, options);
+    ShowResult(Control(ControlId::memTranslated3), FTranslate3.Text);
+    SetFontColor(Control(ControlId::memTranslated3), TranslationColor(FTranslate3));
+    SetResultTip(Control(ControlId::memTranslated3), SubstitutionTip(FTranslate3));
   }
 }
 
 void TMainForm::ResetColor(HWND box) {
   if (!FUpdating) SetFontColor(box, clWindowText);
 }
-
-void TMainForm::edTranslated1Change() { ResetColor(Control("edTranslated1")); }
-void TMainForm::edTranslated2Change() { ResetColor(Control("edTranslated2")); }
-void TMainForm::edKata1Change() { ResetColor(Control("edKata1")); }
-void TMainForm::edKata2Change() { ResetColor(Control("edKata2")); }
-void TMainForm::memTranslated3Change() { ResetColor(Control("memTranslated3")); }
 
 }  // namespace zuvikan

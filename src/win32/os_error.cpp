@@ -23,11 +23,7 @@ std::u16string SysErrorMessage(DWORD code) {
 
 std::u16string OSErrorMessage(DWORD code) {
   if (code == 0) return u"A call to an OS function failed";
-  char head[64];
-  std::snprintf(head, sizeof(head), "System Error.  Code: %lu.\r\n",
-                static_cast<unsigned long>(code));
-  std::u16string message(head, head + std::char_traits<char>::length(head));
-  return message + SysErrorMessage(code);
+  return SystemError(code, SysErrorMessage(code)).wide();
 }
 
 void RaiseOSError(DWORD code) { throw AppError::Wide(OSErrorMessage(code)); }

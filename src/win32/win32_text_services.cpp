@@ -6,12 +6,10 @@
 #include <algorithm>
 
 #include "builtin/proper_name_readings.h"
-#include "builtin/reading_candidates.h"
 #include "builtin/traditional_map.h"
 #include "core/errors.h"
 #include "win32/MyEastTranslator.h"
 #include "win32/os_error.h"
-#include "win32/reading_source.h"
 #include "win32/uCodePageConverter.h"
 #include "win32/wide.h"
 
@@ -91,62 +89,17 @@ std::u16string Win32TextServices::SJISToWide(const std::string& bytes) {
   return zuvikan::SJISToWide(bytes);
 }
 
-void Win32TextServices::StartNames(const std::vector<OwnReading>& own_readings,
-                                   const std::u16string& family_input,
-                                   const std::u16string& given_input) {
-  // Converting ahead must not end the command: a failing service would stop it before the
-  // first name's boxes are written. The text as typed stands in; each name's own conversion
-  // raises the failure at its turn.
-  try {
-    own_readings_ = ConvertedOwnReadings(*this, own_readings);
-  } catch (const AppError&) {
-    own_readings_ = OwnReadingTable();
-    for (const OwnReading& line : own_readings) own_readings_.Add(line.Kanji, line.Kana);
-  }
-  auto ahead = [this](const std::u16string& input) {
-    try {
-      return ConvertedNameText(*this, input);
-    } catch (const AppError&) {
-      return input;
-    }
-  };
-  family_ = ahead(family_input);
-  given_ = ahead(given_input);
-  family_candidates_.clear();
-  given_candidates_.clear();
-}
-
-const ReadingCandidates& Win32TextServices::Candidates(NamePart part) const {
-  static const ReadingCandidates kNone;
-  if (part == NamePart::kFamily) return family_candidates_;
-  if (part == NamePart::kGiven) return given_candidates_;
-  return kNone;
-}
-
 std::u16string Win32TextServices::GetReading(const std::u16string& text, bool katakana,
                                              NamePart part) {
-  if (part == NamePart::kUnknown) return ReadText(text, katakana, part, reading_source_);
-  ReadingCandidates& candidates =
-      part == NamePart::kFamily ? family_candidates_ : given_candidates_;
-  candidates.clear();
-  // The part read now is known exactly; the other is the earlier part's text, or before it
-  // is read, the input converted ahead.
-  (part == NamePart::kFamily ? family_ : given_) = text;
-  NameQuery query{text, part, katakana, family_, given_};
-  BuiltInNameLookup builtin;
+  return readings_.Read(text, katakana, part);
+}
+
+void Win32TextServices::UseProperNames(bool on) {
   // The dictionary is inflated only when the option asks for it.
-  std::unique_ptr<ProperNameLookup> proper;
-  if (proper_names_) proper = std::make_unique<ProperNameLookup>(ProperNames::BuiltIn(), builtin);
-  NameLookup& reader = proper ? static_cast<NameLookup&>(*proper) : builtin;
-  // The input method's reading, when it made one, is the one the box shows, as without
-  // candidates; the built-in reader's ranking adds the alternatives.
-  bool used_input_method = false;
-  std::u16string reading =
-      reading_source_ == ReadingSource::kBuiltin
-          ? std::u16string()
-          : ReadText(text, katakana, part, reading_source_, &used_input_method);
-  candidates = RankReadings(query, reader, own_readings_, used_input_method ? reading : u"");
-  return candidates.front().reading;
+  if (on && !proper_lookup_) {
+    proper_lookup_ = std::make_unique<ProperNameLookup>(ProperNames::BuiltIn(), name_lookup_);
+  }
+  readings_.SetNameLookup(on ? static_cast<NameLookup&>(*proper_lookup_) : name_lookup_);
 }
 
 void Win32TextServices::Beep() { MessageBeep(0); }

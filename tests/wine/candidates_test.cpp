@@ -41,14 +41,17 @@ class CandidatesTest : public ::testing::Test {
     return driver::FindTopWindow(tool_->process().id(), L"#32768") != nullptr;
   }
   // Opens the box's menu with a right click and picks the candidate at `index` (0 = first).
-  void Pick(const char* box, int index) {
+  void Pick(driver::ControlName box, int index) {
     driver::Click(tool_->Control(box), true);
     ASSERT_TRUE(driver::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu";
+    // A loaded machine showed the menu before it took keys, and a lost VK_DOWN picked the
+    // item above: give it a moment.
+    driver::Pause(200);
     for (int i = 0; i <= index; ++i) driver::PressKeys({VK_DOWN});
     driver::PressKeys({VK_RETURN});
     ASSERT_TRUE(driver::WaitFor([&] { return !MenuOpen(); }, 3000));
   }
-  DWORD Selection(const char* box) const {
+  DWORD Selection(driver::ControlName box) const {
     return static_cast<DWORD>(SendMessageW(tool_->Control(box), EM_GETSEL, 0, 0));
   }
   std::unique_ptr<Tool> tool_;
@@ -118,6 +121,18 @@ TEST_F(CandidatesTest, ThePlayersReadingsComeFirstWrittenAsTheyAreTyped) {
   EXPECT_EQ(tool_->Text("edTranslated1"), W("劉"));
   EXPECT_EQ(tool_->Text("edKata1"), W("りう"));
   EXPECT_EQ(tool_->Text("edKata2"), W("び"));
+}
+
+// The table's kanji are converted with the configuration's options, as the names are: the
+// rescued 吴 and the Japanese form of 国分 find their lines.
+TEST_F(CandidatesTest, ThePlayersReadingsHoldUnderTheConversionOptions) {
+  Start("variant_rescue=1\r\njapanese_forms=1\r\nreading=" + Gbk("吴:くれ") +
+        "\r\nreading=" + Gbk("国分:こくぶんじ") + "\r\n");
+  Convert(W("吴"), W("国分"));
+  EXPECT_EQ(tool_->Text("edTranslated1"), W("呉"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("くれ"));
+  EXPECT_EQ(tool_->Text("edTranslated2"), W("国分"));
+  EXPECT_EQ(tool_->Text("edKata2"), W("こくぶんじ"));
 }
 
 TEST_F(CandidatesTest, AMalformedReadingLineIsReportedAtStart) {

@@ -90,8 +90,8 @@ class StandInConverter {
   std::wstring system_server_;
 };
 
-const char* const kResultBoxes[] = {"edTranslated1", "edKata1", "edTranslated2", "edKata2",
-                                    "memTranslated3"};
+const driver::ControlName kResultBoxes[] = {"edTranslated1", "edKata1", "edTranslated2", "edKata2",
+                                            "memTranslated3"};
 
 class CharsetServiceTest : public ::testing::Test {
  protected:
@@ -119,7 +119,7 @@ class CharsetServiceTest : public ::testing::Test {
     converter_->Script(L"FailStatus", fail_status);
   }
   void MarkResultBoxes() {
-    for (const char* box : kResultBoxes) tool_->SetText(box, L"old");
+    for (driver::ControlName box : kResultBoxes) tool_->SetText(box, L"old");
   }
   // Clicks convert and waits for the biography's box to be written.
   void ConvertCleanly() {
@@ -129,7 +129,7 @@ class CharsetServiceTest : public ::testing::Test {
     EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
     EXPECT_EQ(tool_->Text("edTranslated1"), L"織田");
     EXPECT_EQ(tool_->Text("edTranslated2"), L"信長");
-    for (const char* box : {"edKata1", "edKata2"}) {
+    for (driver::ControlName box : driver::Controls{"edKata1", "edKata2"}) {
       EXPECT_NE(tool_->Text(box), L"old") << box;
       EXPECT_FALSE(tool_->Text(box).empty()) << box;
     }
@@ -178,7 +178,7 @@ TEST_F(CharsetServiceTest, EachFailureShowsItsMessageOnceAndKeepsTheLaterBoxes) 
     // failing text's boxes and the later ones are as they were.
     EXPECT_EQ(tool_->Text("edTranslated1"), c.first_name_written ? L"織田" : L"old");
     EXPECT_EQ(tool_->Text("edKata1") != L"old", c.first_name_written);
-    for (const char* box : {"edTranslated2", "edKata2", "memTranslated3"}) {
+    for (driver::ControlName box : driver::Controls{"edTranslated2", "edKata2", "memTranslated3"}) {
       EXPECT_EQ(tool_->Text(box), L"old") << box;
     }
     driver::CloseMessageBox(boxes[0]);

@@ -27,19 +27,19 @@ class ConvertTest : public ::testing::Test {
     if (tool_) tool_->Close();
   }
   // Empties the box, then types the text into it key by key.
-  void TypeInto(const char* name, const std::wstring& text) {
+  void TypeInto(driver::ControlName name, const std::wstring& text) {
     tool_->SetText(name, L"");
     driver::Click(tool_->Control(name));
     ASSERT_TRUE(driver::WaitFor([&] { return tool_->FocusedControl() == name; }, 3000)) << name;
     driver::TypeText(text);
     ASSERT_EQ(tool_->Text(name), text) << name;
   }
-  void Convert(const char* box, const std::wstring& expected) {
+  void Convert(driver::ControlName box, const std::wstring& expected) {
     driver::Click(tool_->Control("btnTranslate"));
     EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text(box) == expected; }, 5000))
         << box << " holds " << driver::Narrow(tool_->Text(box));
   }
-  bool ShowsRed(const char* name) {
+  bool ShowsRed(driver::ControlName name) {
     return driver::WindowShowsTextColor(tool_->Control(name), kRed);
   }
   std::unique_ptr<Tool> tool_;
@@ -117,8 +117,8 @@ TEST_F(ConvertFailureTest, FailureKeepsTheLaterBoxesAndShowsOneMessage) {
   tool_->SetText("edText1", L"");  // an empty name needs no reading: its boxes are written
   TypeInto("edText2", L"信长");
   tool_->SetText("edText3", L"信长");
-  for (const char* box :
-       {"edTranslated1", "edKata1", "edTranslated2", "edKata2", "memTranslated3"}) {
+  for (driver::ControlName box :
+       driver::Controls{"edTranslated1", "edKata1", "edTranslated2", "edKata2", "memTranslated3"}) {
     tool_->SetText(box, L"old");
   }
   driver::Click(tool_->Control("btnTranslate"));

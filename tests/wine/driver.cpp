@@ -394,19 +394,18 @@ bool Tool::WaitShown(DWORD timeout_ms) {
       timeout_ms);
 }
 
-HWND Tool::Control(const char* name) const {
-  const zuvikan::ControlSpec* spec = zuvikan::FindControl(name);
-  return spec ? GetDlgItem(window_, spec->id) : nullptr;
+HWND Tool::Control(ControlName control) const {
+  return GetDlgItem(window_, static_cast<int>(control.id));
 }
 
-std::wstring Tool::Text(const char* name) const { return WindowText(Control(name)); }
+std::wstring Tool::Text(ControlName control) const { return WindowText(Control(control)); }
 
-void Tool::SetText(const char* name, const std::wstring& text) const {
-  SendMessageW(Control(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+void Tool::SetText(ControlName control, const std::wstring& text) const {
+  SendMessageW(Control(control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-bool Tool::Checked(const char* name) const {
-  return SendMessageW(Control(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+bool Tool::Checked(ControlName control) const {
+  return SendMessageW(Control(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 std::string Tool::FocusedControl() const {
@@ -414,11 +413,8 @@ std::string Tool::FocusedControl() const {
   info.cbSize = sizeof(info);
   DWORD thread = GetWindowThreadProcessId(window_, nullptr);
   if (!GetGUIThreadInfo(thread, &info) || info.hwndFocus == nullptr) return "";
-  int id = GetDlgCtrlID(info.hwndFocus);
-  for (size_t i = 0; i < zuvikan::kMainFormControlCount; ++i) {
-    if (zuvikan::kMainFormControls[i].id == id) return zuvikan::kMainFormControls[i].name;
-  }
-  return "";
+  const zuvikan::ControlSpec* spec = zuvikan::FindControl(GetDlgCtrlID(info.hwndFocus));
+  return spec != nullptr ? spec->name : "";
 }
 
 void Tool::Activate() const {

@@ -4,10 +4,30 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/main_form_layout.h"
+
 namespace driver {
+
+// A control of the tool's window, named as the layout table names it: a name that is no
+// control's does not compile.
+struct ControlName {
+  consteval ControlName(const char* name) : id(zuvikan::ControlIdOf(name)) {}
+  constexpr ControlName(zuvikan::ControlId control) : id(control) {}
+  const char* name() const { return zuvikan::Spec(id).name; }
+  zuvikan::ControlId id;
+};
+using Controls = std::initializer_list<ControlName>;
+inline bool operator==(const std::string& focused, ControlName control) {
+  return focused == control.name();
+}
+inline std::ostream& operator<<(std::ostream& out, ControlName control) {
+  return out << control.name();
+}
 
 // Folder of the running test program; Zuvikan.exe and the stand-ins are built there.
 std::wstring BinDir();
@@ -88,11 +108,10 @@ class Tool {
   bool WaitShown(DWORD timeout_ms = 20000);
   HWND window() const { return window_; }
   Process& process() { return process_; }
-  // A control by its layout name.
-  HWND Control(const char* name) const;
-  std::wstring Text(const char* name) const;
-  void SetText(const char* name, const std::wstring& text) const;
-  bool Checked(const char* name) const;
+  HWND Control(ControlName control) const;
+  std::wstring Text(ControlName control) const;
+  void SetText(ControlName control, const std::wstring& text) const;
+  bool Checked(ControlName control) const;
   // The control that has the keyboard focus in the tool's thread, by layout name ("" if none).
   std::string FocusedControl() const;
   // Brings the tool's window to the front.

@@ -96,7 +96,7 @@ TEST_F(HotKeysTest, ConvertedNameArrivesAsItsShiftJisBytes) {
 TEST_F(HotKeysTest, EachSlotTypesItsOwnBox) {
   const struct {
     int slot;
-    const char* box;
+    driver::ControlName box;
     const char* text;  // UTF-8
     std::vector<unsigned long> bytes;
   } cases[] = {

@@ -13,17 +13,7 @@ using zuvikan::ControlKind;
 namespace {
 
 const wchar_t* ExpectedClass(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kEdit:
-    case ControlKind::kMemo:
-      return L"Edit";
-    case ControlKind::kButton:
-    case ControlKind::kRadioButton:
-    case ControlKind::kCheckBox:
-      return L"Button";
-    default:
-      return L"Static";
-  }
+  return reinterpret_cast<const wchar_t*>(zuvikan::WindowClassOf(kind));
 }
 
 std::wstring Design(const zuvikan::ControlSpec& spec) {
@@ -41,11 +31,11 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     if (tool_) tool_->Close();
   }
-  void PressEnterIn(const char* name) {
+  void PressEnterIn(driver::ControlName name) {
     SetFocusTo(name);
     driver::PressKeys({VK_RETURN});
   }
-  void SetFocusTo(const char* name) {
+  void SetFocusTo(driver::ControlName name) {
     driver::Click(tool_->Control(name));
     ASSERT_TRUE(driver::WaitFor([&] { return tool_->FocusedControl() == name; }, 3000)) << name;
   }
@@ -72,7 +62,7 @@ TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
   for (size_t i = 0; i < zuvikan::kMainFormControlCount; ++i) {
     const zuvikan::ControlSpec& spec = zuvikan::kMainFormControls[i];
     SCOPED_TRACE(spec.name);
-    HWND control = tool_->Control(spec.name);
+    HWND control = tool_->Control(spec.id);
     ASSERT_NE(control, nullptr);
     wchar_t class_name[64];
     GetClassNameW(control, class_name, 64);
@@ -84,14 +74,14 @@ TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
     EXPECT_EQ(rect.top, spec.top);
     EXPECT_EQ(rect.right - rect.left, spec.width);
     EXPECT_EQ(rect.bottom - rect.top, spec.height);
-    if (std::string(spec.name) == "btnSwitchForeWnd") {
+    if (spec.id == zuvikan::ControlId::btnSwitchForeWnd) {
       // Filled at the first showing: no configuration, so the switch key is "break".
-      EXPECT_EQ(tool_->Text(spec.name), driver::Widen("输入器<->游戏切换 (break)"));
+      EXPECT_EQ(tool_->Text(spec.id), driver::Widen("输入器<->游戏切换 (break)"));
     } else {
-      EXPECT_EQ(tool_->Text(spec.name), Design(spec));
+      EXPECT_EQ(tool_->Text(spec.id), Design(spec));
     }
     // An unchecked radio button is no tab stop.
-    const bool tab_stop = spec.tab_order >= 0 && std::string(spec.name) != "rbKata";
+    const bool tab_stop = spec.tab_order >= 0 && spec.id != zuvikan::ControlId::rbKata;
     EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0, tab_stop);
   }
   EXPECT_TRUE(tool_->Checked("rbHira"));
@@ -111,11 +101,11 @@ TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
 TEST_F(MainWindowTest, TabVisitsTheControlsInTabOrder) {
   SetFocusTo("edText1");
   // rbKata is unchecked, so it is no tab stop; the group is entered at rbHira.
-  const char* expected[] = {"edText2",      "edText3",        "btnTranslate",  "rbHira",
-                            "cbRandomHira", "edTranslated1",  "edTranslated2", "edKata1",
-                            "edKata2",      "memTranslated3", "memDesc",       "btnSwitchForeWnd",
-                            "edText1"};
-  for (const char* name : expected) {
+  const driver::ControlName expected[] = {
+      "edText2",       "edText3",          "btnTranslate", "rbHira",  "cbRandomHira",
+      "edTranslated1", "edTranslated2",    "edKata1",      "edKata2", "memTranslated3",
+      "memDesc",       "btnSwitchForeWnd", "edText1"};
+  for (driver::ControlName name : expected) {
     driver::PressKeys({VK_TAB});
     EXPECT_EQ(tool_->FocusedControl(), name);
   }
@@ -159,10 +149,10 @@ TEST_F(MainWindowTest, EveryEditBoxTakesAPasteLongerThanTheSystemDefault) {
     const zuvikan::ControlSpec& spec = zuvikan::kMainFormControls[i];
     if (spec.kind != ControlKind::kEdit && spec.kind != ControlKind::kMemo) continue;
     SCOPED_TRACE(spec.name);
-    SetFocusTo(spec.name);
-    SendMessageW(tool_->Control(spec.name), EM_SETSEL, 0, -1);
+    SetFocusTo(spec.id);
+    SendMessageW(tool_->Control(spec.id), EM_SETSEL, 0, -1);
     driver::PressKeys({VK_CONTROL, 'V'});
-    EXPECT_EQ(tool_->Text(spec.name).size(), text.size());
+    EXPECT_EQ(tool_->Text(spec.id).size(), text.size());
   }
 }
 

@@ -5,13 +5,14 @@
 #include <set>
 #include <string>
 
+#include "builtin/name_lookup.h"
 #include "core/errors.h"
+#include "core/reading_step.h"
 #include "driver.h"
 #include "ime/ime_standin.h"
 #include "ime/standin_registration.h"
 #include "win32/fe_language.h"
 #include "win32/os_error.h"
-#include "win32/reading_source.h"
 
 using zuvikan::AppError;
 using zuvikan::NamePart;
@@ -21,6 +22,14 @@ namespace {
 
 std::wstring W(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 std::u16string U(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+
+// One reading as the program's reading step takes it from the chosen source.
+std::u16string ReadText(const std::u16string& text, bool katakana, NamePart part,
+                        ReadingSource source) {
+  zuvikan::FELanguageInputMethod input_method;
+  zuvikan::BuiltInNameLookup reader;
+  return zuvikan::ReadFromSource(source, input_method, reader, text, katakana, part).reading;
+}
 
 // The message of the error `call` raises, or "(no error)".
 template <typename Call>
@@ -163,13 +172,9 @@ TEST_F(InputMethodTest, FailuresCloseAndReleaseTheObject) {
     EXPECT_EQ(ime_.Recorded(L"Closes"), closes + c.closes);
     EXPECT_EQ(ime_.Recorded(L"Releases"), releases + 1);
     // Chosen outright or found automatically, the input method's errors are the same.
-    EXPECT_EQ(ErrorOf([] {
-                zuvikan::ReadText(U(L"織田"), false, NamePart::kFamily, ReadingSource::kIme);
-              }),
+    EXPECT_EQ(ErrorOf([] { ReadText(U(L"織田"), false, NamePart::kFamily, ReadingSource::kIme); }),
               c.message);
-    EXPECT_EQ(ErrorOf([] {
-                zuvikan::ReadText(U(L"織田"), false, NamePart::kFamily, ReadingSource::kAuto);
-              }),
+    EXPECT_EQ(ErrorOf([] { ReadText(U(L"織田"), false, NamePart::kFamily, ReadingSource::kAuto); }),
               c.auto_falls_back ? L"(no error)" : c.message);
   }
 }
@@ -177,7 +182,7 @@ TEST_F(InputMethodTest, FailuresCloseAndReleaseTheObject) {
 TEST_F(InputMethodTest, ReadingSourceChoosesWhereReadingsComeFrom) {
   ime_.Script(L"Output", L"スタンドイン");
   auto read = [](ReadingSource source) {
-    return W(zuvikan::ReadText(U(L"織田"), true, NamePart::kFamily, source));
+    return W(ReadText(U(L"織田"), true, NamePart::kFamily, source));
   };
   EXPECT_EQ(read(ReadingSource::kIme), L"スタンドイン");
   EXPECT_EQ(read(ReadingSource::kAuto), L"スタンドイン");
@@ -208,7 +213,7 @@ TEST(ConvertCommandTest, BuiltInReaderFillsTheReadingBoxes) {
   tool.SetText("edText1", L"織田");
   tool.SetText("edText2", L"信長");
   const struct {
-    const char* radio;
+    driver::ControlName radio;
     const wchar_t* family;
     const wchar_t* given;
   } cases[] = {

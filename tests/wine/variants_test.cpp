@@ -31,7 +31,7 @@ class VariantsTest : public ::testing::Test {
     if (tool_) tool_->Close();
   }
   // Rests the mouse on the box and returns the text of the tooltip that comes up ("" if none).
-  std::wstring TooltipOver(const char* box) {
+  std::wstring TooltipOver(driver::ControlName box) {
     tool_->Activate();
     RECT rect;
     GetWindowRect(tool_->Control(box), &rect);

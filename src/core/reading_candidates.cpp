@@ -1,10 +1,19 @@
 // Ranked reading candidates for one name part, merged from every source without repeats.
-#include "builtin/reading_candidates.h"
+#include "core/reading_candidates.h"
 
-#include "builtin/chinese_names.h"
-#include "core/jis_translate.h"
+#include "core/kana.h"
 
 namespace zuvikan {
+namespace {
+
+bool DictionaryHolds(NameLookup& reader, const std::u16string& text, NamePart part) {
+  for (const ReadingCandidate& candidate : reader.Candidates(text, part)) {
+    if (candidate.origin == ReadingOrigin::kNameDictionary) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, ReadingOrigin source) {
   if (reading.empty() || list.size() >= kMaxReadingCandidates) return false;
@@ -18,6 +27,14 @@ bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, Readin
 
 ReadingCandidates NameLookup::NameCandidates(const NameQuery& query) {
   return Candidates(query.Text, query.Part);
+}
+
+bool ReadsAsChineseName(const std::u16string& family, const std::u16string& given,
+                        NameLookup& reader) {
+  if (!reader.IsChineseFamilyName(family)) return false;
+  if (!DictionaryHolds(reader, family, NamePart::kFamily)) return true;
+  if (given.empty()) return false;
+  return given.size() == 1 || !DictionaryHolds(reader, given, NamePart::kGiven);
 }
 
 void OwnReadingTable::Add(const std::u16string& kanji, const std::u16string& kana) {
@@ -48,7 +65,7 @@ ReadingCandidates RankReadings(const NameQuery& query, NameLookup& reader,
   AddCandidate(list, input_method_reading, ReadingOrigin::kInputMethod);
   AddCandidate(list, kana(own.Find(query.Text)), ReadingOrigin::kPlayerTable);
 
-  const std::u16string on_reading = kana(ChineseOnReading(query.Text));
+  const std::u16string on_reading = kana(reader.OnReading(query.Text));
   const bool chinese =
       query.Part != NamePart::kUnknown && ReadsAsChineseName(query.Family, query.Given, reader);
   if (chinese) AddCandidate(list, on_reading, ReadingOrigin::kOnReading);
@@ -67,23 +84,6 @@ ReadingCandidates RankReadings(const NameQuery& query, NameLookup& reader,
     }
   }
   return list;
-}
-
-std::u16string ConvertedNameText(TextServices& services, const std::u16string& input) {
-  if (input.empty()) return u"";
-  std::u16string text = ConvertToJIS(services, ToTraditional(services, input)).second;
-  if (HasUnmappedChar(text)) {
-    std::u16string as_typed = ConvertToJIS(services, input).second;
-    if (!HasUnmappedChar(as_typed)) text = as_typed;
-  }
-  return text;
-}
-
-OwnReadingTable ConvertedOwnReadings(TextServices& services, const std::vector<OwnReading>& lines) {
-  OwnReadingTable table;
-  for (const OwnReading& line : lines)
-    table.Add(ConvertedNameText(services, line.Kanji), line.Kana);
-  return table;
 }
 
 }  // namespace zuvikan

@@ -1,11 +1,10 @@
 // The candidate list: order by source, no repeats, the cap, kana, and the Chinese-name rule.
-#include "builtin/reading_candidates.h"
+#include "core/reading_candidates.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "builtin/builtin_text_services.h"
 #include "builtin/chinese_names.h"
 #include "core/utf.h"
 
@@ -17,6 +16,15 @@ class TableReader : public NameLookup {
  public:
   TableReader(std::map<std::u16string, std::vector<std::u16string>> table)
       : table_(std::move(table)) {}
+  // The Chinese-name data are the program's own tables.
+  std::u16string OnReading(const std::u16string& text) override { return ChineseOnReading(text); }
+  bool IsChineseFamilyName(const std::u16string& text) override {
+    return zuvikan::IsChineseFamilyName(text);
+  }
+  std::u16string BestReading(const std::u16string& text, NamePart part) override {
+    ReadingCandidates all = Candidates(text, part);
+    return all.empty() ? text : all.front().reading;
+  }
   ReadingCandidates Candidates(const std::u16string& text, NamePart) override {
     ReadingCandidates out;
     auto it = table_.find(text);
@@ -141,36 +149,6 @@ TEST(ReadingCandidates, AFullListGivesItsLastReaderReadingToTheOnReading) {
                                                                {"はせかわ", S::kComposed},
                                                                {"ながやがわ", S::kComposed},
                                                                {"ちょうこくせん", S::kOnReading}});
-}
-
-TEST(ReadingCandidates, TableKanjiAreConvertedLikeTheNameTheyMustMatch) {
-  BuiltinTextServices services;
-  OwnReadingTable own = ConvertedOwnReadings(
-      services, {{U16("刘备"), U16("リュウビ")}, {U16("吉川"), U16("きっかわ")}});
-  EXPECT_EQ(Utf16ToUtf8(own.Find(ConvertedNameText(services, U16("刘备")))), "りゅうび");
-  EXPECT_EQ(Utf16ToUtf8(own.Find(U16("劉備"))), "りゅうび");
-  EXPECT_EQ(Utf16ToUtf8(own.Find(U16("吉川"))), "きっかわ");
-  EXPECT_EQ(ConvertedNameText(services, u""), u"");
-}
-
-TEST(ChineseNames, OnReadingsAndFamilyNamesInBothForms) {
-  struct Case {
-    const char* text;
-    const char* reading;
-  } cases[] = {
-      {"諸葛亮", "しょかつりょう"}, {"劉備", "りゅうび"},
-      {"曹操", "そうそう"},         {"關羽", "かんう"},
-      {"関羽", "かんう"},           {"歐陽脩", "おうようしゅう"},
-      {"司馬懿", "しばい"},         {"夏侯惇", "かこうとん"},
-      {"孫ケン", "そんけん"},       {"A?", "A?"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Utf16ToUtf8(ChineseOnReading(U16(c.text))), c.reading);
-  for (const char* name : {"諸葛", "司馬", "歐陽", "欧陽", "關", "関", "劉"}) {
-    EXPECT_TRUE(IsChineseFamilyName(U16(name))) << name;
-  }
-  for (const char* name : {"佐藤", "織田", "諸葛亮", ""}) {
-    EXPECT_FALSE(IsChineseFamilyName(U16(name))) << name;
-  }
 }
 
 }  // namespace

@@ -1,16 +1,33 @@
-// Ranked reading candidates for one name part: the player's table, the name reader, the input
-// method and the Chinese on-readings, merged best first without repeats.
+// Ranked reading candidates for one name part: the input method, the player's table, the name
+// reader and the Chinese on-reading, merged best first without repeats.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "builtin/name_reader.h"
-#include "core/own_readings.h"
 #include "core/text_services.h"
 
 namespace zuvikan {
+
+// Where a candidate reading came from, so a menu can tell the player why it is offered.
+enum class ReadingOrigin {
+  kNameDictionary,  // the whole name part is a known name
+  kComposed,        // known pieces and per-kanji readings put together
+  kOnReading,       // the on-reading of each character
+  kPlayerTable,     // the player's own readings
+  kInputMethod,     // the system's input method
+  kPerson,          // the proper-names dictionary's historical person of that full name
+  kFamilyName,      // its family names
+  kGivenName,       // its given names
+};
+
+struct ReadingCandidate {
+  std::u16string reading;  // hiragana, unless a list says otherwise
+  ReadingOrigin origin;
+  double score;  // higher is better; comparable within one list only
+};
 
 using ReadingCandidates = std::vector<ReadingCandidate>;
 
@@ -22,23 +39,31 @@ bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, Readin
 
 struct NameQuery;
 
-// What a name reader offers for one part: readings best first, in hiragana, each from
-// kNameDictionary or kComposed. The built-in reader in the program; a table in tests.
+// What a name reader knows of names: the built-in reader and its tables in the program; a
+// table in tests. Readings are in hiragana.
 class NameLookup {
  public:
   virtual ~NameLookup() = default;
+  // Up to kMaxReadingCandidates readings best first, each from kNameDictionary or kComposed.
   virtual ReadingCandidates Candidates(const std::u16string& text, NamePart part) = 0;
   // The readings for one part of a whole name; a reader that knows full names looks at both.
   virtual ReadingCandidates NameCandidates(const NameQuery& query);
+  // The best reading alone; empty only for an empty text.
+  virtual std::u16string BestReading(const std::u16string& text, NamePart part) = 0;
+  // The on-reading of each kanji of `text`, joined; other characters pass through.
+  virtual std::u16string OnReading(const std::u16string& text) = 0;
+  // Whether the text is a Chinese family name (one or two kanji, traditional or Japanese form).
+  virtual bool IsChineseFamilyName(const std::u16string& text) = 0;
 };
 
-// The program's built-in name reader.
-class BuiltInNameLookup : public NameLookup {
- public:
-  ReadingCandidates Candidates(const std::u16string& text, NamePart part) override {
-    return NameReader::BuiltIn().Candidates(text, part, kMaxReadingCandidates);
-  }
-};
+// A name reads as Chinese when its family name is a Chinese family name and either the name
+// dictionary does not hold that family name, or the given name is a single kanji, or the
+// dictionary does not hold the given name. Japanese names that share a family name with China
+// (林, 森, 関) mostly keep a two-kanji given name the dictionary knows (林秀貞, 関一政), while
+// Chinese given names are mostly one kanji (劉備, 関羽) or unknown to it (孔明, 玄徳).
+// `given` may be empty: then the family name alone decides.
+bool ReadsAsChineseName(const std::u16string& family, const std::u16string& given,
+                        NameLookup& reader);
 
 // The player's own readings: whole name parts, matched exactly against the converted text.
 class OwnReadingTable {
@@ -72,13 +97,5 @@ struct NameQuery {
 ReadingCandidates RankReadings(const NameQuery& query, NameLookup& reader,
                                const OwnReadingTable& own,
                                const std::u16string& input_method_reading = u"");
-
-// The kanji text an input converts to, as the convert command makes it: the traditional form,
-// or the text as typed when that form loses characters. Empty for an empty input.
-std::u16string ConvertedNameText(TextServices& services, const std::u16string& input);
-
-// The player's table with each kanji converted as the convert command converts a name, so
-// that it matches the text the reader is given.
-OwnReadingTable ConvertedOwnReadings(TextServices& services, const std::vector<OwnReading>& lines);
 
 }  // namespace zuvikan

@@ -1,0 +1,32 @@
+// The Chinese-name tables: on-readings and family names in both forms.
+#include "builtin/chinese_names.h"
+
+#include <gtest/gtest.h>
+
+#include "core/utf.h"
+
+namespace zuvikan {
+namespace {
+
+TEST(ChineseNames, OnReadingsAndFamilyNamesInBothForms) {
+  struct Case {
+    const char* text;
+    const char* reading;
+  } cases[] = {
+      {"諸葛亮", "しょかつりょう"}, {"劉備", "りゅうび"},
+      {"曹操", "そうそう"},         {"關羽", "かんう"},
+      {"関羽", "かんう"},           {"歐陽脩", "おうようしゅう"},
+      {"司馬懿", "しばい"},         {"夏侯惇", "かこうとん"},
+      {"孫ケン", "そんけん"},       {"A?", "A?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf16ToUtf8(ChineseOnReading(U16(c.text))), c.reading);
+  for (const char* name : {"諸葛", "司馬", "歐陽", "欧陽", "關", "関", "劉"}) {
+    EXPECT_TRUE(IsChineseFamilyName(U16(name))) << name;
+  }
+  for (const char* name : {"佐藤", "織田", "諸葛亮", ""}) {
+    EXPECT_FALSE(IsChineseFamilyName(U16(name))) << name;
+  }
+}
+
+}  // namespace
+}  // namespace zuvikan

@@ -1,0 +1,63 @@
+// What a hot key does: the decision chain from the facts the system gives to the UTF-16 units
+// to send into the game, or the reason nothing is sent, with its trace line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/main_form_layout.h"
+#include "core/text_services.h"
+#include "core/typing_cut_notice.h"
+
+namespace zuvikan {
+
+// The trace lines of a hot key, word for word as the debugger output shows them.
+extern const char kHotKeyEnterTrace[];  // "Handle hot key ENTER..."
+extern const char kTypedTrace[];        // "Handle hot key LEAVE...(normal)"
+extern const char kTimeoutTrace[];      // "Handle hot key LEAVE...(timeout)"
+extern const char kWindowGoneTrace[];   // "Handle hot key LEAVE...(window gone)"
+
+// The result box a typing slot types; none for any other slot.
+std::optional<ControlId> SlotBox(int slot);
+
+// The facts a hot key is decided on, asked in the plan's order and only as far as it needs.
+class TypingFacts {
+ public:
+  virtual ~TypingFacts() = default;
+  virtual bool HasForegroundWindow() = 0;
+  // The foreground window belongs to the tool's own thread.
+  virtual bool ForegroundIsOurs() = 0;
+  // The foreground window's program runs elevated above the tool: the system would drop
+  // what is sent to it.
+  virtual bool TargetRunsAboveUs() = 0;
+  // The foreground thread's GUI record could be read, and it names a focus window.
+  virtual bool HasThreadInfo() = 0;
+  virtual bool HasFocusWindow() = 0;
+  virtual std::u16string BoxText(ControlId box) = 0;
+};
+
+enum class HotKeyAction {
+  kSwitch,          // the switch slot: between the tool and the game
+  kType,            // send `units` to the focus window, one WM_CHAR each, then trace kTypedTrace
+  kNotifyElevated,  // tell the user the target runs elevated
+  kNothing,         // send nothing
+};
+
+struct HotKeyPlan {
+  HotKeyAction action = HotKeyAction::kNothing;
+  // Written once the plan is made (kHotKeyEnterTrace came before); null for none.
+  const char* trace = nullptr;
+  // The box's text through Shift-JIS and back: each unit is one Shift-JIS character, which
+  // the game's 8-bit window receives as exactly its one or two bytes, lead byte first.
+  std::u16string units;
+  size_t byte_count = 0;  // the Shift-JIS bytes of all the units
+};
+
+// Raises the services' errors of the conversion to Shift-JIS.
+HotKeyPlan PlanHotKey(int slot, TypingFacts& facts, TextServices& services);
+
+// How far a typed plan got when the game took its first `units_taken` units: asked only when
+// a text is cut off, so the whole text is never cut into characters up front.
+TypingProgress ProgressAfter(const HotKeyPlan& plan, size_t units_taken, TextServices& services);
+
+}  // namespace zuvikan
