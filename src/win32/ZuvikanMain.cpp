@@ -73,6 +73,13 @@ TMainForm* FormOf(HWND hwnd) {
   return reinterpret_cast<TMainForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
+HFONT FormFont(int height) {
+  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE,
+                     ToW(Utf8ToUtf16(kMainFormSpec.font_name_utf8)).c_str());
+}
+
 // Controls forward their context-menu requests to the form, which may answer them itself.
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto original = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kOriginalProcProperty));
@@ -105,6 +112,7 @@ TMainForm::~TMainForm() {
   if (handle_ != nullptr && IsWindow(handle_)) DestroyWindow(handle_);
   if (Edit1PM != nullptr) DestroyMenu(Edit1PM);
   if (font_ != nullptr) DeleteObject(font_);
+  if (help_font_ != nullptr) DeleteObject(help_font_);
   services_.reset();
   CoUninitialize();
 }
@@ -130,10 +138,7 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
       frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
   if (handle_ == nullptr) RaiseLastOSError();
 
-  font_ = CreateFontW(kMainFormSpec.font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE,
-                      ToW(Utf8ToUtf16(kMainFormSpec.font_name_utf8)).c_str());
+  font_ = FormFont(kMainFormSpec.font_height);
   for (const ControlSpec* spec : CreationOrder()) {
     DWORD ex = IsEditKind(spec->kind) ? WS_EX_CLIENTEDGE : 0;
     const std::wstring text = ToW(DesignText(*spec));
@@ -162,6 +167,26 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
   }
   SendMessageW(Control(ControlId::rbHira), BM_SETCHECK, BST_CHECKED, 0);
   InitRoster();
+  FitHelpText();
+}
+
+// The help lines are broken for the form's face (宋体). Where the system lacks it, a wider face
+// stands in and the memo would wrap a line or two in the middle; a size smaller of the same
+// face keeps every line whole. The memo's own line count tells.
+void TMainForm::FitHelpText() {
+  HWND memo = Control("memDesc");
+  // The last line ends in a line break, which opens one more, empty line.
+  const LRESULT designed = static_cast<LRESULT>(kHelpLineCount) + 1;
+  constexpr int kSmallestHeight = -9;
+  for (int height = kMainFormSpec.font_height + 1;
+       height <= kSmallestHeight && SendMessageW(memo, EM_GETLINECOUNT, 0, 0) > designed;
+       ++height) {
+    HFONT smaller = FormFont(height);
+    if (smaller == nullptr) return;
+    SendMessageW(memo, WM_SETFONT, reinterpret_cast<WPARAM>(smaller), FALSE);
+    if (help_font_ != nullptr) DeleteObject(help_font_);
+    help_font_ = smaller;
+  }
 }
 
 void TMainForm::ShowMainWindow() {

@@ -72,6 +72,7 @@ class TMainForm {
   void SetControlText(HWND control, const std::u16string& text);
   void SetFontColor(HWND control, TColor color);
   void MoveFocusByTab(bool backwards);
+  void FitHelpText();
 
   // Start-up and shutdown.
   void FormShow();
@@ -157,6 +158,7 @@ class TMainForm {
 
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
+  HFONT help_font_ = nullptr;  // memDesc's, where the form's is too wide for its lines
   HBRUSH window_brush_ = nullptr;
   std::map<HWND, TColor> font_colors_;
   HWND result_tips_ = nullptr;  // one tooltip window for the result boxes, made at first use

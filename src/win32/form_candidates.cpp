@@ -23,6 +23,10 @@ enum : UINT {
   kFirstCandidateItem = 100,
 };
 
+// A tab puts the labels in a column. Wine starts that column right where the longest reading
+// ends, so a full-width space keeps the two apart there.
+const wchar_t kBeforeLabel[] = L"\x3000\t";
+
 const wchar_t* SourceLabel(ReadingOrigin source) {
   switch (source) {
     case ReadingOrigin::kPlayerTable:
@@ -72,7 +76,7 @@ bool TMainForm::ShowCandidateMenu(HWND target, LPARAM point) {
   for (size_t i = 0; i < candidates.size(); ++i) {
     const ReadingCandidate& candidate = candidates[i];
     AddItem(menu, kFirstCandidateItem + static_cast<UINT>(i),
-            ToW(candidate.reading) + L"\t" + SourceLabel(candidate.origin), true,
+            ToW(candidate.reading) + kBeforeLabel + SourceLabel(candidate.origin), true,
             candidate.reading == current);
   }
   if (!candidates.empty()) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);

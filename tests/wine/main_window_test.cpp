@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/main_form_layout.h"
 #include "core/utf.h"
@@ -160,6 +162,49 @@ TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgram) {
   EXPECT_TRUE(tool_->Close());
   EXPECT_FALSE(tool_->process().Running());
   tool_.reset();
+}
+
+// The player's set-up the guide describes under Wine: its Chinese font and no face standing
+// in for 宋体 (the test prefix names one, of the same metrics). Put back when the test ends.
+class WithoutSongFace {
+ public:
+  WithoutSongFace() {
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Fonts\\Replacements", 0,
+                      KEY_QUERY_VALUE | KEY_SET_VALUE, &key_) != ERROR_SUCCESS) {
+      key_ = nullptr;
+      return;
+    }
+    for (const wchar_t* name : {L"\x5B8B\x4F53", L"SimSun"}) {
+      wchar_t value[128] = {};
+      DWORD size = sizeof(value) - sizeof(wchar_t);
+      if (RegQueryValueExW(key_, name, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
+          ERROR_SUCCESS) {
+        saved_.emplace_back(name, value);
+        RegDeleteValueW(key_, name);
+      }
+    }
+  }
+  ~WithoutSongFace() {
+    for (const auto& [name, value] : saved_) {
+      RegSetValueExW(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+    if (key_ != nullptr) RegCloseKey(key_);
+  }
+
+ private:
+  HKEY key_ = nullptr;
+  std::vector<std::pair<std::wstring, std::wstring>> saved_;
+};
+
+TEST(HelpTextTest, KeepsItsLinesWholeWithTheGuidesFonts) {
+  WithoutSongFace guide_fonts;
+  Tool tool(driver::FreshFolder(L"help_text"));
+  ASSERT_TRUE(tool.WaitShown());
+  // 23 lines and the empty one after the last line break: none wrapped in the middle.
+  EXPECT_EQ(SendMessageW(tool.Control("memDesc"), EM_GETLINECOUNT, 0, 0), 24);
+  EXPECT_EQ(tool.Text("memDesc"), Design(*zuvikan::FindControl("memDesc")));
+  EXPECT_TRUE(tool.Close());
 }
 
 }  // namespace
