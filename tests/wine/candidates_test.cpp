@@ -84,6 +84,31 @@ TEST_F(CandidatesTest, RightClickOffersTheCandidatesAndTheSecondReplacesTheRedBo
   EXPECT_EQ(tool_->Text("edKata1"), W("きちせん?"));
 }
 
+TEST_F(CandidatesTest, SourceLabelsStandInAColumnClearOfTheReadings) {
+  // 亮 has five candidates, readings of two to four kana: あきらか is the longest.
+  Convert(W("长宗我部"), W("亮"));
+  driver::Click(tool_->Control("edKata2"), true);
+  ASSERT_TRUE(driver::WaitFor([&] { return MenuOpen(); }, 5000)) << "no menu";
+  // The pointer off the menu, so that no item is highlighted.
+  SetCursorPos(0, 0);
+  driver::Pause(300);
+  HWND menu = driver::FindTopWindow(tool_->process().id(), L"#32768");
+  // Inside a word glyphs stand a few pixels apart; between a reading and its label there is
+  // room for a character.
+  const auto lines = driver::TextRuns(menu, 7);
+  driver::PressKeys({VK_ESCAPE});
+  ASSERT_GE(lines.size(), 5u);
+  int column = -1;
+  for (size_t row = 0; row < 5; ++row) {
+    SCOPED_TRACE(row);
+    // The reading and the label (after the check mark of the chosen one).
+    ASSERT_GE(lines[row].size(), 2u) << "reading and label run together";
+    const int label = lines[row].back().first;
+    if (column < 0) column = label;
+    EXPECT_NEAR(label, column, 3);
+  }
+}
+
 TEST_F(CandidatesTest, TheHotKeyTypesTheChosenReadingIntoTheGame) {
   driver::SetNumLock(true);
   const std::wstring folder = driver::FreshFolder(L"candidates_game");

@@ -698,6 +698,41 @@ bool ImportWindow(HWND window, const std::string& unix_path) {
   return spawn(argv, 1) == 0;
 }
 
+std::vector<std::vector<std::pair<int, int>>> TextRuns(HWND window, int join_gap) {
+  int width = 0, height = 0;
+  const std::vector<DWORD> pixels = CapturePixels(window, width, height);
+  auto dark = [&](int x, int y) {
+    const DWORD p =
+        pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    return ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) < 3 * 200;
+  };
+  std::vector<std::vector<std::pair<int, int>>> lines;
+  // The window's frame is no text: a pixel's margin is left out all round.
+  int band_start = -1;
+  for (int y = 1; y <= height - 1; ++y) {
+    bool any = false;
+    if (y < height - 1) {
+      for (int x = 1; x < width - 1 && !any; ++x) any = dark(x, y);
+    }
+    if (any && band_start < 0) band_start = y;
+    if (any || band_start < 0) continue;
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 1; x < width - 1; ++x) {
+      bool column = false;
+      for (int row = band_start; row < y && !column; ++row) column = dark(x, row);
+      if (!column) continue;
+      if (!runs.empty() && x - runs.back().second <= join_gap) {
+        runs.back().second = x;
+      } else {
+        runs.emplace_back(x, x);
+      }
+    }
+    lines.push_back(runs);
+    band_start = -1;
+  }
+  return lines;
+}
+
 bool SaveScreenshot(HWND window, const std::wstring& path) {
   int width = 0, height = 0;
   std::vector<DWORD> pixels = CapturePixels(window, width, height);

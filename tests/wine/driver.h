@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/main_form_layout.h"
@@ -184,6 +185,9 @@ bool WindowShowsColor(HWND window, COLORREF color);
 // Whether text of `color` shows inside a window, smoothed glyphs included: some pixel is at
 // least 30 % text colour over the background (thin glyphs are smoothed that far).
 bool WindowShowsTextColor(HWND window, COLORREF color, COLORREF background = RGB(255, 255, 255));
+// The lines of text a window shows on a light background, top first: for each, the
+// horizontal runs of ink, runs fewer than `join_gap` + 1 pixels apart joined into one.
+std::vector<std::vector<std::pair<int, int>>> TextRuns(HWND window, int join_gap);
 // Saves the window (as it is on the screen) as a 24-bit BMP file.
 bool SaveScreenshot(HWND window, const std::wstring& path);
 // Saves a top-level window as ImageMagick's `import` takes it from the X display, into a file
