@@ -42,6 +42,10 @@ class ConvertTest : public ::testing::Test {
   bool ShowsRed(driver::ControlName name) {
     return driver::WindowShowsTextColor(tool_->Control(name), kRed);
   }
+  // The text is in the box before the box has been painted again in its colour.
+  bool TurnsRed(const char* name) {
+    return driver::WaitFor([&] { return ShowsRed(name); }, 3000);
+  }
   std::unique_ptr<Tool> tool_;
 };
 
@@ -73,8 +77,8 @@ TEST_F(ConvertTest, MarkerTurnsTheBoxRedUntilTheUserEditsIt) {
   tool_->SetText("edText3", L"信长");
   Convert("edTranslated1", L"劉?");
   EXPECT_EQ(tool_->Text("edTranslated2"), L"?");
-  EXPECT_TRUE(ShowsRed("edTranslated1"));
-  EXPECT_TRUE(ShowsRed("edTranslated2"));
+  EXPECT_TRUE(TurnsRed("edTranslated1"));
+  EXPECT_TRUE(TurnsRed("edTranslated2"));
   EXPECT_FALSE(ShowsRed("memTranslated3"));
   driver::SaveScreenshot(tool_->window(), driver::BinDir() + L"convert_red.bmp");
 
@@ -88,7 +92,7 @@ TEST_F(ConvertTest, MarkerTurnsTheBoxRedUntilTheUserEditsIt) {
 
   // The next conversion colours afresh.
   Convert("edTranslated2", L"?");
-  EXPECT_TRUE(driver::WaitFor([&] { return ShowsRed("edTranslated1"); }, 3000));
+  EXPECT_TRUE(TurnsRed("edTranslated1"));
   EXPECT_EQ(tool_->Text("edTranslated1"), L"劉?");
 }
 
@@ -103,7 +107,7 @@ TEST_F(ConvertTest, RandomReadingsAreKatakanaAndNeverRed) {
   ASSERT_EQ(reading.size(), 1u);  // one unit of text, one katakana
   EXPECT_GE(reading[0], L'\u30A1');
   EXPECT_LE(reading[0], L'\u30F5');
-  EXPECT_TRUE(ShowsRed("edTranslated1"));
+  EXPECT_TRUE(TurnsRed("edTranslated1"));
   EXPECT_FALSE(ShowsRed("edKata1"));
 }
 
