@@ -174,7 +174,7 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
 // stands in and the memo would wrap a line or two in the middle; a size smaller of the same
 // face keeps every line whole. The memo's own line count tells.
 void TMainForm::FitHelpText() {
-  HWND memo = Control("memDesc");
+  HWND memo = Control(ControlId::memDesc);
   // The last line ends in a line break, which opens one more, empty line.
   const LRESULT designed = static_cast<LRESULT>(kHelpLineCount) + 1;
   constexpr int kSmallestHeight = -9;

@@ -43,7 +43,7 @@ class ConvertTest : public ::testing::Test {
     return driver::WindowShowsTextColor(tool_->Control(name), kRed);
   }
   // The text is in the box before the box has been painted again in its colour.
-  bool TurnsRed(const char* name) {
+  bool TurnsRed(driver::ControlName name) {
     return driver::WaitFor([&] { return ShowsRed(name); }, 3000);
   }
   std::unique_ptr<Tool> tool_;
