@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "win32/file_handle.h"
 #include "win32/os_error.h"
 #include "win32/wide.h"
 
@@ -11,26 +12,6 @@ namespace zuvikan {
 const wchar_t kConfigFileName[] = L"ZuvikanConf.txt";
 
 namespace {
-
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  HANDLE get() const { return handle_; }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  bool Close() {
-    const bool closed = CloseHandle(handle_) != 0;
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 [[noreturn]] void RaiseSaveError(const std::wstring& path, DWORD code) {
   throw AppError::Wide(u"无法保存设置文件“" + FromW(path) + u"”：" + SysErrorMessage(code) +

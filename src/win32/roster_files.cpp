@@ -3,26 +3,13 @@
 
 #include "core/errors.h"
 #include "core/utf.h"
+#include "win32/file_handle.h"
 #include "win32/os_error.h"
 #include "win32/wide.h"
 
 namespace zuvikan {
 
 namespace {
-
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 [[noreturn]] void RaiseReadError(const std::u16string& path, DWORD code) {
   throw AppError::Wide(U16("无法读取文件“") + path + U16("”：") + SysErrorMessage(code));
