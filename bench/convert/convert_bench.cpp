@@ -15,35 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "../run_timing.h"
 #include "biography.h"
 #include "driver.h"
 
 namespace {
 
-double Ms(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
-         static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return now;
-}
-
-struct Figures {
-  std::vector<double> values;
-  double Median() const {
-    std::vector<double> v = values;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-  }
-  double Min() const { return *std::min_element(values.begin(), values.end()); }
-  double Max() const { return *std::max_element(values.begin(), values.end()); }
-};
+using bench_timing::Figures;
+using bench_timing::Ms;
+using bench_timing::Now;
 
 void PrintRow(const char* what, const Figures& figures) {
   std::printf("  %-40s %8.1f %8.1f %8.1f\n", what, figures.Median(), figures.Min(), figures.Max());

@@ -8,24 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "../run_timing.h"
 #include "driver.h"
 
 namespace {
 
+using bench_timing::Now;
+using bench_timing::Seconds;
+
 constexpr int kRows = 10000;
 constexpr int kSteps = 50;
-
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return now;
-}
 
 struct Row {
   std::string family, given, biography;

@@ -11,33 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "../run_timing.h"
 #include "driver.h"
 
 namespace {
 
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return now;
-}
-
-struct Figures {
-  std::vector<double> values;
-  double Median() const {
-    std::vector<double> v = values;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-  }
-  double Min() const { return *std::min_element(values.begin(), values.end()); }
-  double Max() const { return *std::max_element(values.begin(), values.end()); }
-};
+using bench_timing::Figures;
+using bench_timing::Now;
+using bench_timing::Seconds;
 
 void PrintRow(const char* what, const Figures& figures) {
   std::printf("  %-28s %9.0f %9.0f %9.0f\n", what, figures.Median(), figures.Min(), figures.Max());
