@@ -34,7 +34,7 @@ const char* const kHelpLines[] = {
 };
 const size_t kHelpLineCount = sizeof(kHelpLines) / sizeof(kHelpLines[0]);
 
-// Each row sits at its id's place, so Spec() finds it by subtraction.
+// Each row sits at its id's place, so LayoutOf() finds it by subtraction.
 static_assert([] {
   for (size_t i = 0; i < kMainFormControlCount; ++i) {
     if (static_cast<size_t>(kMainFormControls[i].id) - static_cast<size_t>(ControlId::edText3) !=
@@ -46,8 +46,8 @@ static_assert([] {
 }());
 
 const ControlSpec* FindControl(int id) {
-  for (const ControlSpec& spec : kMainFormControls) {
-    if (static_cast<int>(spec.id) == id) return &spec;
+  for (const ControlSpec& row : kMainFormControls) {
+    if (static_cast<int>(row.id) == id) return &row;
   }
   return nullptr;
 }

@@ -149,15 +149,15 @@ inline constexpr ControlSpec kMainFormControls[] = {
 inline constexpr size_t kMainFormControlCount = std::size(kMainFormControls);
 
 // The row of a control; every id has one, in id order.
-constexpr const ControlSpec& Spec(ControlId id) {
+constexpr const ControlSpec& LayoutOf(ControlId id) {
   return kMainFormControls[static_cast<int>(id) - static_cast<int>(ControlId::edText3)];
 }
 // The row whose identifier is `id`, or null for an identifier of no control.
 const ControlSpec* FindControl(int id);
 // The id of a control by its name, when the program compiles: a misspelt name does not.
 consteval ControlId ControlIdOf(std::string_view name) {
-  for (const ControlSpec& spec : kMainFormControls) {
-    if (name == spec.name) return spec.id;
+  for (const ControlSpec& row : kMainFormControls) {
+    if (name == row.name) return row.id;
   }
   throw "no control of that name";
 }

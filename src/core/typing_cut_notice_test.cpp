@@ -45,7 +45,7 @@ TEST(TypingCutNoticeTest, BoxNamesAreTheWindowsLabels) {
                                     ControlId::Label7, ControlId::Label9};
   for (int slot = 1; slot <= 5; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(SlotBoxLabel(slot) + u"：", DesignText(Spec(kLabelOfSlot[slot - 1])));
+    EXPECT_EQ(SlotBoxLabel(slot) + u"：", DesignText(LayoutOf(kLabelOfSlot[slot - 1])));
   }
   EXPECT_EQ(SlotBoxLabel(6), u"");
 }

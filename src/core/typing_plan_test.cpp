@@ -28,7 +28,7 @@ class ScriptedFacts : public TypingFacts {
   bool HasThreadInfo() override { return Ask("thread info", thread_info); }
   bool HasFocusWindow() override { return Ask("focus", focus); }
   std::u16string BoxText(ControlId box) override {
-    asked.push_back(Spec(box).name);
+    asked.push_back(LayoutOf(box).name);
     return text;
   }
 

@@ -223,7 +223,7 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::ShowSwitchKeyName() {
-  std::u16string caption = DesignText(Spec(ControlId::btnSwitchForeWnd));
+  std::u16string caption = DesignText(LayoutOf(ControlId::btnSwitchForeWnd));
   size_t at = caption.find(u"%s");
   if (at != std::u16string::npos) caption.replace(at, 2, settings_.FSwitchKeyName);
   SetControlText(Control(ControlId::btnSwitchForeWnd), caption);
@@ -245,7 +245,7 @@ wchar_t TMainForm::FormKeyPress(wchar_t key) {
     if (active->id == step[0]) {
       HWND next = Control(step[1]);
       SetFocus(next);
-      if (Spec(step[1]).kind == ControlKind::kEdit) SendMessageW(next, EM_SETSEL, 0, -1);
+      if (LayoutOf(step[1]).kind == ControlKind::kEdit) SendMessageW(next, EM_SETSEL, 0, -1);
       return 0;
     }
   }

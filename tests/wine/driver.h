@@ -19,7 +19,7 @@ namespace driver {
 struct ControlName {
   consteval ControlName(const char* name) : id(zuvikan::ControlIdOf(name)) {}
   constexpr ControlName(zuvikan::ControlId control) : id(control) {}
-  const char* name() const { return zuvikan::Spec(id).name; }
+  const char* name() const { return zuvikan::LayoutOf(id).name; }
   zuvikan::ControlId id;
 };
 using Controls = std::initializer_list<ControlName>;

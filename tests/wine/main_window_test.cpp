@@ -203,7 +203,7 @@ TEST(HelpTextTest, KeepsItsLinesWholeWithTheGuidesFonts) {
   ASSERT_TRUE(tool.WaitShown());
   // 23 lines and the empty one after the last line break: none wrapped in the middle.
   EXPECT_EQ(SendMessageW(tool.Control("memDesc"), EM_GETLINECOUNT, 0, 0), 24);
-  EXPECT_EQ(tool.Text("memDesc"), Design(zuvikan::Spec(zuvikan::ControlId::memDesc)));
+  EXPECT_EQ(tool.Text("memDesc"), Design(zuvikan::LayoutOf(zuvikan::ControlId::memDesc)));
   EXPECT_TRUE(tool.Close());
 }
 

@@ -5,4 +5,4 @@
 #define ZUVIKAN_NAME(x) ZUVIKAN_STRING(x)
 
 constexpr zuvikan::ControlId kProbed = zuvikan::ControlIdOf(ZUVIKAN_NAME(CONTROL_NAME));
-static_assert(zuvikan::Spec(kProbed).id == kProbed);
+static_assert(zuvikan::LayoutOf(kProbed).id == kProbed);
