@@ -13,7 +13,6 @@
 #include "core/own_readings.h"
 #include "core/settings_checks.h"
 #include "core/utf.h"
-#include "win32/error_report.h"
 #include "win32/modal_dialog.h"
 #include "win32/wide.h"
 #include "win32/window_picker.h"
@@ -90,17 +89,6 @@ class SettingsDialog {
   SettingsDialog(HFONT font, FormSettings& settings, const SettingsDialogHost& host)
       : font_(font), settings_(settings), host_(host), readings_(settings.FOwnReadings) {}
 
-  static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-    auto* self = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    if (self == nullptr) return FALSE;
-    INT_PTR result = FALSE;
-    // No exception may cross the system's frames.
-    Guarded(dialog, [&] { result = self->Handle(dialog, message, wparam, lparam); });
-    return result;
-  }
-
- private:
   INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
       case WM_INITDIALOG:
@@ -137,6 +125,7 @@ class SettingsDialog {
     }
   }
 
+ private:
   static bool IsMark(int id) {
     return (id >= kSettingsHotKeyMark && id < kSettingsHotKeyMark + kSettingsSlotCount) ||
            id == kSettingsSwitchNameMark || id == kSettingsPresetsMark ||
@@ -510,7 +499,7 @@ bool ShowSettingsDialog(HWND owner, HFONT font, FormSettings& settings,
   INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_HOTKEY_CLASS | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&classes);
   SettingsDialog dialog(font, settings, host);
-  return RunModalDialog(owner, &SettingsDialog::Proc, reinterpret_cast<LPARAM>(&dialog)) == IDOK;
+  return RunModalDialogObject(owner, dialog) == IDOK;
 }
 
 }  // namespace zuvikan

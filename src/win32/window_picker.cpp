@@ -7,7 +7,6 @@
 #include <map>
 #include <vector>
 
-#include "win32/error_report.h"
 #include "win32/modal_dialog.h"
 #include "win32/wide.h"
 
@@ -42,16 +41,6 @@ class WindowPicker {
  public:
   WindowPicker(HFONT font, PickedWindow& picked) : font_(font), picked_(picked) {}
 
-  static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-    auto* self = reinterpret_cast<WindowPicker*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    if (self == nullptr) return FALSE;
-    INT_PTR result = FALSE;
-    Guarded(dialog, [&] { result = self->Handle(dialog, message, wparam, lparam); });
-    return result;
-  }
-
- private:
   INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
       case WM_INITDIALOG:
@@ -75,6 +64,7 @@ class WindowPicker {
     }
   }
 
+ private:
   HWND Add(const wchar_t* window_class, const wchar_t* text, DWORD style, int x, int y, int width,
            int height, int id, DWORD ex_style = 0) {
     HWND control = CreateWindowExW(
@@ -150,7 +140,7 @@ class WindowPicker {
 
 bool PickRunningWindow(HWND owner, HFONT font, PickedWindow& picked) {
   WindowPicker picker(font, picked);
-  return RunModalDialog(owner, &WindowPicker::Proc, reinterpret_cast<LPARAM>(&picker)) == IDOK;
+  return RunModalDialogObject(owner, picker) == IDOK;
 }
 
 }  // namespace zuvikan
