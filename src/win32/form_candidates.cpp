@@ -23,6 +23,17 @@ enum : UINT {
   kFirstCandidateItem = 100,
 };
 
+// What each edit item sends to the box, as the edit's own menu does.
+struct EditCommand {
+  UINT item;
+  UINT message;
+  LPARAM lparam;
+};
+constexpr EditCommand kEditCommands[] = {
+    {kUndoItem, EM_UNDO, 0},   {kCutItem, WM_CUT, 0},      {kCopyItem, WM_COPY, 0},
+    {kPasteItem, WM_PASTE, 0}, {kDeleteItem, WM_CLEAR, 0}, {kSelectAllItem, EM_SETSEL, -1},
+};
+
 // A tab puts the labels in a column. Wine starts that column right where the longest reading
 // ends, so a full-width space keeps the two apart there.
 const wchar_t kBeforeLabel[] = L"\x3000\t";
@@ -106,31 +117,11 @@ bool TMainForm::ShowCandidateMenu(HWND target, LPARAM point) {
       handle_, nullptr));
   DestroyMenu(menu);
 
-  switch (choice) {
-    case 0:
-      break;
-    case kUndoItem:
-      SendMessageW(target, EM_UNDO, 0, 0);
-      break;
-    case kCutItem:
-      SendMessageW(target, WM_CUT, 0, 0);
-      break;
-    case kCopyItem:
-      SendMessageW(target, WM_COPY, 0, 0);
-      break;
-    case kPasteItem:
-      SendMessageW(target, WM_PASTE, 0, 0);
-      break;
-    case kDeleteItem:
-      SendMessageW(target, WM_CLEAR, 0, 0);
-      break;
-    case kSelectAllItem:
-      SendMessageW(target, EM_SETSEL, 0, -1);
-      break;
-    default:
-      if (choice >= kFirstCandidateItem && choice - kFirstCandidateItem < candidates.size()) {
-        ChooseCandidate(target, candidates[choice - kFirstCandidateItem].reading);
-      }
+  if (choice >= kFirstCandidateItem && choice - kFirstCandidateItem < candidates.size()) {
+    ChooseCandidate(target, candidates[choice - kFirstCandidateItem].reading);
+  }
+  for (const EditCommand& command : kEditCommands) {
+    if (command.item == choice) SendMessageW(target, command.message, 0, command.lparam);
   }
   return true;
 }
