@@ -1,14 +1,10 @@
 // The notice on a text cut off in the middle.
 #include "core/typing_cut_notice.h"
 
+#include "core/typing_plan.h"
 #include "core/utf.h"
 
 namespace zuvikan {
-
-std::u16string SlotBoxLabel(int slot) {
-  static const char* const kLabels[] = {"汉字1", "汉字2", "注音1", "注音2", "汉字3"};
-  return slot >= 1 && slot <= 5 ? Utf8ToUtf16(kLabels[slot - 1]) : std::u16string();
-}
 
 std::u16string TypingCutNotice(int slot, TypingCut cut, const TypingProgress& progress,
                                unsigned wait_seconds) {

@@ -18,9 +18,6 @@ struct TypingProgress {
   size_t typed_characters = 0, total_characters = 0;
 };
 
-// The result box a typing slot types, as its label names it ("汉字3"); empty for others.
-std::u16string SlotBoxLabel(int slot);
-
 // Names the box and the counts ("只输入了 10234 字节中的 2158 字节"); `wait_seconds` is the
 // bound the game missed. The rest of the text is never typed later, and the notice says so.
 std::u16string TypingCutNotice(int slot, TypingCut cut, const TypingProgress& progress,

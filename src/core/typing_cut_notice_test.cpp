@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_form_layout.h"
+#include "core/typing_plan.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -41,13 +41,13 @@ TEST(TypingCutNoticeTest, NamesTheBoxTheCountsAndTheCause) {
 
 // The notice names a box as the window's label beside it does.
 TEST(TypingCutNoticeTest, BoxNamesAreTheWindowsLabels) {
-  const ControlId kLabelOfSlot[] = {ControlId::Label2, ControlId::Label6, ControlId::Label4,
-                                    ControlId::Label7, ControlId::Label9};
+  const char* const kLabels[] = {"汉字1", "汉字2", "注音1", "注音2", "汉字3"};
   for (int slot = 1; slot <= 5; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(SlotBoxLabel(slot) + u"：", DesignText(LayoutOf(kLabelOfSlot[slot - 1])));
+    EXPECT_EQ(Utf16ToUtf8(SlotBoxLabel(slot)), kLabels[slot - 1]);
   }
   EXPECT_EQ(SlotBoxLabel(6), u"");
+  EXPECT_EQ(SlotBoxLabel(0), u"");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/typing_plan.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/hot_keys.h"
 
@@ -12,21 +13,37 @@ const char kTypedTrace[] = "Handle hot key LEAVE...(normal)";
 const char kTimeoutTrace[] = "Handle hot key LEAVE...(timeout)";
 const char kWindowGoneTrace[] = "Handle hot key LEAVE...(window gone)";
 
+namespace {
+
+// Each typing slot's result box and the label beside it, slot 1 first.
+struct SlotRow {
+  ControlId box;
+  ControlId label;
+};
+constexpr SlotRow kSlotRows[] = {
+    {ControlId::edTranslated1, ControlId::Label2},  {ControlId::edTranslated2, ControlId::Label6},
+    {ControlId::edKata1, ControlId::Label4},        {ControlId::edKata2, ControlId::Label7},
+    {ControlId::memTranslated3, ControlId::Label9},
+};
+
+const SlotRow* RowOfSlot(int slot) {
+  return slot >= 1 && slot <= static_cast<int>(std::size(kSlotRows)) ? &kSlotRows[slot - 1]
+                                                                     : nullptr;
+}
+
+}  // namespace
+
 std::optional<ControlId> SlotBox(int slot) {
-  switch (slot) {
-    case 1:
-      return ControlId::edTranslated1;
-    case 2:
-      return ControlId::edTranslated2;
-    case 3:
-      return ControlId::edKata1;
-    case 4:
-      return ControlId::edKata2;
-    case 5:
-      return ControlId::memTranslated3;
-    default:
-      return std::nullopt;
-  }
+  const SlotRow* row = RowOfSlot(slot);
+  return row ? std::optional<ControlId>(row->box) : std::nullopt;
+}
+
+std::u16string SlotBoxLabel(int slot) {
+  const SlotRow* row = RowOfSlot(slot);
+  if (row == nullptr) return {};
+  std::u16string label = DesignText(LayoutOf(row->label));
+  if (!label.empty() && label.back() == u'：') label.pop_back();
+  return label;
 }
 
 HotKeyPlan PlanHotKey(int slot, TypingFacts& facts, TextServices& services) {

@@ -20,6 +20,9 @@ extern const char kWindowGoneTrace[];   // "Handle hot key LEAVE...(window gone)
 // The result box a typing slot types; none for any other slot.
 std::optional<ControlId> SlotBox(int slot);
 
+// The result box a typing slot types, as its label names it ("汉字3"); empty for others.
+std::u16string SlotBoxLabel(int slot);
+
 // The facts a hot key is decided on, asked in the plan's order and only as far as it needs.
 class TypingFacts {
  public:
