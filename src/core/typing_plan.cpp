@@ -31,6 +31,14 @@ const SlotRow* RowOfSlot(int slot) {
                                                                      : nullptr;
 }
 
+// A plan that types nothing.
+HotKeyPlan Untyped(HotKeyAction action, const char* trace = nullptr) {
+  HotKeyPlan plan;
+  plan.action = action;
+  plan.trace = trace;
+  return plan;
+}
+
 }  // namespace
 
 std::optional<ControlId> SlotBox(int slot) {
@@ -47,17 +55,17 @@ std::u16string SlotBoxLabel(int slot) {
 }
 
 HotKeyPlan PlanHotKey(int slot, TypingFacts& facts, TextServices& services) {
-  if (slot == kSwitchSlot) return {HotKeyAction::kSwitch};
+  if (slot == kSwitchSlot) return Untyped(HotKeyAction::kSwitch);
   if (!facts.HasForegroundWindow()) return {};
   if (facts.ForegroundIsOurs())
-    return {HotKeyAction::kNothing, "It the thread it self, do nothing"};
+    return Untyped(HotKeyAction::kNothing, "It the thread it self, do nothing");
   if (facts.TargetRunsAboveUs()) {
-    return {HotKeyAction::kNotifyElevated, "Handle hot key LEAVE...(target elevated)"};
+    return Untyped(HotKeyAction::kNotifyElevated, "Handle hot key LEAVE...(target elevated)");
   }
   if (!facts.HasThreadInfo())
-    return {HotKeyAction::kNothing, "Can not get the active window(cond 1)"};
+    return Untyped(HotKeyAction::kNothing, "Can not get the active window(cond 1)");
   if (!facts.HasFocusWindow())
-    return {HotKeyAction::kNothing, "Can not get the active window(cond 2)"};
+    return Untyped(HotKeyAction::kNothing, "Can not get the active window(cond 2)");
   const std::optional<ControlId> box = SlotBox(slot);
   const std::u16string text = box ? facts.BoxText(*box) : std::u16string();
   if (text.empty()) return {};

@@ -121,6 +121,16 @@ class Factory : public IClassFactory {
   }
   bool Locked() const { return locks_ != 0; }
 
+  // What DllGetClassObject answers for a server of the one class `served`.
+  HRESULT ClassObject(REFCLSID served, REFCLSID clsid, REFIID iid, void** out) {
+    if (out == nullptr) return E_POINTER;
+    *out = nullptr;
+    if (!IsEqualCLSID(clsid, served)) return CLASS_E_CLASSNOTAVAILABLE;
+    return QueryInterface(iid, out);
+  }
+  // What DllCanUnloadNow answers: S_OK once no object lives and no lock is held.
+  HRESULT CanUnloadNow() const { return !Object::AnyAlive() && !Locked() ? S_OK : S_FALSE; }
+
  private:
   LONG locks_ = 0;
 };

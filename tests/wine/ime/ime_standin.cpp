@@ -70,12 +70,9 @@ standin::Factory<Language> g_factory;
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
     DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
-  if (out == nullptr) return E_POINTER;
-  *out = nullptr;
-  if (!IsEqualCLSID(clsid, ime_standin::kClassId)) return CLASS_E_CLASSNOTAVAILABLE;
-  return g_factory.QueryInterface(iid, out);
+  return g_factory.ClassObject(ime_standin::kClassId, clsid, iid, out);
 }
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllCanUnloadNow() {
-  return !Language::AnyAlive() && !g_factory.Locked() ? S_OK : S_FALSE;
+  return g_factory.CanUnloadNow();
 }

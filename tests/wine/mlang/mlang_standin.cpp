@@ -77,12 +77,9 @@ standin::Factory<Converter> g_factory;
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
     DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
-  if (out == nullptr) return E_POINTER;
-  *out = nullptr;
-  if (!IsEqualCLSID(clsid, mlang_standin::kClassId)) return CLASS_E_CLASSNOTAVAILABLE;
-  return g_factory.QueryInterface(iid, out);
+  return g_factory.ClassObject(mlang_standin::kClassId, clsid, iid, out);
 }
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllCanUnloadNow() {
-  return !Converter::AnyAlive() && !g_factory.Locked() ? S_OK : S_FALSE;
+  return g_factory.CanUnloadNow();
 }
