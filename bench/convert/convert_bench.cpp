@@ -62,8 +62,10 @@ struct Program {
 };
 
 // Two name pairs and two biographies taken in turn, so that every convert writes new text.
-const wchar_t* const kNames[][2] = {{L"\u7ec7\u7530", L"\u4fe1\u957f"},  // 织田 信长
-                                    {L"\u8bf8\u845b", L"\u4eae"}};       // 诸葛 亮
+// The first convert's names are not the boxes' text at start, which the tool may look at
+// ahead of the player.
+const wchar_t* const kNames[][2] = {{L"\u8bf8\u845b", L"\u4eae"},         // 诸葛 亮
+                                    {L"\u7ec7\u7530", L"\u4fe1\u957f"}};  // 织田 信长
 const int kLaterConverts = 6;
 
 bool MeasureOneStart(Program& program, const std::string& configuration,
