@@ -205,6 +205,7 @@ void TMainForm::ShowMainWindow() {
   ShowWindow(handle_, SW_SHOW);
   UpdateWindow(handle_);
   SetFocus(Control(ControlId::edText1));
+  SetTimer(handle_, kWarmUpTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 void TMainForm::FormShow() {
@@ -396,6 +397,11 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return DefWindowProcW(handle_, message, wparam, lparam);
     case kShowNoticeMessage:
       ShowPendingNotice();
+      return 0;
+    case WM_TIMER:
+      if (wparam != kWarmUpTimer) return DefWindowProcW(handle_, message, wparam, lparam);
+      KillTimer(handle_, kWarmUpTimer);
+      WarmUpFirstConvert();
       return 0;
     case WM_CLOSE:
       Guarded(handle_, [this] { FormClose(); });

@@ -85,6 +85,8 @@ class TMainForm {
   // The command's conversion, without moving the focus (a roster row loads so from the game).
   void ConvertBoxes();
   TranslateOptions ConvertOptions() const;
+  // Once the window waits for input: what the first convert would load, loaded ahead.
+  void WarmUpFirstConvert();
   // A result box edited by the user: its colour goes back to normal.
   void ResetColor(HWND box);
   // The substitutions of the variant rescue, shown when the mouse rests on the box.
@@ -197,5 +199,8 @@ constexpr UINT kShowNoticeMessage = WM_APP + 1;
 constexpr UINT kOpenConfiguredRosterMessage = WM_APP + 2;
 constexpr UINT kCloseRosterMessage = WM_APP + 3;
 constexpr UINT kExportStepMessage = WM_APP + 4;
+// A one-shot timer: the system posts WM_TIMER only when no other message waits, so the
+// warm-up never delays the first paint or the player's first key.
+constexpr UINT_PTR kWarmUpTimer = 1;
 
 }  // namespace zuvikan

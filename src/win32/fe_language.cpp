@@ -81,6 +81,19 @@ std::u16string GetReading(const std::u16string& text, bool katakana) {
   return GetReadingFrom(CreateFELanguage(u"MSIME.Japan"), text, katakana);
 }
 
+void LoadFELanguageServer() {
+  CLSID clsid;
+  if (FAILED(CLSIDFromString(L"MSIME.Japan", &clsid))) return;
+  // The system keeps a loaded in-process server until it frees unused libraries; the class
+  // object itself is let go at once.
+  IUnknown* factory = nullptr;
+  if (SUCCEEDED(CoGetClassObject(clsid, CLSCTX_INPROC_SERVER, nullptr, IID_IUnknown,
+                                 reinterpret_cast<void**>(&factory))) &&
+      factory != nullptr) {
+    factory->Release();
+  }
+}
+
 std::u16string FELanguageInputMethod::Reverse(const std::u16string& text, bool katakana) {
   FELanguageRef fe_language;
   try {

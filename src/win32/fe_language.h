@@ -73,6 +73,10 @@ std::u16string GetReading(const std::u16string& text, bool katakana);
 // The same with an object already created and opened; closes it on every path.
 std::u16string GetReadingFrom(FELanguageRef fe_language, const std::u16string& text, bool katakana);
 
+// Loads the "MSIME.Japan" server where it is registered, without creating the object, so that
+// the first reading does not wait for it; silent where it is missing.
+void LoadFELanguageServer();
+
 // "MSIME.Japan" as the reading step's input method, created afresh for each reading: an
 // object that cannot be created or opened is missing.
 class FELanguageInputMethod : public InputMethod {

@@ -82,6 +82,12 @@ TranslateOptions TMainForm::ConvertOptions() const {
   return options;
 }
 
+void TMainForm::WarmUpFirstConvert() {
+  services_->WarmUp(settings_.FNameForms, settings_.FReadingSource != ReadingSource::kBuiltin,
+                    ControlText(Control(ControlId::edText1)),
+                    ControlText(Control(ControlId::edText2)), ConvertOptions());
+}
+
 void TMainForm::btnTranslateClick() {
   ConvertBoxes();
   SetFocus(Control(ControlId::edText1));

@@ -7,6 +7,7 @@
 
 #include "builtin/proper_name_readings.h"
 #include "builtin/traditional_map.h"
+#include "core/convert_warm_up.h"
 #include "core/errors.h"
 #include "win32/MyEastTranslator.h"
 #include "win32/os_error.h"
@@ -102,13 +103,30 @@ void Win32TextServices::UseProperNames(bool on) {
   readings_.SetNameLookup(on ? static_cast<NameLookup&>(*proper_lookup_) : name_lookup_);
 }
 
+void Win32TextServices::WarmUp(bool proper_names, bool input_method, const std::u16string& family,
+                               const std::u16string& given, const TranslateOptions& options) {
+  if (input_method) LoadFELanguageServer();
+  LoadCursors();
+  // The system readies a cursor for the screen when it is first set; set back at once, the
+  // cursor in force is all that shows.
+  SetCursor(SetCursor(busy_cursor_));
+  UseProperNames(proper_names);
+  WarmUpConvert(*this, proper_names ? static_cast<NameLookup&>(*proper_lookup_) : name_lookup_,
+                family, given, options);
+}
+
 void Win32TextServices::Beep() { MessageBeep(0); }
 
+void Win32TextServices::LoadCursors() {
+  // The system's cursors are shared and never freed: loaded once, by the warm-up or else at
+  // the first convert.
+  if (busy_cursor_ == nullptr) busy_cursor_ = LoadCursorW(nullptr, IDC_APPSTARTING);
+  if (arrow_cursor_ == nullptr) arrow_cursor_ = LoadCursorW(nullptr, IDC_ARROW);
+}
+
 void Win32TextServices::SetBusyCursor(bool busy) {
-  // The system's cursors are shared and never freed: loaded once, at the first convert.
-  static const HCURSOR busy_cursor = LoadCursorW(nullptr, IDC_APPSTARTING);
-  static const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
-  SetCursor(busy ? busy_cursor : arrow);
+  LoadCursors();
+  SetCursor(busy ? busy_cursor_ : arrow_cursor_);
 }
 
 }  // namespace zuvikan

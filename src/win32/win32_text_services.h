@@ -6,6 +6,7 @@
 #include "core/form_settings.h"
 #include "core/reading_step.h"
 #include "core/text_services.h"
+#include "core/variant_rescue.h"
 #include "win32/fe_language.h"
 
 namespace zuvikan {
@@ -23,11 +24,18 @@ class Win32TextServices : public TextServices {
   // Whether the proper-names dictionary's readings come first (configuration key "name_forms").
   void UseProperNames(bool on);
   bool SystemMapsTraditional() const { return system_maps_traditional_; }
+  // Loads ahead what the first convert would load: the input method's server (unless the
+  // reading source is the built-in reader), the charset converter and the name reader's data,
+  // by converting and reading the names given; keeps no result and raises nothing.
+  void WarmUp(bool proper_names, bool input_method, const std::u16string& family,
+              const std::u16string& given, const TranslateOptions& options);
   // The reading step that GetReading runs: the source (configuration key "reading_source"),
   // the names of a command and their candidates.
   ReadingStep& Readings() { return readings_; }
 
  private:
+  void LoadCursors();
+
   unsigned long thread_locale_;  // read once, at program start
   // False where the system's mapping leaves simplified characters as they are (Wine): the
   // built-in table stands in.
@@ -36,6 +44,8 @@ class Win32TextServices : public TextServices {
   BuiltInNameLookup name_lookup_;
   std::unique_ptr<ProperNameLookup> proper_lookup_;  // made at the first use of name_forms
   ReadingStep readings_{input_method_, name_lookup_};
+  HCURSOR busy_cursor_ = nullptr;  // from LoadCursors
+  HCURSOR arrow_cursor_ = nullptr;
 };
 
 }  // namespace zuvikan
