@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
-# Historical Japanese names typed in simplified Chinese (bench/name_forms_names.tsv, a list kept
-# apart from the readings benchmark's): the kanji forms with today's options and with
-# name_forms; the readings top-1 and among the candidates with today's reader and with the
-# proper-names dictionary; and MeCab+IPAdic (`mecab -Oyomi`) on the Japanese forms, in the same
-# run. A name counts only when both parts are right. Pass --misses to list the misses.
+# Historical Japanese names typed in simplified Chinese, on two lists: bench/name_forms_names.tsv,
+# the held-out measure, and bench/name_forms_dev.tsv, the list the reading rules were tuned on.
+# For each: the kanji forms with today's options and with name_forms; the readings top-1 and
+# among the candidates with today's reader and with the proper-names dictionary; and
+# MeCab+IPAdic (`mecab -Oyomi`) on the Japanese forms, in the same run. A name counts only when
+# both parts are right. Pass --misses to list the misses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build/native}
-NAMES=bench/name_forms_names.tsv
 [ -f "$BUILD/CMakeCache.txt" ] || cmake --preset native -B "$BUILD" >/dev/null
 cmake --build "$BUILD" --target name_forms_bench >/dev/null
-echo "names: $(grep -vc '^#' "$NAMES") from $NAMES"
-"$BUILD/bench/name_forms_bench" "$NAMES" "$@"
-# MeCab reads the whole name in its Japanese forms, so only its reading is judged.
-grep -v '^#' "$NAMES" | awk -F'\t' '{print $3 $4}' |
-  mecab -Oyomi -d /var/lib/mecab/dic/ipadic-utf8 |
-  python3 -c 'import sys
+for NAMES in bench/name_forms_names.tsv bench/name_forms_dev.tsv; do
+  echo "names: $(grep -vc '^#' "$NAMES") from $NAMES"
+  "$BUILD/bench/name_forms_bench" "$NAMES" "$@"
+  # MeCab reads the whole name in its Japanese forms, so only its reading is judged.
+  grep -v '^#' "$NAMES" | awk -F'\t' '{print $3 $4}' |
+    mecab -Oyomi -d /var/lib/mecab/dic/ipadic-utf8 |
+    python3 -c 'import sys
 for line in sys.stdin:
     print("".join(chr(ord(c) - 0x60) if 0x30A1 <= ord(c) <= 0x30F6 else c for c in line.rstrip("\n")))' |
-  paste <(grep -v '^#' "$NAMES" | awk -F'\t' '{print $5 $6}') - |
-  awk -F'\t' '{n++; if ($1 == $2) ok++}
-    END {printf "readings, %-33s top-1 %3d/%d = %5.1f %%\n", "MeCab+IPAdic (Japanese forms)", ok, n, 100 * ok / n}'
+    paste <(grep -v '^#' "$NAMES" | awk -F'\t' '{print $5 $6}') - |
+    awk -F'\t' '{n++; if ($1 == $2) ok++}
+      END {printf "readings, %-33s top-1 %3d/%d = %5.1f %%\n", "MeCab+IPAdic (Japanese forms)", ok, n, 100 * ok / n}'
+done

@@ -68,6 +68,37 @@ int Rank(const ReadingCandidates& list, const std::u16string& reading) {
 
 std::string U8(const std::u16string& text) { return Utf16ToUtf8(text); }
 
+const char* OriginTag(ReadingOrigin origin) {
+  switch (origin) {
+    case ReadingOrigin::kNameDictionary:
+      return "ipadic";
+    case ReadingOrigin::kComposed:
+      return "composed";
+    case ReadingOrigin::kOnReading:
+      return "on";
+    case ReadingOrigin::kPlayerTable:
+      return "player";
+    case ReadingOrigin::kInputMethod:
+      return "ime";
+    case ReadingOrigin::kPerson:
+      return "person";
+    case ReadingOrigin::kFamilyName:
+      return "family";
+    case ReadingOrigin::kGivenName:
+      return "given";
+  }
+  return "?";
+}
+
+// The candidates as "reading/origin" joined, for the misses' listing.
+std::string Listing(const ReadingCandidates& list) {
+  std::string out;
+  for (const ReadingCandidate& c : list) {
+    out += (out.empty() ? "" : " ") + U8(c.reading) + "/" + OriginTag(c.origin);
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +175,8 @@ int main(int argc, char** argv) {
                     U8(given).c_str(), U8(f[0].reading).c_str(), U8(g[0].reading).c_str(),
                     U8(rows[i].family_reading).c_str(), U8(rows[i].given_reading).c_str(),
                     fr >= 0 && gr >= 0 ? " listed" : "");
+        if (fr != 0) std::printf("    family: %s\n", Listing(f).c_str());
+        if (gr != 0) std::printf("    given: %s\n", Listing(g).c_str());
       }
     }
     std::printf("readings, %-33s top-1 %3d/%zu = %5.1f %%, among candidates %5.1f %%\n",
