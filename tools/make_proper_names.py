@@ -20,7 +20,10 @@ order), so the program searches them in place:
           which are given names): likewise
   nanori  kanjidic's name readings (名乗り) per kanji: kanji TAB readings
   variants  kanjidic's JIS cross-references (XJ0, XJ1, XJ2) between two kanji code page 932
-          holds, both ways: kanji TAB its variants
+          holds, and the reviewed pairs of tools/data/name_variant_links.tsv, both ways: kanji
+          TAB its variants
+  uses    per kanji, how many family and given names hold it: kanji TAB count (which of two
+          forms of one kanji names today write more)
 enamdict marks no frequency, so a reading's rank is how often it is attested: once for its
 own entry, twice more when the entry is also a place name (common surnames are), and three
 times for each historical person whose name it reads. The weight of a name, which decides
@@ -37,6 +40,8 @@ import sys
 ENAMDICT = "/usr/share/edict/enamdict"
 KANJIDIC = "/usr/share/edict/kanjidic"
 FIXES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "person_reading_fixes.tsv")
+VARIANT_LINKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data",
+                             "name_variant_links.tsv")
 KEEP_READINGS = 6
 PERSON_WEIGHT = 3
 PLACE_WEIGHT = 2
@@ -212,6 +217,14 @@ def main():
                 for a, b in ((fields[0], other), (other, fields[0])):
                     if b not in variants[a]:
                         variants[a].append(b)
+    with open(VARIANT_LINKS, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            one, other = line.rstrip("\n").split("\t")[:2]
+            for a, b in ((one, other), (other, one)):
+                if b not in variants[a]:
+                    variants[a].append(b)
     for line in read_lines(KANJIDIC):
         fields = line.split(" ")
         if not fields or len(fields[0]) != 1 or not sjis_holds(fields[0]) or "T1" not in fields:
@@ -271,6 +284,10 @@ def main():
     out.write("=variants\n")
     for key in sorted(variants):
         out.write("%s\t%s\n" % (key, "".join(variants[key])))
+    uses = collections.Counter(c for table in (family, given) for key in table for c in set(key))
+    out.write("=uses\n")
+    for key in sorted(uses):
+        out.write("%s\t%d\n" % (key, uses[key]))
 
 
 if __name__ == "__main__":

@@ -52,6 +52,7 @@ ProperNames::Section* ProperNames::SectionNamed(std::string_view name) {
          : name == "given"    ? &given_
          : name == "nanori"   ? &nanori_
          : name == "variants" ? &variants_
+         : name == "uses"     ? &uses_
                               : nullptr;
 }
 
@@ -122,15 +123,24 @@ bool ProperNames::HasPrefix(NameKind kind, const std::u16string& prefix) const {
   return std::string_view(data_.data() + start, section.end - start).substr(0, key.size()) == key;
 }
 
+namespace {
+
+int LeadingNumber(std::string_view field) {
+  int number = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') break;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+}  // namespace
+
 int ProperNames::Weight(NameKind kind, const std::u16string& name) const {
   std::string_view rest;
   if (name.empty() || !FindLine(SectionOf(kind), Utf16ToUtf8(name), rest)) return 0;
   if (kind == NameKind::kPerson) return static_cast<int>(SplitReadings(rest).size());
-  int weight = 0;
-  for (char c : KeyOf(rest)) {
-    if (c < '0' || c > '9') break;
-    weight = weight * 10 + (c - '0');
-  }
+  const int weight = LeadingNumber(KeyOf(rest));
   return weight > 0 ? weight : 1;
 }
 
@@ -154,6 +164,12 @@ std::u32string ProperNames::Variants(char32_t c) const {
   std::u32string out;
   for (char16_t unit : Utf8ToUtf16(std::string(rest))) out += unit;
   return out;
+}
+
+int ProperNames::NamesWith(char32_t c) const {
+  std::string_view rest;
+  if (c >= 0x10000 || !FindLine(uses_, Utf16ToUtf8(Units(c)), rest)) return 0;
+  return LeadingNumber(rest);
 }
 
 std::vector<std::u16string> ProperNames::NameReadings(char16_t kanji) const {

@@ -23,6 +23,7 @@ class ProperNames : public NameDictionary {
   int Weight(NameKind kind, const std::u16string& name) const override;
   bool IsChineseFamilyName(const std::u16string& text) const override;
   std::u32string Variants(char32_t c) const override;
+  int NamesWith(char32_t c) const override;
 
   // Readings of a name of that kind, most attested first, in hiragana; a person's readings
   // are the family's kana, a space and the given name's kana. Empty when the name is unknown.
@@ -48,7 +49,7 @@ class ProperNames : public NameDictionary {
 
   std::string owned_;
   std::string_view data_;
-  Section person_, family_, given_, nanori_, variants_;
+  Section person_, family_, given_, nanori_, variants_, uses_;
 };
 
 }  // namespace zuvikan

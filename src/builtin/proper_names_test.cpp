@@ -36,7 +36,10 @@ const char kFixture[] =
     "=nanori\n"
     "信\tのぶ,さね\n"
     "=variants\n"
-    "冲\t沖\n";
+    "冲\t沖\n"
+    "=uses\n"
+    "広\t1010\n"
+    "廣\t508\n";
 
 std::vector<std::string> Utf8(const std::vector<std::u16string>& list) {
   std::vector<std::string> out;
@@ -70,6 +73,9 @@ TEST(ProperNamesFixtureTest, FindsNamesOfEachKindInTheirOwnSection) {
   EXPECT_TRUE(names.NameReadings(U16("玄")[0]).empty());
   EXPECT_EQ(names.Variants(U'冲'), U"沖");
   EXPECT_TRUE(names.Variants(U'沖').empty());
+  EXPECT_EQ(names.NamesWith(U'廣'), 508);
+  EXPECT_EQ(names.NamesWith(U'広'), 1010);
+  EXPECT_EQ(names.NamesWith(U'沖'), 0);
 }
 
 TEST(ProperNamesFixtureTest, BrokenDataKnowsNoNames) {
@@ -119,6 +125,11 @@ TEST(ProperNamesDataTest, BuiltInBoundsAreTheTextsOwn) {
       EXPECT_FALSE(built.Variants(text16[0]).empty());
       continue;
     }
+    if (name == "uses") {
+      EXPECT_EQ(built.NamesWith(text16[0]), indexed.NamesWith(text16[0]));
+      EXPECT_GT(built.NamesWith(text16[0]), 0);
+      continue;
+    }
     const NameKind kind = name == "person"   ? NameKind::kPerson
                           : name == "family" ? NameKind::kFamily
                                              : NameKind::kGiven;
@@ -158,7 +169,7 @@ bool IsHiragana(const std::u16string& text) {
 // every key character to be a kanji Shift-JIS holds, and the readings hiragana that survive it.
 TEST(ProperNamesDataTest, SectionsAreSortedAndHoldOnlyShiftJisKanji) {
   auto sections = ShippedSections();
-  for (const char* name : {"person", "family", "given", "nanori", "variants"}) {
+  for (const char* name : {"person", "family", "given", "nanori", "variants", "uses"}) {
     SCOPED_TRACE(name);
     const std::vector<std::string>& lines = sections[name];
     ASSERT_GT(lines.size(), 1000u);
@@ -179,6 +190,12 @@ TEST(ProperNamesDataTest, SectionsAreSortedAndHoldOnlyShiftJisKanji) {
         for (char16_t c : Utf8ToUtf16(line.substr(line.rfind('\t') + 1))) {
           ASSERT_TRUE(IsKanji(c) && Cp932EncodeUnit(c) != "?") << line;
         }
+        continue;
+      }
+      if (std::string(name) == "uses") {
+        const std::string count = line.substr(line.find('\t') + 1);
+        ASSERT_FALSE(count.empty()) << line;
+        ASSERT_EQ(count.find_first_not_of("0123456789"), std::string::npos) << line;
         continue;
       }
       std::istringstream readings(line.substr(line.rfind('\t') + 1));
@@ -237,6 +254,9 @@ TEST(ProperNamesPipelineTest, ChineseInputTakesTheFormsJapaneseWrite) {
       {"后", "羿", "后", ""},
       {"范", "增", "范", "増"},
       {"郁", "达夫", "郁", "達夫"},
+      // A person the dictionary writes in old forms, and a variant pair of our own.
+      {"宇都宫", "广纲", "宇都宮", "広綱"},
+      {"手冢", "治虫", "手塚", "治虫"},
   };
   BuiltinTextServices services;
   const BuiltinVariantData variants;

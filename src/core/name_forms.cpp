@@ -78,7 +78,47 @@ std::vector<std::u32string> OwnForms(CharsetConverter& converter, const std::u16
   return out;
 }
 
+bool AttestedAsName(const NameDictionary& names, const std::u16string& text) {
+  return names.Weight(NameKind::kFamily, text) > 0 || names.Weight(NameKind::kGiven, text) > 0;
+}
+
+// The found spelling in modern forms, where each changed part is attested so written too: an
+// entry in old forms (寺沢廣高) is how one source wrote the name, not how Japanese write it now.
+std::u16string Modernised(CharsetConverter& converter, const std::u16string& found, Charset charset,
+                          const VariantData* variants, const NameDictionary& names) {
+  const std::u16string modern = ModernNameForms(converter, found, charset, variants, names);
+  if (modern == found) return found;
+  size_t start = 0;
+  while (start <= modern.size()) {
+    size_t end = modern.find(u' ', start);
+    if (end == std::u16string::npos) end = modern.size();
+    const std::u16string part = modern.substr(start, end - start);
+    if (part != found.substr(start, end - start) && !AttestedAsName(names, part)) return found;
+    start = end + 1;
+  }
+  return modern;
+}
+
 }  // namespace
+
+std::u16string ModernNameForms(CharsetConverter& converter, const std::u16string& text,
+                               Charset charset, const VariantData* variants,
+                               const NameDictionary& names) {
+  if (!variants) return text;
+  std::u16string out;
+  for (char32_t c : CodePoints(text)) {
+    char32_t chosen = c;
+    for (char32_t modern : variants->JapaneseForms(c)) {
+      if (modern != c && names.NamesWith(modern) > names.NamesWith(c) &&
+          HasForm(converter, modern, charset)) {
+        chosen = modern;
+        break;
+      }
+    }
+    out += Units(chosen);
+  }
+  return out;
+}
 
 std::u32string CharacterForms(TextServices& services, CharsetConverter& converter, char32_t typed,
                               Charset charset, const VariantData* variants,
@@ -122,10 +162,11 @@ ChosenNameForms ChooseNameForms(TextServices& services, const std::u16string& fa
     std::vector<std::u32string> person = family_forms;
     person.push_back(U" ");
     person.insert(person.end(), given_forms.begin(), given_forms.end());
-    const std::u16string found = FormSearch(names, NameKind::kPerson).Best(person);
+    const std::u16string found = Modernised(
+        *converter, FormSearch(names, NameKind::kPerson).Best(person), charset, variants, names);
     const size_t space = found.find(u' ');
     if (space != std::u16string::npos) {
-      chosen.Family = found.substr(0, space);
+      if (!chinese) chosen.Family = found.substr(0, space);
       chosen.Given = found.substr(space + 1);
       return chosen;
     }
@@ -133,7 +174,8 @@ ChosenNameForms ChooseNameForms(TextServices& services, const std::u16string& fa
   // A spelling attested for the other kind of name still shows how the name is written.
   auto best = [&](NameKind kind, NameKind other, const std::vector<std::u32string>& forms) {
     std::u16string found = FormSearch(names, kind).Best(forms);
-    return found.empty() ? FormSearch(names, other).Best(forms) : found;
+    if (found.empty()) found = FormSearch(names, other).Best(forms);
+    return Modernised(*converter, found, charset, variants, names);
   };
   if (!chinese) chosen.Family = best(NameKind::kFamily, NameKind::kGiven, family_forms);
   chosen.Given = best(NameKind::kGiven, NameKind::kFamily, given_forms);

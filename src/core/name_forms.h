@@ -25,6 +25,8 @@ class NameDictionary {
   virtual bool IsChineseFamilyName(const std::u16string& text) const = 0;
   // Further forms of one character that the dictionary's own sources link to it.
   virtual std::u32string Variants(char32_t c) const = 0;
+  // How many family and given names the dictionary writes with the character.
+  virtual int NamesWith(char32_t c) const = 0;
 };
 
 // The forms chosen for the two name parts; a part is empty where the dictionary attests none
@@ -41,10 +43,17 @@ std::u32string CharacterForms(TextServices& services, CharsetConverter& converte
                               Charset charset, const VariantData* variants,
                               const NameDictionary& names);
 
+// The text with each old form replaced by its Japanese form where the dictionary's names write
+// that form more often (廣 becomes 広; 龍 stays, since names write it as often as 竜).
+std::u16string ModernNameForms(CharsetConverter& converter, const std::u16string& text,
+                               Charset charset, const VariantData* variants,
+                               const NameDictionary& names);
+
 // A historical person's full name first, then a family name for the family part and a given
 // name for the given part (either, where its own kind attests none); among attested combinations
-// the best attested wins, then the one whose characters come first in CharacterForms. A family name
-// on the Chinese list whose own characters the charset holds keeps them.
+// the best attested wins, then the one whose characters come first in CharacterForms. Its old
+// forms then yield to ModernNameForms where each part so written is attested as a name too. A
+// family name on the Chinese list whose own characters the charset holds keeps them.
 ChosenNameForms ChooseNameForms(TextServices& services, const std::u16string& family,
                                 const std::u16string& given, Charset charset,
                                 const VariantData* variants, const NameDictionary& names);

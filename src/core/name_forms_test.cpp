@@ -15,10 +15,11 @@ namespace {
 
 FakeTextServices MakeServices() {
   FakeTextServices services;
-  services.traditional = {{u'龙', u'龍'}, {u'里', u'裏'}, {u'见', u'見'}, {u'于', u'於'},
-                          {u'关', u'關'}, {u'冢', u'冢'}, {u'义', u'義'}, {u'鿏', u'鿏'}};
+  services.traditional = {{u'龙', u'龍'}, {u'里', u'裏'},   {u'见', u'見'},
+                          {u'于', u'於'}, {u'关', u'關'},   {u'冢', u'冢'},
+                          {u'义', u'義'}, {u'鿏', u'鿏'}, {u'广', u'廣'}};
   // Simplified forms Shift-JIS lacks, and one character with no form in any of its variants.
-  services.no_form = {u'龙', u'见', u'关', u'义', u'鿏'};
+  services.no_form = {u'龙', u'见', u'关', u'义', u'鿏', u'广'};
   return services;
 }
 
@@ -30,6 +31,8 @@ class FakeVariants : public VariantData {
         return U"竜";
       case U'關':
         return U"関";
+      case U'廣':
+        return U"広";
       default:
         return U"";
     }
@@ -56,6 +59,11 @@ class TableDictionary : public NameDictionary {
     return chinese.count(text) != 0;
   }
   std::u32string Variants(char32_t c) const override { return c == U'冲' ? U"沖" : U""; }
+  int NamesWith(char32_t c) const override {
+    auto it = uses.find(c);
+    return it == uses.end() ? 0 : it->second;
+  }
+  std::map<char32_t, int> uses;
 
  private:
   const std::map<std::u16string, int>& Table(NameKind kind) const {
@@ -65,11 +73,14 @@ class TableDictionary : public NameDictionary {
 
 TableDictionary MakeDictionary() {
   TableDictionary names;
-  names.persons = {{u"龍造寺 隆信", 1}, {u"里見 義堯", 1}};
+  names.persons = {{u"龍造寺 隆信", 1}, {u"里見 義堯", 1}, {u"寺沢 廣高", 1}, {u"松前 慶廣", 1}};
   // The modern form is the commoner family name; only the person's entry says otherwise.
-  names.families = {{u"竜造寺", 9}, {u"龍造寺", 2}, {u"里見", 5}, {u"塚原", 4}, {u"於", 3},
-                    {u"関", 7},     {u"龍", 1},     {u"竜", 1},   {u"沖田", 3}};
-  names.givens = {{u"隆信", 6}, {u"卜伝", 2}, {u"義堯", 1}};
+  names.families = {{u"竜造寺", 9}, {u"龍造寺", 2}, {u"里見", 5}, {u"塚原", 4},
+                    {u"於", 3},     {u"関", 7},     {u"龍", 1},   {u"竜", 1},
+                    {u"沖田", 3},   {u"寺沢", 4},   {u"松前", 3}};
+  names.givens = {{u"隆信", 6}, {u"卜伝", 2}, {u"義堯", 1}, {u"広高", 1}, {u"廣高", 1}};
+  // Names write 広 more than 廣, and 龍 as often as 竜.
+  names.uses = {{U'広', 10}, {U'廣', 5}, {U'龍', 9}, {U'竜', 9}};
   return names;
 }
 
@@ -96,6 +107,10 @@ TEST(NameForms, ChoosesTheAttestedCombination) {
        u"関", u""},
       {"equal weights: the Japanese form comes first", u"龙", u"", u"竜", u""},
       {"a variant only the dictionary links", u"冲田", u"", u"沖田", u""},
+      {"a person in an old form names write less takes the modern form names attest", u"寺沢",
+       u"广高", u"寺沢", u"広高"},
+      {"an old form stays where the modern spelling is no name", u"松前", u"慶广", u"松前",
+       u"慶廣"},
   };
   const TableDictionary names = MakeDictionary();
   for (const Case& c : cases) {
