@@ -20,7 +20,21 @@ bool IsMultiByteUtf8(const std::string& text) {
   return multi_byte && FirstBadUtf8(text) == std::string::npos;
 }
 
+constexpr char kUtf16Bom[] = "\xFF\xFE";
+
 }  // namespace
+
+bool IsUtf16Config(const std::string& bytes) { return bytes.compare(0, 2, kUtf16Bom) == 0; }
+
+std::string ConfigBytesAsUtf8(const std::string& bytes) {
+  if (!IsUtf16Config(bytes)) return bytes;
+  return kUtf8Bom + Utf16ToUtf8(Utf16LeBytesToText(bytes, 2));
+}
+
+std::string Utf8ConfigAsUtf16(const std::string& bytes) {
+  const std::string text = StartsWithBom(bytes) ? bytes.substr(3) : bytes;
+  return kUtf16Bom + TextToUtf16LeBytes(Utf8ToUtf16(text));
+}
 
 ConfigEncoding DetectConfigEncoding(const std::string& bytes) {
   if (StartsWithBom(bytes)) return ConfigEncoding::kUtf8;
@@ -28,8 +42,9 @@ ConfigEncoding DetectConfigEncoding(const std::string& bytes) {
   return IsMultiByteUtf8(text) ? ConfigEncoding::kUtf8 : ConfigEncoding::kAnsi;
 }
 
-void ReadConfigFile(const std::string& bytes, const std::u16string& file_name,
+void ReadConfigFile(const std::string& file_bytes, const std::u16string& file_name,
                     FormSettings& settings, const AnsiWidener& ansi) {
+  const std::string bytes = ConfigBytesAsUtf8(file_bytes);
   const bool utf8 = DetectConfigEncoding(bytes) == ConfigEncoding::kUtf8;
   const AnsiWidener widen = utf8 ? AnsiWidener(&Utf8ToUtf16) : ansi;
   ConfigReader reader(settings, widen, utf8 ? ConfigEncoding::kUtf8 : ConfigEncoding::kAnsi);

@@ -89,6 +89,19 @@ TEST_F(ConfigFileTest, Utf8FilesWithAndWithoutTheMarkReadTheirChineseAndKana) {
   EXPECT_EQ(ansi.PresetNames, std::vector<std::u16string>{u"甲"});
 }
 
+// Notepad's "Unicode" files: before, the first zero byte ended the text and every key was lost.
+TEST_F(ConfigFileTest, Utf16FilesReadAsTheirUtf8Form) {
+  const std::u16string lines =
+      u"kanji1=织田;丰臣\r\nreading=吉川:きっかわ\r\nhotkey1=ctrl+alt+a\r\n";
+  FormSettings settings;
+  ASSERT_NO_THROW(ReadConfigFile("\xFF\xFE" + TextToUtf16LeBytes(lines) + "\x0A",
+                                 u"ZuvikanConf.txt", settings, FakeAnsi));
+  EXPECT_EQ(settings.PresetNames, (std::vector<std::u16string>{u"织田", u"丰臣"}));
+  ASSERT_EQ(settings.FOwnReadings.size(), 1u);
+  EXPECT_EQ(settings.FOwnReadings[0].Kana, u"きっかわ");
+  EXPECT_EQ(settings.HotKey(1).VirtualKey, static_cast<uint32_t>('A'));
+}
+
 TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
   const struct {
     const char* name;
@@ -107,6 +120,8 @@ TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
        "ZuvikanConf.txt 第 2 行：The hot key is not recognized: ctrl+吉"},
       {"an 8-bit hot key message in an ANSI file", "hotkey2=\xBC\xD7",
        "ZuvikanConf.txt 第 1 行：The hot key is not recognized: 甲"},
+      {"a UTF-16 file", "\xFF\xFE" + TextToUtf16LeBytes(u"kanji1=吉\nhotkey1=ctrl+吉"),
+       "ZuvikanConf.txt 第 2 行：The hot key is not recognized: ctrl+吉"},
       {"a UTF-8 value quoted", "default_hira=是",
        "ZuvikanConf.txt 第 1 行：'是' is not a valid boolean value"},
       {"a reading in UTF-8", "reading=吉川",

@@ -443,7 +443,8 @@ bool SameHotKey(const TMyHotKey& a, const TMyHotKey& b) {
   return a.VirtualKey == b.VirtualKey && a.Modifiers == b.Modifiers;
 }
 
-FormSettings ReadConfigLeniently(const std::string& bytes, const AnsiCodec& codec) {
+FormSettings ReadConfigLeniently(const std::string& file_bytes, const AnsiCodec& codec) {
+  const std::string bytes = ConfigBytesAsUtf8(file_bytes);
   const ValueCodec values(DetectConfigEncoding(bytes), codec);
   FormSettings settings;
   ConfigReader reader(settings, values.Widener(), values.encoding());
@@ -457,8 +458,10 @@ FormSettings ReadConfigLeniently(const std::string& bytes, const AnsiCodec& code
   return settings;
 }
 
-std::string WriteConfig(const std::string& old_bytes, const FormSettings& settings,
+std::string WriteConfig(const std::string& file_bytes, const FormSettings& settings,
                         const AnsiCodec& codec) {
+  // A UTF-16 file is rewritten in its UTF-8 form and saved back as UTF-16.
+  const std::string old_bytes = ConfigBytesAsUtf8(file_bytes);
   const FileLines file = CutLines(old_bytes);
   Rewrite rewrite(file, codec, DetectConfigEncoding(old_bytes));
   const FormSettings old = ReadConfigLeniently(old_bytes, codec);
@@ -483,7 +486,7 @@ std::string WriteConfig(const std::string& old_bytes, const FormSettings& settin
   }
   const std::string bytes = rewrite.Text();
   CheckReadsBack(bytes, settings, rewrite.codec());
-  return bytes;
+  return IsUtf16Config(file_bytes) ? Utf8ConfigAsUtf16(bytes) : bytes;
 }
 
 }  // namespace zuvikan

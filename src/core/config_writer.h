@@ -33,7 +33,7 @@ FormSettings ReadConfigLeniently(const std::string& bytes, const AnsiCodec& code
 // is rewritten in place, list entries (preset names, readings) are added and removed line by
 // line, and a key the file lacks is appended. A line the reader refuses is kept behind "#".
 // Line ends, a missing final line end and the encoding (DetectConfigEncoding's, with a byte
-// order mark kept) are kept. Raises a message for the
+// order mark kept; a UTF-16 file stays UTF-16) are kept. Raises a message for the
 // player, nothing written, when a value cannot be written or would not read back the same.
 std::string WriteConfig(const std::string& old_bytes, const FormSettings& settings,
                         const AnsiCodec& codec);

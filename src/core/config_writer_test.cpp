@@ -340,5 +340,24 @@ TEST_F(ConfigWriterTest, EveryKeyReadsBackAsSaved) {
   ExpectSettings(read, FormSettings());
 }
 
+// A file saved as UTF-16 is saved back as UTF-16, its comments kept.
+TEST_F(ConfigWriterTest, Utf16FilesStayUtf16) {
+  const std::string old_bytes =
+      "\xFF\xFE" + TextToUtf16LeBytes(u"# 说明\r\nhotkey1=ctrl+alt+num1\r\nkanji1=武田\r\n");
+  const FormSettings wanted = EveryKeyChanged();
+  std::string written;
+  try {
+    written = WriteConfig(old_bytes, wanted, kCodec);
+  } catch (const AppError& e) {
+    FAIL() << MessageOf(e);
+  }
+  ASSERT_TRUE(IsUtf16Config(written));
+  EXPECT_EQ(Utf16LeBytesToText(written, 2).rfind(u"# 说明\r\n", 0), 0u);
+  FormSettings read;
+  ASSERT_NO_THROW(ReadConfigFile(written, u"ZuvikanConf.txt", read, &Widen936));
+  ExpectSettings(read, wanted);
+  EXPECT_EQ(WriteConfig(written, wanted, kCodec), written);
+}
+
 }  // namespace
 }  // namespace zuvikan

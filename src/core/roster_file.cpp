@@ -32,13 +32,7 @@ Decoded Decode(const std::string& bytes, const Cp936Decoder& decode_936) {
     return bytes.size() >= size && bytes.compare(0, size, prefix, size) == 0;
   };
   if (starts("\xFF\xFE", 2)) {
-    const size_t units = (bytes.size() - 2) / 2;
-    result.text.reserve(units);
-    for (size_t i = 0; i < units; ++i) {
-      result.text.push_back(
-          static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
-                                static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
-    }
+    result.text = Utf16LeBytesToText(bytes, 2);
     // Half a unit at the end: the file was cut or is no UTF-16 at all.
     if (bytes.size() % 2 != 0) result.bad_line = LineAt(result.text, result.text.size());
     return result;

@@ -111,4 +111,27 @@ size_t FirstBadUtf8(const std::string& bytes, size_t start) {
   return std::string::npos;
 }
 
+std::u16string Utf16LeBytesToText(const std::string& bytes, size_t start) {
+  std::u16string text;
+  if (start > bytes.size()) return text;
+  const size_t units = (bytes.size() - start) / 2;
+  text.reserve(units);
+  for (size_t i = 0; i < units; ++i) {
+    const size_t at = start + 2 * i;
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[at]) |
+                                         static_cast<unsigned char>(bytes[at + 1]) << 8));
+  }
+  return text;
+}
+
+std::string TextToUtf16LeBytes(const std::u16string& text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
 }  // namespace zuvikan

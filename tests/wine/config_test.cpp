@@ -321,12 +321,28 @@ std::string SampleInUtf8(bool mark) {
   return text.erase(at, 1);
 }
 
-TEST_F(ConfigTest, SampleSavedAsUtf8ReadsItsReadingAndPresets) {
-  for (bool mark : {false, true}) {
-    SCOPED_TRACE(mark ? "with the byte order mark" : "without it");
-    const std::string config = SampleInUtf8(mark);
+// Notepad's "Unicode": UTF-16 little-endian with its mark.
+std::string AsUtf16(const std::string& utf8) {
+  const std::wstring wide = driver::Widen(utf8);
+  return "\xFF\xFE" + std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+}
+
+TEST_F(ConfigTest, SampleSavedAsUtf8OrUtf16ReadsItsReadingAndPresets) {
+  const struct {
+    const char* name;
+    const wchar_t* folder;
+    bool mark, utf16;
+  } forms[] = {
+      {"UTF-8 without the byte order mark", L"config_utf8", false, false},
+      {"UTF-8 with it", L"config_utf8_mark", true, false},
+      {"UTF-16", L"config_utf16", false, true},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    std::string config = SampleInUtf8(form.mark);
     ASSERT_FALSE(config.empty()) << "no sample with its reading example";
-    Start(mark ? L"config_utf8_mark" : L"config_utf8", &config);
+    if (form.utf16) config = AsUtf16(config);
+    Start(form.folder, &config);
     EXPECT_TRUE(ShowAnsweringBoxes().empty());
     EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (break)"));
     // The second preset, not its UTF-8 bytes read through code page 936.
