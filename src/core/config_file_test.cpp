@@ -3,29 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/config_tests.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/utf.h"
 
 namespace zuvikan {
 namespace {
-
-// A stand-in for code page 936 that knows two characters: 甲 and the full-width "＝". Any
-// other byte from 0x81 up takes the next byte with it and becomes U+FFFD, so UTF-8 read
-// through it shows.
-std::u16string FakeAnsi(const std::string& bytes) {
-  std::u16string out;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x81) {
-      out += static_cast<char16_t>(b);
-      continue;
-    }
-    const std::string pair = bytes.substr(i++, 2);
-    out += pair == "\xBC\xD7" ? u'甲' : pair == "\xA3\xBD" ? u'\uFF1D' : u'\uFFFD';
-  }
-  return out;
-}
 
 constexpr uint32_t kNumPad1 = 0x61;  // slot 1's default key
 
@@ -72,7 +56,7 @@ TEST_F(ConfigFileTest, Utf8FilesWithAndWithoutTheMarkReadTheirChineseAndKana) {
   const std::string lines = "kanji1=织田;丰臣\r\nreading=吉川:きっかわ\r\nhotkey1=ctrl+alt+a\r\n";
   for (const std::string& bytes : {lines, "\xEF\xBB\xBF" + lines}) {
     FormSettings settings;
-    ASSERT_NO_THROW(ReadConfigFile(bytes, u"ZuvikanConf.txt", settings, FakeAnsi));
+    ASSERT_NO_THROW(ReadConfigFile(bytes, u"ZuvikanConf.txt", settings, FakeWiden));
     EXPECT_EQ(settings.PresetNames, (std::vector<std::u16string>{u"织田", u"丰臣"}));
     ASSERT_EQ(settings.FOwnReadings.size(), 1u);
     EXPECT_EQ(settings.FOwnReadings[0].Kanji, u"吉川");
@@ -81,11 +65,11 @@ TEST_F(ConfigFileTest, Utf8FilesWithAndWithoutTheMarkReadTheirChineseAndKana) {
   }
   // The mark on its own line is no key: the first line's key is read all the same.
   FormSettings marked;
-  ReadConfigFile("\xEF\xBB\xBFkanji1=x", u"ZuvikanConf.txt", marked, FakeAnsi);
+  ReadConfigFile("\xEF\xBB\xBFkanji1=x", u"ZuvikanConf.txt", marked, FakeWiden);
   EXPECT_EQ(marked.PresetNames, std::vector<std::u16string>{u"x"});
   // Any other file goes through the system's code page, as before.
   FormSettings ansi;
-  ReadConfigFile("kanji1=\xBC\xD7", u"ZuvikanConf.txt", ansi, FakeAnsi);
+  ReadConfigFile("kanji1=\xBC\xD7", u"ZuvikanConf.txt", ansi, FakeWiden);
   EXPECT_EQ(ansi.PresetNames, std::vector<std::u16string>{u"甲"});
 }
 
@@ -95,7 +79,7 @@ TEST_F(ConfigFileTest, Utf16FilesReadAsTheirUtf8Form) {
       u"kanji1=织田;丰臣\r\nreading=吉川:きっかわ\r\nhotkey1=ctrl+alt+a\r\n";
   FormSettings settings;
   ASSERT_NO_THROW(ReadConfigFile("\xFF\xFE" + TextToUtf16LeBytes(lines) + "\x0A",
-                                 u"ZuvikanConf.txt", settings, FakeAnsi));
+                                 u"ZuvikanConf.txt", settings, FakeWiden));
   EXPECT_EQ(settings.PresetNames, (std::vector<std::u16string>{u"织田", u"丰臣"}));
   ASSERT_EQ(settings.FOwnReadings.size(), 1u);
   EXPECT_EQ(settings.FOwnReadings[0].Kana, u"きっかわ");
@@ -131,7 +115,7 @@ TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
     SCOPED_TRACE(c.name);
     FormSettings settings;
     try {
-      ReadConfigFile(c.bytes, u"ZuvikanConf.txt", settings, FakeAnsi);
+      ReadConfigFile(c.bytes, u"ZuvikanConf.txt", settings, FakeWiden);
       ADD_FAILURE() << "no error raised";
     } catch (const AppError& e) {
       EXPECT_EQ(MessageOf(e), c.message);
@@ -140,7 +124,7 @@ TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
   // The lines before the error keep their effect.
   FormSettings settings;
   EXPECT_THROW(
-      ReadConfigFile("kanji1=织田\nhotkey1=no_such_key", u"ZuvikanConf.txt", settings, FakeAnsi),
+      ReadConfigFile("kanji1=织田\nhotkey1=no_such_key", u"ZuvikanConf.txt", settings, FakeWiden),
       AppError);
   EXPECT_EQ(settings.PresetNames, std::vector<std::u16string>{u"织田"});
 }
@@ -168,7 +152,7 @@ TEST_F(ConfigFileTest, FullWidthEqualsIsTakenAsEquals) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FormSettings settings;
-    ASSERT_NO_THROW(ReadConfigFile(c.bytes, u"ZuvikanConf.txt", settings, FakeAnsi));
+    ASSERT_NO_THROW(ReadConfigFile(c.bytes, u"ZuvikanConf.txt", settings, FakeWiden));
     EXPECT_EQ(settings.PresetNames, c.presets);
     EXPECT_EQ(settings.HotKey(1).VirtualKey, c.slot1_key);
   }

@@ -5,38 +5,13 @@
 
 #include <functional>
 
+#include "core/config_tests.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/utf.h"
 
 namespace zuvikan {
 namespace {
-
-// A stand-in for the ANSI code page 936: ASCII, and the four names the tests use. Any byte
-// from 0x81 up starts a double-byte character and takes the next byte with it, as the
-// system's conversion does; one that is no known name becomes U+FFFD. A value that bypassed
-// the widening, or was widened byte by byte, shows.
-std::u16string FakeWiden(const std::string& bytes) {
-  static const struct {
-    const char* gbk;
-    char16_t wide;
-  } kPairs[] = {{"\xBC\xD7", u'甲'}, {"\xD2\xD2", u'乙'}, {"\xB1\xFB", u'丙'}, {"\xB6\xA1", u'丁'}};
-  std::u16string out;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x81) {
-      out += static_cast<char16_t>(b);
-      continue;
-    }
-    char16_t wide = u'\uFFFD';
-    for (const auto& pair : kPairs) {
-      if (bytes.compare(i, 2, pair.gbk) == 0) wide = pair.wide;
-    }
-    ++i;
-    out += wide;
-  }
-  return out;
-}
 
 // The message as the user reads it, in UTF-8.
 std::string MessageOf(const AppError& e) { return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide()); }
@@ -46,33 +21,6 @@ class ConfigReaderTest : public ::testing::Test {
   static void SetUpTestSuite() { BuildHotKeyNames(); }
   static void TearDownTestSuite() { FreeHotKeyNames(); }
 };
-
-void ExpectSameSettings(const FormSettings& actual, const FormSettings& expected) {
-  for (int slot = 1; slot <= 6; ++slot) {
-    EXPECT_EQ(actual.HotKey(slot).Modifiers, expected.HotKey(slot).Modifiers) << "slot " << slot;
-    EXPECT_EQ(actual.HotKey(slot).VirtualKey, expected.HotKey(slot).VirtualKey) << "slot " << slot;
-  }
-  EXPECT_EQ(actual.FDefaultHira, expected.FDefaultHira);
-  EXPECT_EQ(actual.FDefaultRandom, expected.FDefaultRandom);
-  EXPECT_EQ(Utf16ToUtf8(actual.FSwitchKeyName), Utf16ToUtf8(expected.FSwitchKeyName));
-  EXPECT_EQ(Utf16ToUtf8(actual.FTargetExe), Utf16ToUtf8(expected.FTargetExe));
-  EXPECT_EQ(Utf16ToUtf8(actual.FTargetWindowClass), Utf16ToUtf8(expected.FTargetWindowClass));
-  EXPECT_EQ(Utf16ToUtf8(actual.FTargetWindowText), Utf16ToUtf8(expected.FTargetWindowText));
-  ASSERT_EQ(actual.PresetNames.size(), expected.PresetNames.size());
-  for (size_t i = 0; i < actual.PresetNames.size(); ++i) {
-    EXPECT_EQ(Utf16ToUtf8(actual.PresetNames[i]), Utf16ToUtf8(expected.PresetNames[i]));
-  }
-  EXPECT_EQ(actual.FReadingSource, expected.FReadingSource);
-  EXPECT_EQ(actual.FVariantRescue, expected.FVariantRescue);
-  EXPECT_EQ(actual.FJapaneseForms, expected.FJapaneseForms);
-  EXPECT_EQ(actual.FNameForms, expected.FNameForms);
-  EXPECT_EQ(actual.FCharset, expected.FCharset);
-  EXPECT_EQ(Utf16ToUtf8(actual.FRoster), Utf16ToUtf8(expected.FRoster));
-  for (auto key : {&FormSettings::FRosterNext, &FormSettings::FRosterPrev}) {
-    EXPECT_EQ((actual.*key).Modifiers, (expected.*key).Modifiers);
-    EXPECT_EQ((actual.*key).VirtualKey, (expected.*key).VirtualKey);
-  }
-}
 
 // A case: the file's bytes and what they change in the defaults.
 struct Case {
@@ -180,7 +128,7 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
     FormSettings actual, expected;
     c.change(expected);
     ASSERT_NO_THROW(ApplyConfig(c.text, actual, FakeWiden));
-    ExpectSameSettings(actual, expected);
+    ExpectSettings(actual, expected);
   }
 }
 
@@ -295,7 +243,7 @@ TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
     } catch (const AppError& e) {
       EXPECT_EQ(MessageOf(e), c.message);
     }
-    ExpectSameSettings(actual, expected);
+    ExpectSettings(actual, expected);
   }
 }
 

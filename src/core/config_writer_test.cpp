@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/config_file.h"
+#include "core/config_tests.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/utf.h"
@@ -253,41 +254,6 @@ FormSettings EveryKeyChanged() {
   s.FRosterNext = {MOD_CONTROL_FLAG | MOD_ALT_FLAG, 'N'};
   s.FRosterPrev = {MOD_SHIFT_FLAG, 0x70};  // shift+f1
   return s;
-}
-
-void ExpectSettings(const FormSettings& actual, const FormSettings& expected) {
-  for (int slot = 1; slot <= 6; ++slot) {
-    EXPECT_EQ(actual.HotKey(slot).VirtualKey, expected.HotKey(slot).VirtualKey) << "slot " << slot;
-    if (expected.HotKey(slot).VirtualKey != 0) {
-      EXPECT_EQ(actual.HotKey(slot).Modifiers, expected.HotKey(slot).Modifiers) << "slot " << slot;
-    }
-  }
-  EXPECT_EQ(Utf16ToUtf8(actual.FSwitchKeyName), Utf16ToUtf8(expected.FSwitchKeyName));
-  EXPECT_EQ(actual.FDefaultHira, expected.FDefaultHira);
-  EXPECT_EQ(actual.FDefaultRandom, expected.FDefaultRandom);
-  EXPECT_EQ(Utf16ToUtf8(actual.FTargetExe), Utf16ToUtf8(expected.FTargetExe));
-  EXPECT_EQ(Utf16ToUtf8(actual.FTargetWindowClass), Utf16ToUtf8(expected.FTargetWindowClass));
-  EXPECT_EQ(Utf16ToUtf8(actual.FTargetWindowText), Utf16ToUtf8(expected.FTargetWindowText));
-  ASSERT_EQ(actual.PresetNames.size(), expected.PresetNames.size());
-  for (size_t i = 0; i < actual.PresetNames.size(); ++i) {
-    EXPECT_EQ(Utf16ToUtf8(actual.PresetNames[i]), Utf16ToUtf8(expected.PresetNames[i]));
-  }
-  EXPECT_EQ(actual.FReadingSource, expected.FReadingSource);
-  EXPECT_EQ(actual.FVariantRescue, expected.FVariantRescue);
-  EXPECT_EQ(actual.FJapaneseForms, expected.FJapaneseForms);
-  EXPECT_EQ(actual.FNameForms, expected.FNameForms);
-  EXPECT_EQ(actual.FCharset, expected.FCharset);
-  EXPECT_EQ(Utf16ToUtf8(actual.FRoster), Utf16ToUtf8(expected.FRoster));
-  EXPECT_EQ(actual.FRosterNext.Modifiers, expected.FRosterNext.Modifiers);
-  EXPECT_EQ(actual.FRosterNext.VirtualKey, expected.FRosterNext.VirtualKey);
-  EXPECT_EQ(actual.FRosterPrev.Modifiers, expected.FRosterPrev.Modifiers);
-  EXPECT_EQ(actual.FRosterPrev.VirtualKey, expected.FRosterPrev.VirtualKey);
-  ASSERT_EQ(actual.FOwnReadings.size(), expected.FOwnReadings.size());
-  for (size_t i = 0; i < actual.FOwnReadings.size(); ++i) {
-    EXPECT_EQ(Utf16ToUtf8(actual.FOwnReadings[i].Kanji),
-              Utf16ToUtf8(expected.FOwnReadings[i].Kanji));
-    EXPECT_EQ(Utf16ToUtf8(actual.FOwnReadings[i].Kana), Utf16ToUtf8(expected.FOwnReadings[i].Kana));
-  }
 }
 
 std::string SampleBytes() {
