@@ -37,7 +37,7 @@ std::string Utf8ConfigAsUtf16(const std::string& bytes) {
 }
 
 ConfigEncoding DetectConfigEncoding(const std::string& bytes) {
-  if (StartsWithBom(bytes)) return ConfigEncoding::kUtf8;
+  if (StartsWithBom(bytes) || IsUtf16Config(bytes)) return ConfigEncoding::kUtf8;
   const std::string text = bytes.substr(0, bytes.find('\0'));
   return IsMultiByteUtf8(text) ? ConfigEncoding::kUtf8 : ConfigEncoding::kAnsi;
 }

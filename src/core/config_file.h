@@ -7,9 +7,10 @@
 
 namespace zuvikan {
 
-// UTF-8 when the bytes start with its byte order mark, or when the text (which ends at a zero
-// byte) is valid UTF-8 and holds a multi-byte sequence: text in a double-byte code page such as
-// 936 almost never is. Anything else is read in the system's ANSI code page, as it always was.
+// UTF-8 when the bytes start with its byte order mark or UTF-16's (read in its UTF-8 form), or when
+// the text (which ends at a zero byte) is valid UTF-8 and holds a multi-byte sequence: text in a
+// double-byte code page such as 936 almost never is. Anything else is read in the system's ANSI
+// code page, as it always was.
 ConfigEncoding DetectConfigEncoding(const std::string& bytes);
 
 // Whether the file was saved as "Unicode" text: UTF-16 little-endian with its byte order mark,

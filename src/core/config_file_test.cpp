@@ -31,6 +31,7 @@ TEST(ConfigEncodingTest, Utf8WhenMarkedOrValidWithMultiByteText) {
       {"ASCII alone reads as it always did", "hotkey1=ctrl+alt+a\r\n", ConfigEncoding::kAnsi},
       {"a byte order mark alone", "\xEF\xBB\xBF", ConfigEncoding::kUtf8},
       {"a byte order mark before ASCII", "\xEF\xBB\xBFhotkey1=f5", ConfigEncoding::kUtf8},
+      {"UTF-16, read in its UTF-8 form", "\xFF\xFEh\0", ConfigEncoding::kUtf8},
       {"the sample's reading line", "reading=吉川:きっかわ\r\n", ConfigEncoding::kUtf8},
       {"four-byte character", "kanji1=\xF0\xA0\x80\x8B", ConfigEncoding::kUtf8},
       {"吉川 in code page 936", "reading=\xBC\xAA\xB4\xA8:x", ConfigEncoding::kAnsi},
