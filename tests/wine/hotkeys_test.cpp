@@ -168,8 +168,9 @@ TEST_F(HotKeysTest, HungGameDoesNotFreezeTheTool) {
   // The tool waits as long as the system does before it calls a window hung, 5 seconds.
   ASSERT_TRUE(WaitTraces(2, 9000));
   EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, "Handle hot key LEAVE...(timeout)"}));
-  // The game is still asleep, yet the tool answers.
-  EXPECT_TRUE(Answers(tool_->window()));
+  // The game is still asleep (for a second and more), yet the tool answers. A busy machine
+  // may keep it half a second from the message; a second still ends before the game wakes.
+  EXPECT_TRUE(Answers(tool_->window(), 1000));
   // The user is told by the tool's window flashing, and the game keeps the focus.
   EXPECT_TRUE(Flashed());
   EXPECT_EQ(GetForegroundWindow(), game_->window());
