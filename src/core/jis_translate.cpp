@@ -35,14 +35,10 @@ void MakeReading(TextServices& services, bool hiragana, bool random_reading, Nam
   translation.Reading = services.SJISToWide(translation.JISReading);
 }
 
-bool NameFormsApply(NamePart part, const TranslateOptions& options) {
-  return options.NameForms && options.Names != nullptr && part != NamePart::kUnknown;
-}
-
 // The forms the names dictionary attests for this name part; empty when it attests none.
 std::u16string AttestedNameForm(TextServices& services, const std::u16string& source, NamePart part,
                                 const TranslateOptions& options) {
-  if (!NameFormsApply(part, options)) return u"";
+  if (!options.NameForms || options.Names == nullptr || part == NamePart::kUnknown) return u"";
   const bool family = part == NamePart::kFamily;
   ChosenNameForms chosen = ChooseNameForms(services, family ? source : options.OtherNamePart,
                                            family ? options.OtherNamePart : source, options.charset,
@@ -116,13 +112,6 @@ void ConvertKanji(TextServices& services, const std::u16string& source, NamePart
     std::u16string forms = ApplyJapaneseForms(*services.CreateCharsetConverter(), converted,
                                               charset, options.Variants);
     if (forms != converted) translation.JISText = ConvertToJIS(services, forms, charset).first;
-  }
-  if (NameFormsApply(part, options)) {
-    // A name the dictionary lacks is still written in the forms names use today.
-    const std::u16string text = services.SJISToWide(translation.JISText);
-    const std::u16string modern = ModernNameForms(*services.CreateCharsetConverter(), text, charset,
-                                                  options.Variants, *options.Names);
-    if (modern != text) translation.JISText = ConvertToJIS(services, modern, charset).first;
   }
   translation.Text = services.SJISToWide(translation.JISText);
 }

@@ -157,15 +157,9 @@ TEST(NameForms, TranslateTextUsesTheChoiceOnlyWhenAsked) {
   EXPECT_EQ(Utf16ToUtf8(record.Text), "裏見");
   TranslateText(services, u"里见", false, true, false, record, NamePart::kUnknown, on);
   EXPECT_EQ(Utf16ToUtf8(record.Text), "裏見");
-  // A name the dictionary lacks: the conversion's own result, beep and all, except old forms
-  // that names write less than their modern form; the biography keeps them.
+  // A name the dictionary lacks: the conversion's own result, beep and all.
   TranslateText(services, u"关见x", false, true, false, record, NamePart::kGiven, on);
   EXPECT_EQ(Utf16ToUtf8(record.Text), "關見x");
-  TranslateText(services, u"广龙", false, true, false, record, NamePart::kGiven, on);
-  EXPECT_EQ(Utf16ToUtf8(record.Text), "広龍");
-  EXPECT_EQ(record.JISText, services.Encode(u"広龍"));
-  TranslateText(services, u"广龙", false, true, false, record, NamePart::kUnknown, on);
-  EXPECT_EQ(Utf16ToUtf8(record.Text), "廣龍");
 }
 
 }  // namespace
