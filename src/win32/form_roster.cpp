@@ -16,6 +16,7 @@
 #include "win32/os_error.h"
 #include "win32/roster_files.h"
 #include "win32/roster_window.h"
+#include "win32/shell_library.h"
 #include "win32/wide.h"
 #include "win32/win32_text_services.h"
 
@@ -60,7 +61,7 @@ std::u16string FolderOf(const std::u16string& path) {
 }  // namespace
 
 void TMainForm::InitRoster() {
-  DragAcceptFiles(handle_, TRUE);
+  AcceptDroppedFiles(handle_);
   AddSystemMenuItems();
 }
 
@@ -71,11 +72,7 @@ bool TMainForm::RosterHotKey(WPARAM id) {
 }
 
 void TMainForm::DropFiles(HDROP drop) {
-  const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
-  std::wstring path(static_cast<size_t>(length) + 1, L'\0');
-  const UINT copied = length == 0 ? 0 : DragQueryFileW(drop, 0, &path[0], length + 1);
-  DragFinish(drop);
-  path.resize(copied);
+  const std::wstring path = FirstDroppedFile(drop);
   if (!path.empty()) OpenRoster(FromW(path));
 }
 
@@ -94,7 +91,7 @@ void TMainForm::ChooseRosterFile() {
   dialog.nMaxFile = sizeof(file) / sizeof(file[0]);
   dialog.lpstrTitle = L"打开名单";
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (GetOpenFileNameW(&dialog)) OpenRoster(FromW(file));
+  if (ShowOpenFileDialog(dialog)) OpenRoster(FromW(file));
 }
 
 void TMainForm::OpenRoster(const std::u16string& path) {
@@ -353,7 +350,7 @@ void TMainForm::ExportRoster() {
   dialog.lpstrDefExt = L"csv";
   dialog.lpstrTitle = L"导出结果";
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!GetSaveFileNameW(&dialog)) return;
+  if (!ShowSaveFileDialog(dialog)) return;
   // Rows convert a slice at a time between messages, so that both windows answer meanwhile.
   export_target_ = FromW(file.c_str(), wcslen(file.c_str()));
   export_next_ = 0;

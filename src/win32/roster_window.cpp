@@ -2,10 +2,10 @@
 #include "win32/roster_window.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include "win32/error_report.h"
 #include "win32/os_error.h"
+#include "win32/shell_library.h"
 #include "win32/wide.h"
 
 namespace zuvikan {
@@ -72,7 +72,7 @@ RosterWindow::RosterWindow(HINSTANCE instance, HWND owner, HFONT font,
     ListView_InsertColumn(list_, static_cast<int>(i), &column);
   }
   // A roster dropped here replaces this one, as on the main window.
-  DragAcceptFiles(handle_, TRUE);
+  AcceptDroppedFiles(handle_);
   Layout();
 }
 

@@ -98,9 +98,12 @@ TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
   // Without a roster its keys are free for other programs.
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, VK_NUMPAD6));
   UnregisterHotKey(nullptr, 1);
+  // The system's drag and drop reaches only a window that takes files; the drop below is posted.
+  EXPECT_NE(GetWindowLongW(tool_->window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
   ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
   HWND list_window = RosterWindow();
   ASSERT_NE(list_window, nullptr);
+  EXPECT_NE(GetWindowLongW(list_window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
   ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/3"; }))
       << driver::Narrow(driver::WindowText(list_window));
   HWND list = FindWindowExW(list_window, nullptr, L"SysListView32", nullptr);
