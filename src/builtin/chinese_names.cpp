@@ -1,7 +1,8 @@
 // Chinese names in Japanese: look-ups in the generated tables.
 #include "builtin/chinese_names.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "builtin/chinese_names_data.h"
@@ -22,15 +23,33 @@ void ForEachLine(const char* blob, Fn fn) {
   }
 }
 
-const std::unordered_map<char16_t, std::u16string>& OnReadings() {
-  static const auto* table = [] {
-    auto* map = new std::unordered_map<char16_t, std::u16string>();
-    ForEachLine(kChineseOnReadings, [&](const std::u16string& line) {
-      if (line.size() >= 2) (*map)[line[0]] = line.substr(1);
-    });
-    return map;
-  }();
-  return *table;
+size_t Utf8Length(unsigned char lead) {
+  return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// The reading of one kanji, searched where the table lies: its lines are sorted by their kanji,
+// and UTF-8 sorts as the code points do. A map of the table took half a megabyte of heap.
+// Empty when the table lacks it.
+std::u16string OnReadingOf(char16_t unit) {
+  static const std::string_view table(kChineseOnReadings);
+  if (unit >= 0xD800 && unit <= 0xDFFF) return u"";  // the table holds no surrogate
+  const std::string key = Utf16ToUtf8(std::u16string(1, unit));
+  size_t low = 0, high = table.size();  // `low` is always a line's start
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    const size_t start = middle == 0 ? 0 : table.rfind('\n', middle - 1) + 1;
+    const size_t end = std::min(table.find('\n', start), table.size());
+    const std::string_view line = table.substr(start, end - start);
+    const std::string_view kanji =
+        line.empty() ? line : line.substr(0, Utf8Length(static_cast<unsigned char>(line[0])));
+    if (kanji == key) return Utf8ToUtf16(std::string(line.substr(kanji.size())));
+    if (kanji < key) {
+      low = end + 1;
+    } else {
+      high = start;
+    }
+  }
+  return u"";
 }
 
 const std::unordered_set<std::u16string>& FamilyNames() {
@@ -45,15 +64,10 @@ const std::unordered_set<std::u16string>& FamilyNames() {
 }  // namespace
 
 std::u16string ChineseOnReading(const std::u16string& text) {
-  const auto& table = OnReadings();
   std::u16string reading;
   for (char16_t unit : text) {
-    auto it = table.find(unit);
-    if (it == table.end()) {
-      reading += ToHiragana(std::u16string(1, unit));
-    } else {
-      reading += it->second;
-    }
+    const std::u16string on = OnReadingOf(unit);
+    reading += on.empty() ? ToHiragana(std::u16string(1, unit)) : on;
   }
   return reading;
 }

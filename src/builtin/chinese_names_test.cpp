@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
+#include "builtin/chinese_names_data.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -26,6 +30,21 @@ TEST(ChineseNames, OnReadingsAndFamilyNamesInBothForms) {
   for (const char* name : {"佐藤", "織田", "諸葛亮", ""}) {
     EXPECT_FALSE(IsChineseFamilyName(U16(name))) << name;
   }
+}
+
+// The readings are searched where the table lies, by halves: every line must be found, the
+// first and the last too, which an unsorted table or a search off by one line would miss.
+TEST(ChineseNames, EveryOnReadingLineIsFound) {
+  std::istringstream lines(kChineseOnReadings);
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    const std::u16string units = Utf8ToUtf16(line);
+    ASSERT_GE(units.size(), 2u) << line;
+    EXPECT_EQ(ChineseOnReading(units.substr(0, 1)), units.substr(1)) << line;
+    ++count;
+  }
+  EXPECT_GT(count, 6000);
 }
 
 }  // namespace
