@@ -25,6 +25,10 @@ using bench_timing::Figures;
 using bench_timing::Ms;
 using bench_timing::Now;
 
+// How long the tool is left alone before its memory is read, and before each convert timed
+// against the first.
+const DWORD kWaitMs = 300;
+
 void PrintRow(const char* what, const Figures& figures) {
   std::printf("  %-40s %8.1f %8.1f %8.1f\n", what, figures.Median(), figures.Min(), figures.Max());
 }
@@ -32,7 +36,7 @@ void PrintRow(const char* what, const Figures& figures) {
 // Resident memory in MB, once the program has settled: Wine reports the process's resident set.
 double MemoryMb(HANDLE process) {
   WaitForInputIdle(process, 10000);
-  driver::Pause(300);
+  driver::Pause(kWaitMs);
   PROCESS_MEMORY_COUNTERS counters = {};
   counters.cb = sizeof(counters);
   if (!GetProcessMemoryInfo(process, &counters, sizeof(counters))) return -1;
@@ -58,7 +62,7 @@ std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin()
 // build from before a change, say), and its figures.
 struct Program {
   std::wstring exe;  // empty: the one built here
-  Figures idle_memory, converted_memory, first, later, with_biography;
+  Figures idle_memory, converted_memory, first, later, later_waited, with_biography;
 };
 
 // Two name pairs and two biographies taken in turn, so that every convert writes new text.
@@ -93,6 +97,15 @@ bool MeasureOneStart(Program& program, const std::string& configuration,
       program.later.values.push_back(ms);
     }
   }
+  // The first convert comes after the tool has waited (while the memory was read), as a
+  // player's convert comes after typing; these come after the same wait, so that the first is
+  // compared with converts that differ from it only in being later.
+  for (int i = 1; i <= kLaterConverts; ++i) {
+    driver::Pause(kWaitMs);
+    tool.SetText("edText1", kNames[i % 2][0]);
+    tool.SetText("edText2", kNames[i % 2][1]);
+    program.later_waited.values.push_back(TimeConvert(tool));
+  }
   for (int i = 0; i < kLaterConverts; ++i) {
     tool.SetText("edText1", kNames[i % 2][0]);
     tool.SetText("edText2", kNames[i % 2][1]);
@@ -115,7 +128,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--also=", 0) == 0) {
-      programs.push_back({driver::Widen(arg.substr(7)), {}, {}, {}, {}, {}});
+      programs.push_back({driver::Widen(arg.substr(7)), {}, {}, {}, {}, {}, {}});
       continue;
     }
     configuration += arg + "\r\n";
@@ -155,6 +168,7 @@ int main(int argc, char** argv) {
     PrintRow("after the first convert, MB", p.converted_memory);
     PrintRow("first convert of a run (names), ms", p.first);
     PrintRow("later converts (names), ms", p.later);
+    PrintRow("later converts after a wait (names), ms", p.later_waited);
     PrintRow("later converts, names + 300-char bio, ms", p.with_biography);
   }
   // The built one's ratios last.
@@ -162,10 +176,12 @@ int main(int argc, char** argv) {
     const Program& p = programs[k];
     std::printf(
         "%s: idle memory / floor %.2f; after a convert / floor %.2f; first convert / later"
-        " %.2f; names + 300-character biography / names alone %.2f (medians)\n",
+        " after the same wait %.2f (/ later back to back %.2f); names + 300-character"
+        " biography / names alone %.2f (medians)\n",
         p.exe.empty() ? "Zuvikan.exe built here" : driver::Narrow(p.exe).c_str(),
         p.idle_memory.Median() / floor_memory.Median(),
-        p.converted_memory.Median() / floor_memory.Median(), p.first.Median() / p.later.Median(),
+        p.converted_memory.Median() / floor_memory.Median(),
+        p.first.Median() / p.later_waited.Median(), p.first.Median() / p.later.Median(),
         p.with_biography.Median() / p.later.Median());
   }
   return 0;
