@@ -193,6 +193,25 @@ TEST_F(CandidatesTest, TheInputMethodsReadingComesFirstAndTheBuiltInReadingsFoll
   EXPECT_EQ(tool_->Text("edKata1"), W("きっかわ"));
 }
 
+// Once the window waits for input, the tool converts and reads the boxes' names ahead with the
+// built-in reader alone: none of it shows, and the input method is asked nothing until the
+// player converts.
+TEST_F(CandidatesTest, TheWarmUpAtStartShowsNothingAndLeavesTheInputMethodAlone) {
+  StandInIme ime;
+  ime.Script(L"Output", W("よしがわ"));
+  Start("");
+  driver::Pause(500);
+  EXPECT_EQ(ime.Recorded(L"Opens"), 0u);
+  for (driver::ControlName box :
+       driver::Controls{"edTranslated1", "edKata1", "edTranslated2", "edKata2", "memTranslated3"}) {
+    EXPECT_EQ(tool_->Text(box), L"") << box;
+  }
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+  Convert(L"吉川", L"元春");
+  EXPECT_EQ(tool_->Text("edKata1"), W("よしがわ"));
+  EXPECT_GT(ime.Recorded(L"Opens"), 0u);
+}
+
 TEST_F(CandidatesTest, KatakanaReadingsGiveKatakanaCandidates) {
   driver::Click(tool_->Control("rbKata"));
   Convert(L"吉川", L"元春");
