@@ -32,20 +32,23 @@ ReadingCandidates ProperNameLookup::NameCandidates(const NameQuery& query) {
                    ReadingOrigin::kPerson);
     }
   }
-  // The reader's own name dictionary ranks by use, which the proper names lack.
+  std::vector<std::u16string> readings;
+  if (query.Part != NamePart::kUnknown) {
+    readings = names_.Readings(family ? NameKind::kFamily : NameKind::kGiven, query.Text);
+  }
+  const ReadingOrigin kind = family ? ReadingOrigin::kFamilyName : ReadingOrigin::kGivenName;
+  // The dictionary's first reading has weighed IPAdic's order with its own evidence (the
+  // family's persons before Meiji, how the reading is made of its kanji); the reader's name
+  // dictionary ranks the rest by use, which the proper names lack.
+  if (!readings.empty()) AddCandidate(out, readings.front(), kind);
   const ReadingCandidates next = next_.NameCandidates(query);
   for (const ReadingCandidate& candidate : next) {
     if (candidate.origin == ReadingOrigin::kNameDictionary) {
       AddCandidate(out, candidate.reading, candidate.origin);
     }
   }
-  if (query.Part != NamePart::kUnknown) {
-    const std::vector<std::u16string> readings =
-        names_.Readings(family ? NameKind::kFamily : NameKind::kGiven, query.Text);
-    for (size_t i = 0; i < readings.size() && i < kDictionaryReadings; ++i) {
-      AddCandidate(out, readings[i],
-                   family ? ReadingOrigin::kFamilyName : ReadingOrigin::kGivenName);
-    }
+  for (size_t i = 0; i < readings.size() && i < kDictionaryReadings; ++i) {
+    AddCandidate(out, readings[i], kind);
   }
   for (const ReadingCandidate& candidate : next) {
     AddCandidate(out, candidate.reading, candidate.origin);

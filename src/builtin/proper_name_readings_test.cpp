@@ -17,7 +17,7 @@ const char kNames[] =
     "=person\n"
     "吉川 元春\tきっかわ もとはる\n"
     "=family\n"
-    "吉川\t9\tよしかわ,きっかわ,きちかわ,よかわ\n"
+    "吉川\t9\tきっかわ,よしかわ,きちかわ,よかわ\n"
     "劉\t1\tりゅう\n"
     "=given\n"
     "元春\t2\tもとはる\n"
@@ -73,12 +73,13 @@ TEST(ProperNameReadingsTest, SourcesInOrder) {
        "元春",
        NamePart::kGiven,
        {{"もとはる", R::kPerson}, {"くみたて", R::kComposed}}},
-      {"without the person: the reader's dictionary, then at most three of the dictionary's",
+      {"without the person: the dictionary's first, the reader's dictionary, then at most three "
+       "of the dictionary's",
        "吉川",
        "広家",
        NamePart::kFamily,
-       {{"よしかわ", R::kNameDictionary},
-        {"きっかわ", R::kFamilyName},
+       {{"きっかわ", R::kFamilyName},
+        {"よしかわ", R::kNameDictionary},
         {"きちかわ", R::kFamilyName}}},
       {"a given name the dictionary lacks: composed, then the name readings put together",
        "直江",
@@ -138,6 +139,12 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
       {"源", "頼朝", "みなもと", "よりとも"},
       {"劉", "備", "りゅう", "び"},
       {"諸葛", "亮", "しょかつ", "りょう"},
+      // Weighed by the generator: a given name's kun-readings before its on-readings, the
+      // family's reading before Meiji, and that of its dated kin for an undated person.
+      {"仁科", "盛信", "にしな", "もりのぶ"},
+      {"島津", "忠良", "しまづ", "ただよし"},
+      {"尼子", "国久", "あまご", "くにひさ"},
+      {"大道寺", "盛昌", "だいどうじ", "もりまさ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.family);
