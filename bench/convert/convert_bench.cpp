@@ -44,8 +44,13 @@ double MemoryMb(HANDLE process) {
 }
 
 // One convert command, as the button's click hands it to the form; milliseconds until the
-// command returned and the window had painted what it wrote.
-double TimeConvert(const driver::Tool& tool) {
+// command returned and the window had painted what it wrote. What the benchmark typed into the
+// input boxes is drawn first, with the tool idle, as a person's click comes after the typing
+// shows: otherwise the input memo's own repainting would be counted as the command's.
+double TimeConvert(driver::Tool& tool) {
+  RedrawWindow(tool.window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  WaitForInputIdle(tool.process().handle(), 10000);
+  driver::Pause(100);
   HWND button = tool.Control("btnTranslate");
   const LARGE_INTEGER start = Now();
   SendMessageW(tool.window(), WM_COMMAND,

@@ -11,6 +11,7 @@
 #include "win32/error_report.h"
 #include "win32/os_error.h"
 #include "win32/roster_window.h"
+#include "win32/text_write.h"
 #include "win32/wide.h"
 #include "win32/win32_text_services.h"
 
@@ -319,7 +320,7 @@ std::u16string TMainForm::ControlText(HWND control) const {
 }
 
 void TMainForm::SetControlText(HWND control, const std::u16string& text) {
-  SetWindowTextW(control, ToW(text).c_str());
+  SetTextDrawnOnce(control, ToW(text));
 }
 
 void TMainForm::SetFontColor(HWND control, TColor color) {

@@ -7,6 +7,7 @@
 #include "core/rescue_display.h"
 #include "core/result_display.h"
 #include "win32/ZuvikanMain.h"
+#include "win32/text_write.h"
 #include "win32/wide.h"
 #include "win32/win32_text_services.h"
 
@@ -27,24 +28,6 @@ class UpdatingFlag {
 };
 
 const BuiltinVariantData kVariantData;
-
-// A result box gets its text only when the text differs: each write costs the box a new layout
-// and the memo a scroll bar update. An unchanged box is left as a write would leave it: the
-// caret at the start, scrolled home, nothing to undo, not modified.
-void ShowResult(HWND box, const std::u16string& text) {
-  const std::wstring wide = ToW(text);
-  const int length = GetWindowTextLengthW(box);
-  std::wstring current(static_cast<size_t>(length) + 1, L'\0');
-  current.resize(static_cast<size_t>(GetWindowTextW(box, &current[0], length + 1)));
-  if (current != wide) {
-    SetWindowTextW(box, wide.c_str());
-    return;
-  }
-  SendMessageW(box, EM_SETSEL, 0, 0);
-  SendMessageW(box, EM_SCROLLCARET, 0, 0);
-  SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
-  SendMessageW(box, EM_SETMODIFY, FALSE, 0);
-}
 
 }  // namespace
 

@@ -111,6 +111,49 @@ TEST_F(ConvertTest, RandomReadingsAreKatakanaAndNeverRed) {
   EXPECT_FALSE(ShowsRed("edKata1"));
 }
 
+// The biography's box is written with its drawing held and repainted once: afterwards it shows
+// what a full repaint shows, scroll bar included, whether the bar changed, stayed alike, or the
+// user had scrolled the box before a convert that left its text as it was.
+TEST_F(ConvertTest, TheBiographyBoxShowsWhatAFullRepaintShows) {
+  std::wstring long_text, long_kanji, other_text, other_kanji;
+  for (int i = 0; i < 40; ++i) {
+    long_text += L"织田信长，";
+    long_kanji += L"織田信長，";
+    other_text += L"诸葛亮，";
+    other_kanji += L"諸葛亮，";
+  }
+  struct Case {
+    const char* what;
+    std::wstring biography, kanji;
+    int scrolled_lines;  // by the user before the convert
+  };
+  const Case cases[] = {
+      {"a text taller than the box: the bar gets its thumb", long_text, long_kanji, 0},
+      {"the same text again, the box scrolled down first", long_text, long_kanji, 3},
+      {"a text that fits: the bar loses its thumb", L"信长", L"信長", 0},
+      {"another tall text of other lines", other_text, other_kanji, 0},
+  };
+  HWND memo = tool_->Control("memTranslated3");
+  auto settled_pixels = [&] {
+    WaitForInputIdle(tool_->process().handle(), 5000);
+    driver::Pause(300);
+    return driver::WindowPixels(memo);
+  };
+  for (const Case& c : cases) {
+    tool_->SetText("edText3", c.biography);
+    if (c.scrolled_lines != 0) {
+      SendMessageW(memo, EM_LINESCROLL, 0, c.scrolled_lines);
+      ASSERT_NE(SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << c.what;
+    }
+    Convert("memTranslated3", c.kanji);
+    const std::vector<DWORD> shown = settled_pixels();
+    EXPECT_TRUE(IsWindowVisible(memo)) << c.what;
+    EXPECT_EQ(SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << c.what;
+    RedrawWindow(memo, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    EXPECT_TRUE(shown == settled_pixels()) << c.what;
+  }
+}
+
 // Readings from the input method, which this system lacks: every reading fails.
 class ConvertFailureTest : public ConvertTest {
  protected:

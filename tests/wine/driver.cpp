@@ -644,6 +644,11 @@ std::vector<DWORD> CapturePixels(HWND window, int& width, int& height) {
 
 }  // namespace
 
+std::vector<DWORD> WindowPixels(HWND window) {
+  int width = 0, height = 0;
+  return CapturePixels(window, width, height);
+}
+
 bool WindowShowsColor(HWND window, COLORREF color) {
   int width = 0, height = 0;
   std::vector<DWORD> pixels = CapturePixels(window, width, height);

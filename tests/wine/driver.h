@@ -180,6 +180,8 @@ bool DropFile(HWND window, DWORD pid, const std::wstring& path);
 
 // The text of another process's window, through WM_GETTEXT.
 std::wstring WindowText(HWND window);
+// The screen pixels of a window, frame included, top row first, 0x00RRGGBB each.
+std::vector<DWORD> WindowPixels(HWND window);
 // Colour of the screen pixels inside a window: true when any pixel is that colour.
 bool WindowShowsColor(HWND window, COLORREF color);
 // Whether text of `color` shows inside a window, smoothed glyphs included: some pixel is at
