@@ -2,7 +2,7 @@
 // waiting for input with the window painted, taking turns so that both see the same machine
 // state, and prints the figures.
 //   startup_probe <runs> <exe> <window class> [<exe> <window class>]...
-// The first program is the one measured, the others are floors to compare it with.
+// The last program is the floor; each of the others is measured beside it, the first last.
 #include <windows.h>
 
 #include <algorithm>
@@ -108,8 +108,8 @@ std::wstring BaseName(const std::wstring& path) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 4 || argc % 2 != 0) {
-    std::fwprintf(stderr, L"usage: startup_probe <runs> <exe> <window class> [<exe> <class>]...\n");
+  if (argc < 6 || argc % 2 != 0) {
+    std::fwprintf(stderr, L"usage: startup_probe <runs> <exe> <window class>... <floor> <class>\n");
     return 2;
   }
   const int runs = std::max(1, _wtoi(argv[1]));
@@ -132,6 +132,8 @@ int wmain(int argc, wchar_t** argv) {
   std::wprintf(L"start-up, %d runs each, taking turns (ms):\n", runs);
   std::wprintf(L"  %-22ls %-16ls %9ls %9ls %9ls\n", L"program", L"to", L"median", L"min", L"max");
   for (const Target& target : targets) {
+    if (&target != &targets[0] && BaseName(target.exe) == BaseName(targets[0].exe))
+      std::wprintf(L"  %ls:\n", target.exe.c_str());
     const std::vector<double>* spans[] = {&target.ms, &target.ready_ms};
     const wchar_t* names[] = {L"window shown", L"waiting for input"};
     for (int k = 0; k < 2; ++k) {
@@ -140,19 +142,20 @@ int wmain(int argc, wchar_t** argv) {
                    *std::max_element(spans[k]->begin(), spans[k]->end()));
     }
   }
-  for (size_t i = 1; i < targets.size(); ++i) {
+  const Target& floor = targets.back();
+  for (size_t k = targets.size() - 1; k-- > 0;) {
+    const Target& target = targets[k];
+    const std::wstring name = k == 0 ? BaseName(target.exe) : target.exe;
     std::wprintf(
         L"  %ls beside %ls, CreateProcess to waiting for input (medians): %+.1f ms, %.2f"
         L" times the floor\n",
-        BaseName(targets[0].exe).c_str(), BaseName(targets[i].exe).c_str(),
-        Median(targets[0].ready_ms) - Median(targets[i].ready_ms),
-        Median(targets[0].ready_ms) / Median(targets[i].ready_ms));
+        name.c_str(), BaseName(floor.exe).c_str(), Median(target.ready_ms) - Median(floor.ready_ms),
+        Median(target.ready_ms) / Median(floor.ready_ms));
     std::wprintf(
         L"  %ls beside %ls, CreateProcess to window shown (medians): %+.1f ms, %.2f times"
         L" the floor\n",
-        BaseName(targets[0].exe).c_str(), BaseName(targets[i].exe).c_str(),
-        Median(targets[0].ms) - Median(targets[i].ms),
-        Median(targets[0].ms) / Median(targets[i].ms));
+        name.c_str(), BaseName(floor.exe).c_str(), Median(target.ms) - Median(floor.ms),
+        Median(target.ms) / Median(floor.ms));
   }
   return 0;
 }

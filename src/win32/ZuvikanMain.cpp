@@ -205,6 +205,8 @@ void TMainForm::ShowMainWindow() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(handle_, SW_SHOW);
   UpdateWindow(handle_);
+  // The system menu is built at the first call for it, which can wait until the window shows.
+  AddSystemMenuItems();
   SetFocus(Control(ControlId::edText1));
   SetTimer(handle_, kWarmUpTimer, USER_TIMER_MINIMUM, nullptr);
 }

@@ -60,10 +60,7 @@ std::u16string FolderOf(const std::u16string& path) {
 
 }  // namespace
 
-void TMainForm::InitRoster() {
-  AcceptDroppedFiles(handle_);
-  AddSystemMenuItems();
-}
+void TMainForm::InitRoster() { AcceptDroppedFiles(handle_); }
 
 bool TMainForm::RosterHotKey(WPARAM id) {
   if (id != kRosterNextHotKey && id != kRosterPrevHotKey) return false;
