@@ -69,7 +69,9 @@ TEST_F(VariantsTest, RescuedNameShowsInItsColourAndTypesTheSubstitute) {
       [&] { return driver::WindowShowsTextColor(tool_->Control("edTranslated1"), kRescued); },
       3000));
   EXPECT_FALSE(driver::WindowShowsTextColor(tool_->Control("edTranslated1"), kRed));
-  EXPECT_TRUE(driver::WindowShowsTextColor(tool_->Control("edTranslated2"), kRed));
+  // Each box is painted in its colour in its own time: a busy machine may paint this one later.
+  EXPECT_TRUE(driver::WaitFor(
+      [&] { return driver::WindowShowsTextColor(tool_->Control("edTranslated2"), kRed); }, 3000));
   driver::SaveScreenshot(tool_->window(), driver::BinDir() + L"variants_rescued.bmp");
 
   EXPECT_EQ(TooltipOver("edTranslated1"), L"說→説");
