@@ -244,10 +244,13 @@ def main():
                 '// Command: python3 tools/make_variant_tables.py\n'
                 '#include "builtin/variant_data.h"\n\n'
                 'namespace zuvikan {\n\n'
+                '// One link a line, as the generator writes them.\n'
+                '// clang-format off\n'
                 '// Modern Japanese forms, sorted by the character they replace.\n'
                 + cpp_table('kJapaneseFormLinks', tables['japanese']) +
                 '\n// Further variants that give a character without a Shift-JIS form one.\n'
                 + cpp_table('kFurtherVariantLinks', tables['further']) +
+                '// clang-format on\n'
                 '\n}  // namespace zuvikan\n')
     kept = {k: len(v) for k, v in tables.items()}
     refused = collections.Counter(k[0] for k, v in verdicts.items() if v == 'refuse')

@@ -10,6 +10,8 @@
 
 namespace zuvikan {
 
+// One link a line, as the generator writes them.
+// clang-format off
 // Modern Japanese forms, sorted by the character they replace.
 extern const VariantLink kJapaneseFormLinks[] = {
     {0x4E58, 0x4E57}  /* 乘 乗 */,
@@ -504,5 +506,6 @@ extern const VariantLink kFurtherVariantLinks[] = {
     {0xFA18, 0x793C}  /* 礼 礼 */,
 };
 extern const size_t kFurtherVariantLinksSize = sizeof(kFurtherVariantLinks) / sizeof(kFurtherVariantLinks[0]);
+// clang-format on
 
 }  // namespace zuvikan
