@@ -25,18 +25,18 @@ namespace {
 const wchar_t kOriginalProcProperty[] = L"ZuvikanOriginalProc";
 constexpr int kMainIconId = 1;
 
-DWORD ControlStyle(const ControlSpec& spec) {
+DWORD ControlStyle(const ControlSpec& layout) {
   DWORD style = WS_CHILD | WS_VISIBLE;
   // A control that joins the group before it is no group start, nor a tab stop while it is
   // unchecked; every other control opens a group.
-  if (spec.tab_order >= 0 && (spec.style & kJoinsGroup) == 0) style |= WS_TABSTOP;
-  if ((spec.style & kJoinsGroup) == 0) style |= WS_GROUP;
-  switch (spec.kind) {
+  if (layout.tab_order >= 0 && (layout.style & kJoinsGroup) == 0) style |= WS_TABSTOP;
+  if ((layout.style & kJoinsGroup) == 0) style |= WS_GROUP;
+  switch (layout.kind) {
     case ControlKind::kEdit:
       return style | ES_AUTOHSCROLL;
     case ControlKind::kMemo:
       return style | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL |
-             ((spec.style & kLeavesEnter) != 0 ? 0 : ES_WANTRETURN);
+             ((layout.style & kLeavesEnter) != 0 ? 0 : ES_WANTRETURN);
     case ControlKind::kButton:
       return style | BS_PUSHBUTTON;
     case ControlKind::kLabel:
@@ -140,27 +140,27 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
   if (handle_ == nullptr) RaiseLastOSError();
 
   font_ = FormFont(kMainFormSpec.font_height);
-  for (const ControlSpec* spec : CreationOrder()) {
-    DWORD ex = IsEditKind(spec->kind) ? WS_EX_CLIENTEDGE : 0;
-    const std::wstring text = ToW(DesignText(*spec));
+  for (const ControlSpec* layout : CreationOrder()) {
+    DWORD ex = IsEditKind(layout->kind) ? WS_EX_CLIENTEDGE : 0;
+    const std::wstring text = ToW(DesignText(*layout));
     // An edit lays its text out when it gets it and again when it gets its font: given the
     // font first, it lays the text out once.
-    const bool text_after_font = IsEditKind(spec->kind);
-    HWND control =
-        CreateWindowExW(ex, reinterpret_cast<const wchar_t*>(WindowClassOf(spec->kind)),
-                        text_after_font ? L"" : text.c_str(), ControlStyle(*spec), spec->left,
-                        spec->top, spec->width, spec->height, handle_,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec->id)), instance, nullptr);
+    const bool text_after_font = IsEditKind(layout->kind);
+    HWND control = CreateWindowExW(
+        ex, reinterpret_cast<const wchar_t*>(WindowClassOf(layout->kind)),
+        text_after_font ? L"" : text.c_str(), ControlStyle(*layout), layout->left, layout->top,
+        layout->width, layout->height, handle_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout->id)), instance, nullptr);
     if (control == nullptr) RaiseLastOSError();
     // An etched line shrinks itself to its line width; the design rectangle stands.
-    if (spec->kind == ControlKind::kBevelLeftLine) {
-      SetWindowPos(control, nullptr, spec->left, spec->top, spec->width, spec->height,
+    if (layout->kind == ControlKind::kBevelLeftLine) {
+      SetWindowPos(control, nullptr, layout->left, layout->top, layout->width, layout->height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     // An edit takes 30,000 characters by default and drops the rest of a paste without a word;
     // 0 lifts the limit to what memory allows.
-    if (IsEditKind(spec->kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    if (IsEditKind(layout->kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
     if (text_after_font && !text.empty()) SetWindowTextW(control, text.c_str());
     SetPropW(control, kOriginalProcProperty,
              reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
@@ -243,7 +243,7 @@ wchar_t TMainForm::FormKeyPress(wchar_t key) {
   static const ControlId kNext[][2] = {{ControlId::edText1, ControlId::edText2},
                                        {ControlId::edText2, ControlId::edText3},
                                        {ControlId::edText3, ControlId::btnTranslate}};
-  const ControlSpec* active = SpecOf(GetFocus());
+  const ControlSpec* active = LayoutOfWindow(GetFocus());
   if (active == nullptr) return key;
   for (const auto& step : kNext) {
     if (active->id == step[0]) {
@@ -272,8 +272,8 @@ bool TMainForm::PreTranslateMessage(MSG& msg) {
         handled = true;
       } else if (key == L'\r') {
         // A push button with the focus is clicked by Enter, as Space does.
-        const ControlSpec* spec = SpecOf(GetFocus());
-        if (spec != nullptr && spec->kind == ControlKind::kButton) {
+        const ControlSpec* layout = LayoutOfWindow(GetFocus());
+        if (layout != nullptr && layout->kind == ControlKind::kButton) {
           SendMessageW(GetFocus(), BM_CLICK, 0, 0);
           handled = true;
         }
@@ -286,17 +286,17 @@ bool TMainForm::PreTranslateMessage(MSG& msg) {
 
 void TMainForm::MoveFocusByTab(bool backwards) {
   std::vector<const ControlSpec*> stops;
-  for (const ControlSpec* spec : CreationOrder()) {
-    if (spec->tab_order < 0) continue;
+  for (const ControlSpec* layout : CreationOrder()) {
+    if (layout->tab_order < 0) continue;
     // An unchecked radio button is no tab stop: the group is entered at its checked button.
-    if (spec->kind == ControlKind::kRadioButton &&
-        SendMessageW(Control(spec->id), BM_GETCHECK, 0, 0) != BST_CHECKED) {
+    if (layout->kind == ControlKind::kRadioButton &&
+        SendMessageW(Control(layout->id), BM_GETCHECK, 0, 0) != BST_CHECKED) {
       continue;
     }
-    stops.push_back(spec);
+    stops.push_back(layout);
   }
   if (stops.empty()) return;
-  const ControlSpec* active = SpecOf(GetFocus());
+  const ControlSpec* active = LayoutOfWindow(GetFocus());
   size_t current = stops.size() - 1;
   for (size_t i = 0; i < stops.size(); ++i) {
     if (stops[i] == active) current = i;
@@ -308,7 +308,7 @@ void TMainForm::MoveFocusByTab(bool backwards) {
   if (stops[next]->kind == ControlKind::kEdit) SendMessageW(target, EM_SETSEL, 0, -1);
 }
 
-const ControlSpec* TMainForm::SpecOf(HWND control) const {
+const ControlSpec* TMainForm::LayoutOfWindow(HWND control) const {
   if (control == nullptr || GetParent(control) != handle_) return nullptr;
   return FindControl(GetDlgCtrlID(control));
 }
@@ -423,9 +423,9 @@ void TMainForm::HandleCommand(int id, int code) {
     PresetMenuClick(static_cast<UINT>(id));
     return;
   }
-  const ControlSpec* spec = FindControl(id);
-  if (spec == nullptr) return;
-  switch (spec->command) {
+  const ControlSpec* layout = FindControl(id);
+  if (layout == nullptr) return;
+  switch (layout->command) {
     case ControlCommand::kTranslate:
       if (code == BN_CLICKED) btnTranslateClick();
       break;
@@ -433,7 +433,7 @@ void TMainForm::HandleCommand(int id, int code) {
       if (code == BN_CLICKED) btnSwitchForeWndClick();
       break;
     case ControlCommand::kResultEdited:
-      if (code == EN_CHANGE) ResetColor(Control(spec->id));
+      if (code == EN_CHANGE) ResetColor(Control(layout->id));
       break;
     case ControlCommand::kNone:
       break;

@@ -67,7 +67,7 @@ class TMainForm {
   void HandleCommand(int id, int code);
   HWND Control(ControlId id) const { return GetDlgItem(handle_, static_cast<int>(id)); }
   // The layout row of a child control; null for any other window.
-  const ControlSpec* SpecOf(HWND control) const;
+  const ControlSpec* LayoutOfWindow(HWND control) const;
   std::u16string ControlText(HWND control) const;
   void SetControlText(HWND control, const std::u16string& text);
   void SetFontColor(HWND control, TColor color);

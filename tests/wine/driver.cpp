@@ -413,8 +413,8 @@ std::string Tool::FocusedControl() const {
   info.cbSize = sizeof(info);
   DWORD thread = GetWindowThreadProcessId(window_, nullptr);
   if (!GetGUIThreadInfo(thread, &info) || info.hwndFocus == nullptr) return "";
-  const zuvikan::ControlSpec* spec = zuvikan::FindControl(GetDlgCtrlID(info.hwndFocus));
-  return spec != nullptr ? spec->name : "";
+  const zuvikan::ControlSpec* layout = zuvikan::FindControl(GetDlgCtrlID(info.hwndFocus));
+  return layout != nullptr ? layout->name : "";
 }
 
 void Tool::Activate() const {

@@ -18,8 +18,8 @@ const wchar_t* ExpectedClass(ControlKind kind) {
   return reinterpret_cast<const wchar_t*>(zuvikan::WindowClassOf(kind));
 }
 
-std::wstring Design(const zuvikan::ControlSpec& spec) {
-  std::u16string text = zuvikan::DesignText(spec);
+std::wstring Design(const zuvikan::ControlSpec& layout) {
+  std::u16string text = zuvikan::DesignText(layout);
   return std::wstring(text.begin(), text.end());
 }
 
@@ -62,28 +62,28 @@ TEST_F(MainWindowTest, WindowMatchesTheLayoutTable) {
   EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2, 1);
 
   for (size_t i = 0; i < zuvikan::kMainFormControlCount; ++i) {
-    const zuvikan::ControlSpec& spec = zuvikan::kMainFormControls[i];
-    SCOPED_TRACE(spec.name);
-    HWND control = tool_->Control(spec.id);
+    const zuvikan::ControlSpec& layout = zuvikan::kMainFormControls[i];
+    SCOPED_TRACE(layout.name);
+    HWND control = tool_->Control(layout.id);
     ASSERT_NE(control, nullptr);
     wchar_t class_name[64];
     GetClassNameW(control, class_name, 64);
-    EXPECT_EQ(_wcsicmp(class_name, ExpectedClass(spec.kind)), 0) << driver::Narrow(class_name);
+    EXPECT_EQ(_wcsicmp(class_name, ExpectedClass(layout.kind)), 0) << driver::Narrow(class_name);
     RECT rect;
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
-    EXPECT_EQ(rect.left, spec.left);
-    EXPECT_EQ(rect.top, spec.top);
-    EXPECT_EQ(rect.right - rect.left, spec.width);
-    EXPECT_EQ(rect.bottom - rect.top, spec.height);
-    if (spec.id == zuvikan::ControlId::btnSwitchForeWnd) {
+    EXPECT_EQ(rect.left, layout.left);
+    EXPECT_EQ(rect.top, layout.top);
+    EXPECT_EQ(rect.right - rect.left, layout.width);
+    EXPECT_EQ(rect.bottom - rect.top, layout.height);
+    if (layout.id == zuvikan::ControlId::btnSwitchForeWnd) {
       // Filled at the first showing: no configuration, so the switch key is "break".
-      EXPECT_EQ(tool_->Text(spec.id), driver::Widen("输入器<->游戏切换 (break)"));
+      EXPECT_EQ(tool_->Text(layout.id), driver::Widen("输入器<->游戏切换 (break)"));
     } else {
-      EXPECT_EQ(tool_->Text(spec.id), Design(spec));
+      EXPECT_EQ(tool_->Text(layout.id), Design(layout));
     }
     // An unchecked radio button is no tab stop.
-    const bool tab_stop = spec.tab_order >= 0 && spec.id != zuvikan::ControlId::rbKata;
+    const bool tab_stop = layout.tab_order >= 0 && layout.id != zuvikan::ControlId::rbKata;
     EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0, tab_stop);
   }
   EXPECT_TRUE(tool_->Checked("rbHira"));
@@ -148,13 +148,13 @@ TEST_F(MainWindowTest, EveryEditBoxTakesAPasteLongerThanTheSystemDefault) {
   ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
   CloseClipboard();
   for (size_t i = 0; i < zuvikan::kMainFormControlCount; ++i) {
-    const zuvikan::ControlSpec& spec = zuvikan::kMainFormControls[i];
-    if (spec.kind != ControlKind::kEdit && spec.kind != ControlKind::kMemo) continue;
-    SCOPED_TRACE(spec.name);
-    SetFocusTo(spec.id);
-    SendMessageW(tool_->Control(spec.id), EM_SETSEL, 0, -1);
+    const zuvikan::ControlSpec& layout = zuvikan::kMainFormControls[i];
+    if (layout.kind != ControlKind::kEdit && layout.kind != ControlKind::kMemo) continue;
+    SCOPED_TRACE(layout.name);
+    SetFocusTo(layout.id);
+    SendMessageW(tool_->Control(layout.id), EM_SETSEL, 0, -1);
     driver::PressKeys({VK_CONTROL, 'V'});
-    EXPECT_EQ(tool_->Text(spec.id).size(), text.size());
+    EXPECT_EQ(tool_->Text(layout.id).size(), text.size());
   }
 }
 
