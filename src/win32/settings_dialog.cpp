@@ -134,6 +134,16 @@ class SettingsDialog {
 
   HWND Item(int id) const { return GetDlgItem(dialog_, id); }
 
+  // Fills a drop-down list with the choices' labels and selects the one `chosen` accepts.
+  template <typename Choice, size_t N, typename Chosen>
+  void FillList(int id, const Choice (&choices)[N], Chosen chosen) {
+    for (size_t i = 0; i < N; ++i) {
+      SendMessageW(Item(id), CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(ToW(choices[i].label).c_str()));
+      if (chosen(choices[i])) SendMessageW(Item(id), CB_SETCURSEL, i, 0);
+    }
+  }
+
   HWND Add(const wchar_t* window_class, const std::u16string& text, DWORD style, int x, int y,
            int width, int height, int id = -1, DWORD ex_style = 0) {
     HWND control = CreateWindowExW(ex_style, window_class, ToW(text).c_str(),
@@ -200,13 +210,8 @@ class SettingsDialog {
     Label(u"注音来源", 22, 349, 86);
     Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 345, 310, 200,
         kSettingsReadingSource);
-    for (const auto& choice : kReadingSources) {
-      SendMessageW(Item(kSettingsReadingSource), CB_ADDSTRING, 0,
-                   reinterpret_cast<LPARAM>(ToW(choice.label).c_str()));
-      if (choice.source == settings_.FReadingSource) {
-        SendMessageW(Item(kSettingsReadingSource), CB_SETCURSEL, &choice - kReadingSources, 0);
-      }
-    }
+    FillList(kSettingsReadingSource, kReadingSources,
+             [this](const auto& choice) { return choice.source == settings_.FReadingSource; });
 
     // Conversion options, each with a line saying what it does.
     Group(u"转换", 12, 390, 420, 192);
@@ -222,13 +227,8 @@ class SettingsDialog {
     Label(u"字符范围", 22, 537, 86);
     Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 534, 150, 100,
         kSettingsCharset);
-    for (const auto& choice : kCharsets) {
-      SendMessageW(Item(kSettingsCharset), CB_ADDSTRING, 0,
-                   reinterpret_cast<LPARAM>(ToW(choice.label).c_str()));
-      if (choice.charset == settings_.FCharset) {
-        SendMessageW(Item(kSettingsCharset), CB_SETCURSEL, &choice - kCharsets, 0);
-      }
-    }
+    FillList(kSettingsCharset, kCharsets,
+             [this](const auto& choice) { return choice.charset == settings_.FCharset; });
     Label(u"游戏把某些字显示成空白或乱码时选 jis0208。", 40, 560, 390);
 
     // The game.
