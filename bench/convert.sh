@@ -7,11 +7,7 @@
 # program (a build from before a change, say) is measured alike in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-WIN32_BUILD="$PWD/build/win32"
-cmake --preset win32 -B "$WIN32_BUILD" -DZUVIKAN_WINEPREFIX="$WIN32_BUILD/wineprefix" >/dev/null
-cmake --build "$WIN32_BUILD" --target convert_bench -j "${JOBS:-8}" >/dev/null
-. scripts/wine-env.sh
-ZUVIKAN_OWN_DISPLAY=1
-trap wine_env_stop EXIT
-wine_env_start
-LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 wine "$WIN32_BUILD/bin/convert_bench.exe" "${1:-5}" "${@:2}" 2> >(grep -v ':fixme:' >&2)
+. bench/wine_bench.sh
+wine_bench_build convert_bench
+wine_bench_start
+wine_bench_run convert_bench.exe "${1:-5}" "${@:2}"

@@ -8,9 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${1:-15}
-WIN32_BUILD="$PWD/build/win32"
-cmake --preset win32 -B "$WIN32_BUILD" -DZUVIKAN_WINEPREFIX="$WIN32_BUILD/wineprefix" >/dev/null
-cmake --build "$WIN32_BUILD" --target Zuvikan startup_probe startup_floor -j "${JOBS:-8}" >/dev/null
+. bench/wine_bench.sh
+wine_bench_build Zuvikan startup_probe startup_floor
 
 # Zuvikan starts from a folder of its own with no configuration, as on a player's first start.
 work=$(mktemp -d)
@@ -29,10 +28,7 @@ for arg in "${@:2}"; do
   esac
 done
 
-. scripts/wine-env.sh
-ZUVIKAN_OWN_DISPLAY=${ZUVIKAN_OWN_DISPLAY:-1}
-trap 'wine_env_stop; rm -rf "$work"' EXIT
-wine_env_start
-env LC_ALL=zh_CN.UTF-8 wine "$WIN32_BUILD/bin/startup_probe.exe" "$RUNS" \
+wine_bench_start 'rm -rf "$work"'
+wine_bench_run startup_probe.exe "$RUNS" \
   "$(winpath "$work/Zuvikan.exe")" TMainForm "${also[@]}" \
   "$(winpath "$work/startup_floor.exe")" StartupFloor

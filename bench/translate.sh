@@ -5,8 +5,8 @@
 # Usage: bench/translate.sh [Google Benchmark options for the native run]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-NATIVE_BUILD="$PWD/build/native"
-WIN32_BUILD="$PWD/build/win32"
+NATIVE_BUILD="$PWD/${BUILD_ROOT:-build}/native"
+. bench/wine_bench.sh
 
 echo "== native"
 cmake --preset native -B "$NATIVE_BUILD" >/dev/null
@@ -14,10 +14,6 @@ cmake --build "$NATIVE_BUILD" --target translate_bench -j "${JOBS:-8}" >/dev/nul
 "$NATIVE_BUILD/bench/translate/translate_bench" --benchmark_color=false "$@"
 
 echo "== Windows build under Wine"
-cmake --preset win32 -B "$WIN32_BUILD" -DZUVIKAN_WINEPREFIX="$WIN32_BUILD/wineprefix" >/dev/null
-cmake --build "$WIN32_BUILD" --target translate_bench -j "${JOBS:-8}" >/dev/null
-. scripts/wine-env.sh
-ZUVIKAN_OWN_DISPLAY=${ZUVIKAN_OWN_DISPLAY:-1}
-trap wine_env_stop EXIT
-wine_env_start
-env LC_ALL=zh_CN.UTF-8 wine "$WIN32_BUILD/bin/translate_bench.exe"
+wine_bench_build translate_bench
+wine_bench_start
+wine_bench_run translate_bench.exe

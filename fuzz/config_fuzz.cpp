@@ -125,14 +125,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // Written into these bytes, writable settings always read back (the writer checks that
-  // itself and raises when not), and writing them again changes nothing.
+  // itself and raises when not), and writing them again changes nothing. A UTF-16 big-endian
+  // file is the one the writer refuses outright.
   const AnsiCodec codec{Latin1, NarrowLatin1};
+  const bool refused = IsUtf16BigEndianConfig(text);
   try {
     const std::string written = WriteConfig(text, Wanted(), codec);
+    if (refused) std::abort();
     if (WriteConfig(written, Wanted(), codec) != written) std::abort();
   } catch (const AppError& e) {
-    std::fprintf(stderr, "writer raised: %s\n", MessageOf(e).c_str());
-    std::abort();
+    if (!refused) {
+      std::fprintf(stderr, "writer raised: %s\n", MessageOf(e).c_str());
+      std::abort();
+    }
   }
 
   // The same bytes as one hot key text: either accepted, or refused with the slot untouched.

@@ -6,15 +6,11 @@
 #include <map>
 #include <unordered_set>
 
+#include "builtin/name_readings_data.h"
 #include "core/split.h"
 #include "core/utf.h"
 
 namespace zuvikan {
-
-extern const unsigned char kNameReadings[];
-extern const unsigned long kNameReadingsSize;
-extern const TextSection kNameReadingsSections[];
-extern const unsigned long kNameReadingsSectionCount;
 
 namespace {
 

@@ -12,15 +12,11 @@
 
 #include "builtin/builtin_text_services.h"
 #include "builtin/cp932_codec.h"
+#include "builtin/name_readings_data.h"
 #include "core/jis_translate.h"
 #include "core/utf.h"
 
 namespace zuvikan {
-
-extern const unsigned char kNameReadings[];
-extern const unsigned long kNameReadingsSize;
-extern const TextSection kNameReadingsSections[];
-extern const unsigned long kNameReadingsSectionCount;
 
 namespace {
 

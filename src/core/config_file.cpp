@@ -26,6 +26,10 @@ constexpr char kUtf16Bom[] = "\xFF\xFE";
 
 bool IsUtf16Config(const std::string& bytes) { return bytes.compare(0, 2, kUtf16Bom) == 0; }
 
+bool IsUtf16BigEndianConfig(const std::string& bytes) {
+  return bytes.compare(0, 2, "\xFE\xFF") == 0;
+}
+
 std::string ConfigBytesAsUtf8(const std::string& bytes) {
   if (!IsUtf16Config(bytes)) return bytes;
   return kUtf8Bom + Utf16ToUtf8(Utf16LeBytesToText(bytes, 2));

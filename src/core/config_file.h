@@ -16,6 +16,8 @@ ConfigEncoding DetectConfigEncoding(const std::string& bytes);
 // Whether the file was saved as "Unicode" text: UTF-16 little-endian with its byte order mark,
 // as Notepad writes it.
 bool IsUtf16Config(const std::string& bytes);
+// UTF-16 big-endian, by its byte order mark FE FF: the writer refuses such a file.
+bool IsUtf16BigEndianConfig(const std::string& bytes);
 // Such a file in the UTF-8 form (with its mark) that the reader and the writer work on; any
 // other file as it is. A lone last byte is left out.
 std::string ConfigBytesAsUtf8(const std::string& bytes);

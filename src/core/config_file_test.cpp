@@ -111,6 +111,8 @@ TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
        "ZuvikanConf.txt 第 1 行：'是' is not a valid boolean value"},
       {"a reading in UTF-8", "reading=吉川",
        "ZuvikanConf.txt 第 1 行：'吉川' is not a valid reading"},
+      {"a kana that Shift-JIS lacks", "reading=吉川:きっかわ\nreading=吉川:きっゕわ",
+       "ZuvikanConf.txt 第 2 行：'吉川:きっゕわ' is not a valid reading"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // Writes settings back into the configuration file's bytes, keeping all else the file holds.
 #include "core/config_writer.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -162,13 +163,21 @@ bool EntriesAt(const std::vector<std::u16string>& list, size_t at,
   return true;
 }
 
-// The edits to the file's lines, made in one go once every key has had its say.
+bool HasNonAscii(const std::string& bytes) {
+  return std::any_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The edits to the file's lines, made in one go once every key has had its say. The old lines
+// are read in the file's encoding, new values written in `write_encoding`.
 class Rewrite {
  public:
-  Rewrite(const FileLines& file, const AnsiCodec& ansi, ConfigEncoding encoding)
-      : file_(file), codec_(encoding, ansi) {
+  Rewrite(const FileLines& file, const AnsiCodec& ansi, ConfigEncoding read_encoding,
+          ConfigEncoding write_encoding)
+      : file_(file), codec_(write_encoding, ansi) {
+    const ValueCodec read(read_encoding, ansi);
     for (const auto& line : file.lines) {
-      infos_.push_back(Classify(line.first, codec_.Widener(), encoding));
+      infos_.push_back(Classify(line.first, read.Widener(), read_encoding));
     }
     edits_.resize(infos_.size());
     for (size_t i = 0; i < infos_.size(); ++i) {
@@ -219,6 +228,18 @@ class Rewrite {
     } else {
       InsertAfter(LastOfKey(of_key), {key + "=" + value});
     }
+  }
+
+  // Whether bytes of the old file outside ASCII stay in the text read: another encoding would
+  // read them as other characters.
+  bool KeepsNonAscii() const {
+    for (size_t i = 0; i < infos_.size(); ++i) {
+      if (edits_[i].removed) continue;
+      // A rewritten line keeps its indent and key, a refused one all of its text.
+      const bool rewritten = edits_[i].text && infos_[i].kind != LineKind::kBroken;
+      if (HasNonAscii(rewritten ? infos_[i].key : file_.lines[i].first)) return true;
+    }
+    return false;
   }
 
   std::string Text() const {
@@ -458,13 +479,13 @@ FormSettings ReadConfigLeniently(const std::string& file_bytes, const AnsiCodec&
   return settings;
 }
 
-std::string WriteConfig(const std::string& file_bytes, const FormSettings& settings,
-                        const AnsiCodec& codec) {
-  // A UTF-16 file is rewritten in its UTF-8 form and saved back as UTF-16.
-  const std::string old_bytes = ConfigBytesAsUtf8(file_bytes);
-  const FileLines file = CutLines(old_bytes);
-  Rewrite rewrite(file, codec, DetectConfigEncoding(old_bytes));
-  const FormSettings old = ReadConfigLeniently(old_bytes, codec);
+namespace {
+
+// The file's lines with the settings' edits, new values in `write_encoding`.
+std::string Compose(const FileLines& file, const FormSettings& old, const FormSettings& settings,
+                    const AnsiCodec& codec, ConfigEncoding read_encoding,
+                    ConfigEncoding write_encoding, bool& keeps_non_ascii) {
+  Rewrite rewrite(file, codec, read_encoding, write_encoding);
   for (int slot = 1; slot < kSwitchSlot; ++slot) {
     if (!SameHotKey(old.HotKey(slot), settings.HotKey(slot))) {
       WriteSlot(rewrite, slot, settings.HotKey(slot));
@@ -484,8 +505,38 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
       WriteList(rewrite, r, wanted);
     }
   }
-  const std::string bytes = rewrite.Text();
-  CheckReadsBack(bytes, settings, rewrite.codec());
+  keeps_non_ascii = rewrite.KeepsNonAscii();
+  return rewrite.Text();
+}
+
+}  // namespace
+
+std::string WriteConfig(const std::string& file_bytes, const FormSettings& settings,
+                        const AnsiCodec& codec) {
+  if (IsUtf16BigEndianConfig(file_bytes)) {
+    throw AppError::Wide(
+        u"配置文件是 UTF-16 大端（big endian）编码的，设置写不进去，没有保存。"
+        u"请先用记事本把它另存为 UTF-8 或“Unicode”，再保存设置。");
+  }
+  // A UTF-16 file is rewritten in its UTF-8 form and saved back as UTF-16.
+  const std::string old_bytes = ConfigBytesAsUtf8(file_bytes);
+  const FileLines file = CutLines(old_bytes);
+  const ConfigEncoding encoding = DetectConfigEncoding(old_bytes);
+  const FormSettings old = ReadConfigLeniently(old_bytes, codec);
+  bool keeps_non_ascii = false;
+  std::string bytes = Compose(file, old, settings, codec, encoding, encoding, keeps_non_ascii);
+  // The next start chooses the encoding from the new bytes: code-page text that happens to be
+  // valid UTF-8 (织 is D6 AF) would read as other characters.
+  if (encoding == ConfigEncoding::kAnsi && DetectConfigEncoding(bytes) == ConfigEncoding::kUtf8) {
+    if (keeps_non_ascii) {
+      throw AppError::Wide(
+          u"新写的字会让整个配置文件被当成 UTF-8 读，文件里原有的按系统代码页写的中文就会读错，"
+          u"没有保存。请先用记事本把配置文件另存为 UTF-8，再保存设置。");
+    }
+    // Nothing of the old file but ASCII stays, which is the same in UTF-8.
+    bytes = Compose(file, old, settings, codec, encoding, ConfigEncoding::kUtf8, keeps_non_ascii);
+  }
+  CheckReadsBack(bytes, settings, ValueCodec(DetectConfigEncoding(bytes), codec));
   return IsUtf16Config(file_bytes) ? Utf8ConfigAsUtf16(bytes) : bytes;
 }
 

@@ -216,6 +216,76 @@ TEST_F(ConfigWriterTest, WhatCannotBeWrittenIsRefusedWithItsKey) {
   }
 }
 
+// In code page 936 织 is D6 AF, which is also valid UTF-8 (U+05AF): written so, the next start
+// would read the file as UTF-8 and show another character.
+TEST_F(ConfigWriterTest, CodePageBytesThatWouldReadAsUtf8AreWrittenInUtf8) {
+  const struct {
+    const char* name;
+    std::string old_bytes;
+    std::string expected;
+  } cases[] = {
+      {"a new file", "", "kanji1=\xE7\xBB\x87\r\n"},
+      {"a file of ASCII alone keeps every line", "# a\r\nhotkey1=ctrl+alt+num1\r\n",
+       "# a\r\nhotkey1=ctrl+alt+num1\r\nkanji1=\xE7\xBB\x87\r\n"},
+      {"code-page text that goes with its line", Gbk("kanji1=明\n# b\n"),
+       "kanji1=\xE7\xBB\x87\n# b\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(DetectConfigEncoding(c.old_bytes), ConfigEncoding::kAnsi);
+    FormSettings wanted = ReadConfigLeniently(c.old_bytes, kCodec);
+    wanted.PresetNames = {u"织"};
+    std::string written;
+    try {
+      written = WriteConfig(c.old_bytes, wanted, kCodec);
+    } catch (const AppError& e) {
+      FAIL() << MessageOf(e);
+    }
+    EXPECT_EQ(written, c.expected);
+    FormSettings read;
+    ASSERT_NO_THROW(ReadConfigFile(written, u"ZuvikanConf.txt", read, &Widen936));
+    ExpectSettings(read, wanted);
+  }
+}
+
+// Code-page text that stays would be misread once the file reads as UTF-8: nothing is written.
+TEST_F(ConfigWriterTest, CodePageTextThatStaysIsNotTurnedIntoUtf8) {
+  // 织 (D6 AF) reads as UTF-8, 明 (C3 F7) does not: the file is code page 936 while 明 is there.
+  const std::string old_bytes = Gbk("# 织\r\nkanji1=明\r\n");
+  ASSERT_EQ(DetectConfigEncoding(old_bytes), ConfigEncoding::kAnsi);
+  FormSettings wanted = ReadConfigLeniently(old_bytes, kCodec);
+  wanted.PresetNames = {u"织"};
+  try {
+    const std::string written = WriteConfig(old_bytes, wanted, kCodec);
+    ADD_FAILURE() << "written: " << written;
+  } catch (const AppError& e) {
+    EXPECT_NE(MessageOf(e).find("UTF-8"), std::string::npos) << MessageOf(e);
+    EXPECT_NE(MessageOf(e).find("没有保存"), std::string::npos) << MessageOf(e);
+  }
+  // Text that keeps the file in code page 936 is written in it as before.
+  wanted.PresetNames = {u"织田"};
+  EXPECT_EQ(WriteConfig(old_bytes, wanted, kCodec), Gbk("# 织\r\nkanji1=织田\r\n"));
+}
+
+// The writer knows UTF-16 little-endian alone: in a big-endian file its lines would go between
+// the mark and the text.
+TEST_F(ConfigWriterTest, BigEndianUtf16FilesAreRefused) {
+  std::string old_bytes = "\xFE\xFF";
+  for (char16_t unit : std::u16string(u"# 说明\r\nhotkey1=ctrl+alt+num1\r\n")) {
+    old_bytes += static_cast<char>(unit >> 8);
+    old_bytes += static_cast<char>(unit & 0xFF);
+  }
+  FormSettings wanted;
+  wanted.FDefaultRandom = true;
+  try {
+    const std::string written = WriteConfig(old_bytes, wanted, kCodec);
+    ADD_FAILURE() << "written, " << written.size() << " bytes";
+  } catch (const AppError& e) {
+    EXPECT_NE(MessageOf(e).find("UTF-16"), std::string::npos) << MessageOf(e);
+    EXPECT_NE(MessageOf(e).find("没有保存"), std::string::npos) << MessageOf(e);
+  }
+}
+
 TEST_F(ConfigWriterTest, HotKeyTextsNameModifiersInOneOrder) {
   std::string text;
   TMyHotKey key;

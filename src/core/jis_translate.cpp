@@ -24,15 +24,13 @@ class BusyCursor {
 
 void MakeReading(TextServices& services, bool hiragana, bool random_reading, NamePart part,
                  TJISTranslate& translation) {
-  if (random_reading) {
-    translation.Reading = MakeRandomReading(translation.Text);
-  } else {
-    translation.Reading = services.GetReading(translation.Text, !hiragana, part);
-    // Tested on the reading as the reading source returned it, before the round trip.
-    translation.ReadingHasUnmapped = HasUnmappedChar(translation.Reading);
-  }
+  translation.Reading = random_reading ? MakeRandomReading(translation.Text)
+                                       : services.GetReading(translation.Text, !hiragana, part);
   translation.JISReading = services.WideToSJIS(translation.Reading);
   translation.Reading = services.SJISToWide(translation.JISReading);
+  // Tested on the reading the game will get: a kana that Shift-JIS lacks comes back as "?" and
+  // must show as lost. A random reading is drawn from kana that Shift-JIS holds.
+  if (!random_reading) translation.ReadingHasUnmapped = HasUnmappedChar(translation.Reading);
 }
 
 // The forms the names dictionary attests for this name part; empty when it attests none.

@@ -107,14 +107,14 @@ TEST(TranslateTextTest, ReadingIsMadeFromTheConvertedTextThroughShiftJis) {
   EXPECT_EQ(fake.calls.back(), "DefaultCursor");  // the reading runs inside the cursor guard
 }
 
-TEST(TranslateTextTest, ReplacementsOfTheRoundTripDoNotMarkTheReading) {
+TEST(TranslateTextTest, ReplacementsOfTheRoundTripMarkTheReading) {
   FakeTextServices fake;
   Script(fake);
   fake.reading = [](const std::u16string&, bool, NamePart) { return U16("お䶮"); };
   TJISTranslate t;
   TranslateText(fake, U16("织田"), true, true, false, t);
   EXPECT_EQ(t.Reading, u"お?");
-  EXPECT_FALSE(t.ReadingHasUnmapped);
+  EXPECT_TRUE(t.ReadingHasUnmapped);
 }
 
 TEST(TranslateTextTest, RandomReadingIsKatakanaAndNeverMarked) {

@@ -5,13 +5,6 @@
 #include "core/kana.h"
 
 namespace zuvikan {
-namespace {
-
-bool IsKana(char16_t unit) {
-  return IsHiragana(unit) || IsKatakana(unit) || unit == kProlongedSoundMark;
-}
-
-}  // namespace
 
 OwnReading ParseOwnReading(const std::string& value,
                            const std::function<std::u16string(const std::string&)>& widen) {
@@ -19,7 +12,8 @@ OwnReading ParseOwnReading(const std::string& value,
   const size_t colon = text.find_first_of(u":\uFF1A");
   bool valid = colon != std::u16string::npos && colon > 0 && colon + 1 < text.size();
   for (size_t i = 0; valid && i < colon; ++i) valid = text[i] > 0x20;
-  for (size_t i = colon + 1; valid && i < text.size(); ++i) valid = IsKana(text[i]);
+  // Only kana that Shift-JIS holds: any other would reach the game as "?" or as another kana.
+  for (size_t i = colon + 1; valid && i < text.size(); ++i) valid = IsShiftJisKana(text[i]);
   // The value is widened alone, as the other configuration errors do: a value ending in a lead
   // byte must not take the closing quote with it.
   if (!valid) throw AppError::Wide(u"'" + text + u"' is not a valid reading");

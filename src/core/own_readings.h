@@ -15,7 +15,8 @@ struct OwnReading {
 // `value` is everything after "reading=", 8-bit in the ANSI code page; `widen` turns it into
 // UTF-16 through that code page. The kanji and the kana are separated by the first ":" (or the
 // full-width "：" that a Chinese keyboard types); the kanji may hold no blank or control
-// character, the kana only hiragana, katakana and "ー". Anything else raises the error
+// character, the kana only hiragana, katakana and "ー" that code page 932 holds (IsShiftJisKana:
+// not ゔ, ゕ, ゖ, ヷ to ヺ). Anything else raises the error
 // "'%s' is not a valid reading" with the whole value, widened, for %s.
 OwnReading ParseOwnReading(const std::string& value,
                            const std::function<std::u16string(const std::string&)>& widen);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "builtin/cp932_codec.h"
 #include "core/config_reader.h"
 #include "core/errors.h"
 #include "core/utf.h"
@@ -42,6 +43,14 @@ TEST(OwnReadings, MalformedValuesRaiseTheErrorWithTheWholeValue) {
       "刘备:りゅう び",     // a blank in the kana
       "刘备:りゅう:び",     // a second separator
       "刘备:りゅうび\x01",  // a control character
+      // Kana that Shift-JIS lacks: "?" in the game, or (ゔ) another kana than the box shows.
+      "吉川:きっゕわ",
+      "x:ゖ",
+      "x:ゔぁ",
+      "x:ヷ",
+      "x:ヸ",
+      "x:ヹ",
+      "x:ヺ",
   };
   for (const char* value : bad) {
     SCOPED_TRACE(value);
@@ -52,6 +61,26 @@ TEST(OwnReadings, MalformedValuesRaiseTheErrorWithTheWholeValue) {
       EXPECT_EQ(e.wide(), u"'" + U16(value) + u"' is not a valid reading");
     }
   }
+}
+
+// Every hiragana and katakana is accepted exactly when it comes back unchanged through the
+// code page 932 codec: whatever the table holds reaches the game as the box shows it.
+TEST(OwnReadings, AcceptsTheKanaThatShiftJisHolds) {
+  int accepted = 0;
+  for (char16_t unit = 0x3041; unit <= 0x30FA; ++unit) {
+    if (unit > 0x3096 && unit < 0x30A1) continue;  // marks and others between the two scripts
+    const std::u16string kana(1, unit);
+    const bool round_trips = Cp932Decode(Cp932EncodeUnit(unit)) == kana;
+    bool valid = true;
+    try {
+      ParseOwnReading("x:" + Utf16ToUtf8(kana), Utf8ToUtf16);
+    } catch (const AppError&) {
+      valid = false;
+    }
+    EXPECT_EQ(valid, round_trips) << std::hex << static_cast<int>(unit);
+    accepted += valid;
+  }
+  EXPECT_EQ(accepted, 83 + 86);  // ぁ to ん, ァ to ヶ
 }
 
 TEST(OwnReadings, ReadingLinesFillTheTableInFileOrderUntilABadOne) {

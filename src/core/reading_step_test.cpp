@@ -59,9 +59,9 @@ TEST(ReadingStepTest, ReadsTheConvertedTextThenRoundTripsTheReading) {
   }
 }
 
-// The flag tells what the reading source returned; what the round trip replaces does not
-// count.
-TEST(ReadingStepTest, FlagIsTakenBeforeTheRoundTrip) {
+// The flag tells whether the reading the game gets holds "?": the source's own marker, and a
+// kana that the round trip through Shift-JIS loses.
+TEST(ReadingStepTest, FlagIsTakenAfterTheRoundTrip) {
   const struct {
     const char* returned;
     const char* reading;
@@ -69,18 +69,43 @@ TEST(ReadingStepTest, FlagIsTakenBeforeTheRoundTrip) {
   } cases[] = {
       {"や?す", "や?す", true},  // the source's own marker
       {"?", "?", true},
-      {"ゔぁ", "?ぁ", false},       // replaced only by the round trip
+      {"ゖや", "?や", true},        // replaced by the round trip
       {"やす？", "やす？", false},  // a full-width question mark is no marker
   };
   for (const auto& c : cases) {
     FakeTextServices services;
-    services.no_form = {u'\x3094'};  // ゔ
+    services.no_form = {u'\x3096'};  // small ke
     services.reading = [&](const std::u16string&, bool, NamePart) { return U16(c.returned); };
     TJISTranslate t;
     t.ReadingHasUnmapped = !c.flag;
     TranslateText(services, U16("康"), true, true, false, t);
     EXPECT_EQ(t.Reading, U16(c.reading)) << c.returned;
     EXPECT_EQ(t.JISReading, services.Encode(U16(c.returned))) << c.returned;
+    EXPECT_EQ(t.ReadingHasUnmapped, c.flag) << c.returned;
+  }
+}
+
+// Through the built-in code page 932 codec, as the native build converts: the kana that
+// Shift-JIS lacks come back as "?" and show red, except ゔ, which goes out as ヴ.
+TEST(ReadingStepTest, KanaThatShiftJisLacksMarkTheReading) {
+  const struct {
+    const char* returned;
+    const char* reading;
+    bool flag;
+  } cases[] = {
+      {"きっかわ", "きっかわ", false},
+      {"ゕゖ", "??", true},
+      {"ヷヸ", "??", true},
+      {"ヹヺ", "??", true},
+      {"ゔぁ", "ヴぁ", false},
+      {"ヴァヵヶ", "ヴァヵヶ", false},
+  };
+  for (const auto& c : cases) {
+    BuiltinTextServices services(
+        [&](const std::u16string&, bool, NamePart) { return U16(c.returned); });
+    TJISTranslate t;
+    TranslateText(services, U16("吉川"), true, true, false, t, NamePart::kFamily);
+    EXPECT_EQ(Utf16ToUtf8(t.Reading), c.reading) << c.returned;
     EXPECT_EQ(t.ReadingHasUnmapped, c.flag) << c.returned;
   }
 }

@@ -54,6 +54,29 @@ TColor RowStateColor(RosterRowState state) {
   return clWindowText;
 }
 
+void TakeRowReading(TextServices& services, const std::u16string& kana, TJISTranslate& record) {
+  if (kana.empty()) return;
+  record.JISReading = services.WideToSJIS(kana);
+  record.Reading = services.SJISToWide(record.JISReading);
+  record.ReadingHasUnmapped = HasUnmappedChar(record.Reading);
+}
+
+RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,
+                              const TJISTranslate& given, const TJISTranslate& biography) {
+  RosterExportRow view;
+  view.family = row.family;
+  view.given = row.given;
+  view.kanji1 = family.Text;
+  view.kanji2 = given.Text;
+  view.reading1 = family.Reading;
+  view.reading2 = given.Reading;
+  view.biography = biography.Text;
+  view.state = RowStateOf({TranslationColor(family), TranslationColor(given),
+                           StateColor(family.ReadingHasUnmapped),
+                           StateColor(given.ReadingHasUnmapped), TranslationColor(biography)});
+  return view;
+}
+
 std::string RosterCsv(const std::vector<RosterExportRow>& rows) {
   std::string csv = "\xEF\xBB\xBF序号,中文姓,中文名,姓,名,读音1,读音2,列传,状态\r\n";
   for (size_t i = 0; i < rows.size(); ++i) {

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/jis_translate.h"
 #include "core/result_display.h"
+#include "core/roster_file.h"
+#include "core/text_services.h"
 
 namespace zuvikan {
 
@@ -20,6 +23,14 @@ struct RosterExportRow {
   std::u16string kanji1, kanji2, reading1, reading2, biography;
   RosterRowState state = RosterRowState::kNormal;
 };
+
+// A roster row's own reading in place of the computed one, as the reading box shows it:
+// through Shift-JIS, red where "?" remains.
+void TakeRowReading(TextServices& services, const std::u16string& kana, TJISTranslate& record);
+
+// How a converted row shows in the list and the export: the five results and their colours.
+RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,
+                              const TJISTranslate& given, const TJISTranslate& biography);
 
 // A header row, then one row per general, CR LF between rows; every field quoted where it
 // holds a comma, a quote or a line break.

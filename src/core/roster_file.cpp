@@ -309,11 +309,10 @@ std::u16string RosterProblemMessage(const std::u16string& file, const RosterPars
   }
   std::u16string message = u"名单“" + file + u"”第 " +
                            Utf8ToUtf16(std::to_string(parse.problem_line)) + u" 行" + U16(what);
-  message += parse.rows.empty()
-                 ? U16("没有读入任何武将。")
-                 : U16("已读入此前的 ") + Utf8ToUtf16(std::to_string(parse.rows.size())) +
-                       U16(" 个武将。");
-  return message;
+  if (parse.rows.empty()) return message + U16("没有读入任何武将。");
+  // A session of part of the roster leaves its progress file alone (RosterSession).
+  return message + U16("已读入此前的 ") + Utf8ToUtf16(std::to_string(parse.rows.size())) +
+         U16(" 个武将。这次不记录进度，进度文件保持原样。");
 }
 
 }  // namespace zuvikan

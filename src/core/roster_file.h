@@ -45,7 +45,8 @@ RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936
 // in its separator); a path with a drive or from a root stands as it is.
 std::u16string RosterPathBesideExe(const std::u16string& exe_folder, const std::u16string& path);
 
-// The player's message for a problem, naming the file and the line; empty for kNone.
+// The player's message for a problem, naming the file and the line, and for rows read before
+// it, that their progress is not recorded; empty for kNone.
 std::u16string RosterProblemMessage(const std::u16string& file, const RosterParse& parse);
 
 }  // namespace zuvikan

@@ -176,7 +176,8 @@ TEST(RosterFile, ConfiguredPathIsFromTheExeFolder) {
 TEST(RosterFile, MessageNamesFileLineAndWhatWasKept) {
   RosterParse parse = ParseRoster("a,b\nc,\"open\n", FakeDecode936);
   EXPECT_EQ(Utf16ToUtf8(RosterProblemMessage(u"D:\\名单.csv", parse)),
-            "名单“D:\\名单.csv”第 2 行的引号（\"）没有结束。已读入此前的 1 个武将。");
+            "名单“D:\\名单.csv”第 2 行的引号（\"）没有结束。已读入此前的 1 个武将。"
+            "这次不记录进度，进度文件保持原样。");
   parse = ParseRoster(std::string("\0", 1), FakeDecode936);
   EXPECT_EQ(Utf16ToUtf8(RosterProblemMessage(u"x.txt", parse)),
             "名单“x.txt”第 1 行不是文字。名单要存成文本文件：UTF-8、UTF-16（Unicode 文本）或 GBK "

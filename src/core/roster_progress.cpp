@@ -106,9 +106,10 @@ std::u16string ProgressPathOf(const std::u16string& roster_path) {
   return roster_path + u".progress";
 }
 
-std::u16string ProgressDamageMessage(const std::u16string& file, int line) {
+std::u16string ProgressDamageMessage(const std::u16string& file, int line, bool rewritten) {
   return U16("进度文件“") + file + U16("”第 ") + Utf8ToUtf16(std::to_string(line)) +
-         U16(" 行已损坏，此行及以后的进度没有读入；下次记录进度时会重写这个文件。");
+         U16(" 行已损坏，此行及以后的进度没有读入") +
+         U16(rewritten ? "；下次记录进度时会重写这个文件。" : "。");
 }
 
 std::u16string ProgressWriteMessage(const std::u16string& file, const std::u16string& reason) {

@@ -24,8 +24,9 @@ ProgressParse ParseRosterProgress(const std::string& text, size_t row_count);
 std::string FormatRosterProgress(const RosterProgress& progress);
 // The progress file's path: the roster's path with ".progress" added.
 std::u16string ProgressPathOf(const std::u16string& roster_path);
-// The player's message for a damaged file.
-std::u16string ProgressDamageMessage(const std::u16string& file, int line);
+// The player's message for a damaged file; `rewritten`: whether this session writes the file
+// (a roster read only in part leaves it as it is).
+std::u16string ProgressDamageMessage(const std::u16string& file, int line, bool rewritten);
 // The player's message when the file cannot be written; `reason` is the system's text.
 std::u16string ProgressWriteMessage(const std::u16string& file, const std::u16string& reason);
 

@@ -62,9 +62,12 @@ TEST(RosterProgress, ReadingKeepsWhatIsGoodAndNamesTheDamagedLine) {
 
 TEST(RosterProgress, PathAndMessages) {
   EXPECT_EQ(Utf16ToUtf8(ProgressPathOf(u"C:\\a\\名单.csv")), "C:\\a\\名单.csv.progress");
-  EXPECT_EQ(Utf16ToUtf8(ProgressDamageMessage(u"p.progress", 3)),
+  EXPECT_EQ(Utf16ToUtf8(ProgressDamageMessage(u"p.progress", 3, true)),
             "进度文件“p.progress”第 3 "
             "行已损坏，此行及以后的进度没有读入；下次记录进度时会重写这个文件。");
+  // A session that keeps the file as it was promises no rewrite.
+  EXPECT_EQ(Utf16ToUtf8(ProgressDamageMessage(u"p.progress", 3, false)),
+            "进度文件“p.progress”第 3 行已损坏，此行及以后的进度没有读入。");
 }
 
 }  // namespace

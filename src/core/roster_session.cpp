@@ -8,8 +8,11 @@
 namespace zuvikan {
 
 RosterSession::RosterSession(std::u16string path, std::vector<RosterRow> rows,
-                             const RosterProgress& progress)
-    : path_(std::move(path)), rows_(std::move(rows)), typed_(progress.typed) {
+                             const RosterProgress& progress, bool read_whole)
+    : path_(std::move(path)),
+      rows_(std::move(rows)),
+      typed_(progress.typed),
+      read_whole_(read_whole) {
   typed_.resize(rows_.size(), false);
   if (progress.current >= 0 && static_cast<size_t>(progress.current) < rows_.size()) {
     current_ = progress.current;

@@ -13,7 +13,9 @@ namespace zuvikan {
 class RosterSession {
  public:
   RosterSession() = default;
-  RosterSession(std::u16string path, std::vector<RosterRow> rows, const RosterProgress& progress);
+  // `read_whole`: false when the roster file had a problem and only the rows before it were read.
+  RosterSession(std::u16string path, std::vector<RosterRow> rows, const RosterProgress& progress,
+                bool read_whole = true);
 
   const std::u16string& path() const { return path_; }
   size_t size() const { return rows_.size(); }
@@ -29,6 +31,10 @@ class RosterSession {
   // A typing hot key was used while the row was loaded; true when that is news.
   bool MarkCurrentTyped();
   RosterProgress Progress() const;
+  // Whether the progress file is to be written. Not for a roster read only in part: the file
+  // also holds the current row and the typed rows after the problem, which this session lacks,
+  // so it is kept as it was.
+  bool WritesProgress() const { return read_whole_; }
 
   // "名单 3/40"; "名单 -/40" before any row is loaded.
   std::u16string ListCaption() const;
@@ -43,6 +49,7 @@ class RosterSession {
   std::vector<RosterRow> rows_;
   std::vector<bool> typed_;
   long current_ = -1;
+  bool read_whole_ = true;
 };
 
 }  // namespace zuvikan

@@ -59,5 +59,32 @@ TEST(RosterSession, ProgressComesBackAndTypingMarksOnce) {
   EXPECT_FALSE(fresh.MarkCurrentTyped());  // nothing loaded, nothing typed
 }
 
+// A roster read only in part must not write its progress: the file's current row and marks
+// lie among the rows that were not read, and a session's first save would drop them.
+TEST(RosterSession, ARosterReadInPartLeavesItsProgressFileAsItWas) {
+  const std::string saved = FormatRosterProgress(RosterProgress{3, {true, false, true, true}});
+  const struct {
+    const char* name;
+    std::string roster;
+    size_t rows;
+    bool writes;
+  } cases[] = {
+      {"read whole", "a,b\nc,d\ne,f\ng,h\n", 4, true},
+      {"too many fields on line 3", "a,b\nc,d\n1,2,3,4,5,6\ng,h\n", 2, false},
+      {"a quote left open on line 2", "a,b\n\"c,d\ne,f\n", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RosterParse parse = ParseRoster(c.roster, nullptr);
+    ASSERT_EQ(parse.rows.size(), c.rows);
+    const ProgressParse read = ParseRosterProgress(saved, parse.rows.size());
+    RosterSession session(u"r.csv", std::move(parse.rows), read.progress,
+                          parse.problem == RosterProblem::kNone);
+    EXPECT_EQ(session.WritesProgress(), c.writes);
+    // A whole roster's progress writes back as it was read; a part's lacks the file's rows.
+    EXPECT_EQ(FormatRosterProgress(session.Progress()) == saved, c.writes);
+  }
+}
+
 }  // namespace
 }  // namespace zuvikan

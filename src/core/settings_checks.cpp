@@ -1,7 +1,10 @@
-// The settings window's checks of its hot key slots that need no system.
+// The settings window's checks that need no system: its hot key slots, its preset lines, the
+// settings it starts from.
 #include "core/settings_checks.h"
 
+#include "core/config_file.h"
 #include "core/config_writer.h"
+#include "core/errors.h"
 
 namespace zuvikan {
 
@@ -64,6 +67,28 @@ bool PresetNamesFromLines(const std::u16string& text, std::vector<std::u16string
     start = stop + 1;
   }
   return true;
+}
+
+SettingsWindowStart StartSettingsWindow(const ConfigFileNow& file, const std::u16string& file_name,
+                                        const FormSettings& in_use, const AnsiWidener& ansi) {
+  SettingsWindowStart start;
+  if (!file.present) return start;
+  if (!file.read_error.empty()) {
+    start.settings = in_use;
+    start.save_refusal = u"配置文件读不出来，没有保存：" + file.read_error +
+                         u"\r\n请等文件能读了，再重新打开设置窗口。";
+    return start;
+  }
+  try {
+    ReadConfigFile(file.bytes, file_name, start.settings, ansi);
+  } catch (const AppError& error) {
+    start.settings = in_use;
+    start.save_refusal = u"配置文件有错，没有保存：" +
+                         (error.is_ansi() ? ansi(error.ansi()) : error.wide()) +
+                         u"\r\n设置窗口里没有这一行之后的设置，保存会把它们丢掉。"
+                         u"请先改好这一行，再重新打开设置窗口。";
+  }
+  return start;
 }
 
 }  // namespace zuvikan

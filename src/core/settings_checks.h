@@ -1,9 +1,11 @@
-// The settings window's control ids and the checks of its hot key slots that need no system.
+// The settings window's control ids, the checks of its hot key slots that need no system, and
+// the settings it starts from.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/config_reader.h"
 #include "core/form_settings.h"
 
 namespace zuvikan {
@@ -60,5 +62,25 @@ std::vector<SlotProblem> CheckHotKeySlots(const FormSettings& settings);
 // of a name dropped. False, with `bad_line` set, for a name that holds the separator ";".
 bool PresetNamesFromLines(const std::u16string& text, std::vector<std::u16string>& names,
                           std::u16string& bad_line);
+
+// The configuration file as the settings window finds it on opening.
+struct ConfigFileNow {
+  bool present = false;       // false: no file of that name (a folder is none)
+  std::string bytes;          // the whole file, when it could be read
+  std::u16string read_error;  // why the file that is there could not be read; empty when it was
+};
+
+// What the settings window starts from, and whether it may save.
+struct SettingsWindowStart {
+  FormSettings settings;
+  std::u16string save_refusal;  // empty: saving writes the file
+};
+
+// The file as it reads now (the defaults without one), so that hand edits made while the tool
+// runs show in the window and saving keeps them. When the reader stops at a line, or the file
+// cannot be read, the settings in use instead: they lack what the file says from that line on,
+// which a save would drop, so every save is refused with the file's error.
+SettingsWindowStart StartSettingsWindow(const ConfigFileNow& file, const std::u16string& file_name,
+                                        const FormSettings& in_use, const AnsiWidener& ansi);
 
 }  // namespace zuvikan

@@ -1,8 +1,10 @@
-// The settings window's own checks: slots alike, keys the file cannot name, preset lines.
+// The settings window's own checks: slots alike, keys the file cannot name, preset lines, and
+// the settings it starts from.
 #include "core/settings_checks.h"
 
 #include <gtest/gtest.h>
 
+#include "core/config_tests.h"
 #include "core/hot_keys.h"
 #include "core/utf.h"
 
@@ -47,6 +49,50 @@ TEST_F(SettingsChecksTest, PresetLines) {
   EXPECT_EQ(names, (std::vector<std::u16string>{u"织田信长", u"丰臣秀吉", u"a=b"}));
   EXPECT_FALSE(PresetNamesFromLines(u"甲\r\n乙;丙", names, bad));
   EXPECT_EQ(Utf16ToUtf8(bad), "乙;丙");
+}
+
+// The start-up stops at a bad line, so the settings in use lack every line after it: a window
+// that started from them dropped those lines at the next save.
+TEST_F(SettingsChecksTest, WindowStartsFromTheFileAsItReadsNow) {
+  FormSettings in_use;  // as the start-up read the file: line 1 alone
+  in_use.PresetNames = {u"甲"};
+  FormSettings whole = in_use;  // the file with its bad line mended
+  whole.FDefaultHira = false;
+  whole.PresetNames.push_back(u"乙");
+  whole.FTargetExe = u"game.exe";
+  const std::string rest = "kanji1=\xD2\xD2\r\ntarget_exe=game.exe\r\n";
+  const struct {
+    const char* name;
+    ConfigFileNow file;
+    const FormSettings* settings;  // null: the defaults
+    const char* refusal;           // a part of it; null: none
+  } cases[] = {
+      {"no file", {}, nullptr, nullptr},
+      {"the file mended by hand since the start",
+       {true, "kanji1=\xBC\xD7\r\ndefault_hira=0\r\n" + rest, u""},
+       &whole,
+       nullptr},
+      {"the bad line still there",
+       {true, "kanji1=\xBC\xD7\r\ndefault_hira=no\r\n" + rest, u""},
+       &in_use,
+       "配置文件有错，没有保存：ZuvikanConf.txt 第 2 行：'no' is not a valid boolean value\r\n"},
+      {"a file that cannot be read",
+       {true, "", u"Cannot open file \"x\"."},
+       &in_use,
+       "配置文件读不出来，没有保存：Cannot open file \"x\".\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SettingsWindowStart start =
+        StartSettingsWindow(c.file, u"ZuvikanConf.txt", in_use, FakeWiden);
+    ExpectSettings(start.settings, c.settings ? *c.settings : FormSettings());
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(Utf16ToUtf8(start.save_refusal), "");
+    } else {
+      EXPECT_EQ(Utf16ToUtf8(start.save_refusal).rfind(c.refusal, 0), 0u)
+          << Utf16ToUtf8(start.save_refusal);
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/exe_file_name.h"
+#include "win32/file_handle.h"
 
 // Process names are 8-bit text in the ANSI code page: the A forms, whatever UNICODE says.
 #undef Process32First
@@ -20,26 +21,12 @@ static_assert(sizeof(PROCESSENTRY32) == 296, "the 8-bit process record of a 32-b
 
 bool IsAnsiLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != 0; }
 
-class SnapshotHandle {
- public:
-  explicit SnapshotHandle(HANDLE handle) : handle_(handle) {}
-  ~SnapshotHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  SnapshotHandle(const SnapshotHandle&) = delete;
-  SnapshotHandle& operator=(const SnapshotHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
 }  // namespace
 
 bool FindProcessByExe(const std::string& exe_name, DWORD& process_id) {
   process_id = 0;
   // A failed snapshot is an invalid handle, on which the first fetch fails: no game.
-  SnapshotHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   PROCESSENTRY32 entry = {};
   entry.dwSize = sizeof(entry);
   for (BOOL more = Process32First(snapshot.get(), &entry); more;
@@ -56,11 +43,20 @@ bool FindProcessByExe(const std::string& exe_name, DWORD& process_id) {
   return false;
 }
 
-bool ForceForegroundWindow(HWND window) {
+bool SendWithinWait(HWND window, UINT message, WPARAM wparam, UINT wait_ms) {
+  DWORD_PTR answer = 0;
+  SetLastError(0);
+  return SendMessageTimeoutW(window, message, wparam, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, wait_ms,
+                             &answer) != 0;
+}
+
+bool WindowAnswers(HWND window) { return SendWithinWait(window, WM_NULL, 0, kAnswerWaitMs); }
+
+bool ForceForegroundWindow(HWND window, bool join_input) {
   if (GetForegroundWindow() == window) return true;
   const DWORD foreground_thread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
   const DWORD window_thread = GetWindowThreadProcessId(window, nullptr);
-  if (foreground_thread == window_thread) return SetForegroundWindow(window) != 0;
+  if (!join_input || foreground_thread == window_thread) return SetForegroundWindow(window) != 0;
   // The system lets the thread that holds the input give the foreground away, so the two
   // threads share input state for the one call.
   AttachThreadInput(foreground_thread, window_thread, TRUE);
@@ -71,13 +67,13 @@ bool ForceForegroundWindow(HWND window) {
   return SetForegroundWindow(window) != 0;
 }
 
-bool SwitchToWindow(HWND away, HWND front) {
+bool SwitchToWindow(HWND away, HWND front, bool join_input) {
   if (away != nullptr) ShowWindow(away, SW_MINIMIZE);
   // Holding the front window's painting over the time slice hides the flicker of the change.
   const bool locked = LockWindowUpdate(front) != 0;
   Sleep(0);
   if (locked) LockWindowUpdate(nullptr);
-  return ForceForegroundWindow(front);
+  return ForceForegroundWindow(front, join_input);
 }
 
 bool ActivateWindow(HWND window) {

@@ -207,7 +207,7 @@ void TMainForm::ShowMainWindow() {
   UpdateWindow(handle_);
   // The system menu is built at the first call for it, which can wait until the window shows.
   AddSystemMenuItems();
-  SetFocus(Control(ControlId::edText1));
+  FocusControl(ControlId::edText1);
   SetTimer(handle_, kWarmUpTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
@@ -247,9 +247,7 @@ wchar_t TMainForm::FormKeyPress(wchar_t key) {
   if (active == nullptr) return key;
   for (const auto& step : kNext) {
     if (active->id == step[0]) {
-      HWND next = Control(step[1]);
-      SetFocus(next);
-      if (LayoutOf(step[1]).kind == ControlKind::kEdit) SendMessageW(next, EM_SETSEL, 0, -1);
+      FocusControl(step[1]);
       return 0;
     }
   }
@@ -303,9 +301,13 @@ void TMainForm::MoveFocusByTab(bool backwards) {
   }
   size_t next =
       backwards ? (current + stops.size() - 1) % stops.size() : (current + 1) % stops.size();
-  HWND target = Control(stops[next]->id);
-  SetFocus(target);
-  if (stops[next]->kind == ControlKind::kEdit) SendMessageW(target, EM_SETSEL, 0, -1);
+  FocusControl(stops[next]->id);
+}
+
+void TMainForm::FocusControl(ControlId id) {
+  HWND control = Control(id);
+  if (LayoutOf(id).kind == ControlKind::kEdit) SendMessageW(control, EM_SETSEL, 0, -1);
+  SetFocus(control);
 }
 
 const ControlSpec* TMainForm::LayoutOfWindow(HWND control) const {

@@ -72,6 +72,9 @@ class TMainForm {
   void SetControlText(HWND control, const std::u16string& text);
   void SetFontColor(HWND control, TColor color);
   void MoveFocusByTab(bool backwards);
+  // Gives a control the focus. A single-line box's text is selected first, as the form's edit
+  // boxes select theirs when they take the focus, so that the next name typed replaces it.
+  void FocusControl(ControlId id);
   void FitHelpText();
 
   // Start-up and shutdown.
@@ -192,6 +195,9 @@ class TMainForm {
   size_t export_next_ = 0;
   // Set once the progress could not be kept: said once, not at every row.
   bool roster_progress_off_ = false;
+  // While the settings window is open, every hot key is released; it gives them back as it
+  // closes, a roster opened meanwhile included.
+  bool settings_open_ = false;
 };
 
 // Posted messages of the main form (WM_APP itself asks for menus).

@@ -74,6 +74,20 @@ std::string ReadFileBeforeSaving(const std::wstring& path) {
   return ReadWhole(path, [&path](DWORD code) { RaiseSaveError(path, code); });
 }
 
+ConfigFileNow ReadConfigFileNow(const std::wstring& path) {
+  ConfigFileNow file;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  file.present =
+      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  if (!file.present) return file;
+  try {
+    file.bytes = ReadWholeFile(path);
+  } catch (const AppError& error) {
+    file.read_error = error.is_ansi() ? AnsiToWide(error.ansi()) : error.wide();
+  }
+  return file;
+}
+
 AnsiCodec SystemAnsiCodec() {
   AnsiCodec codec;
   codec.widen = &AnsiToWide;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/config_writer.h"
+#include "core/settings_checks.h"
 
 namespace zuvikan {
 
@@ -17,6 +18,9 @@ std::string ReadWholeFile(const std::wstring& path);
 // The file's bytes before saving over it: empty when there is none; a file that cannot be read
 // raises the save's message.
 std::string ReadFileBeforeSaving(const std::wstring& path);
+// The file as it stands now, for the settings window: absent like the start-up finds it (no
+// file, or a folder of that name), its bytes, or the message of why it could not be read.
+ConfigFileNow ReadConfigFileNow(const std::wstring& path);
 // The ANSI code page both ways, as the reader widens the file.
 AnsiCodec SystemAnsiCodec();
 

@@ -1,4 +1,4 @@
-// A file handle that is closed on every exit path.
+// A kernel handle (a file, a process snapshot) that is closed on every exit path.
 #pragma once
 
 #include <windows.h>

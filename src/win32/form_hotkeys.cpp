@@ -8,6 +8,7 @@
 #include "core/hot_keys.h"
 #include "core/typing_cut_notice.h"
 #include "core/typing_plan.h"
+#include "win32/MyGameTools.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/debug_trace.h"
 #include "win32/elevation.h"
@@ -24,7 +25,7 @@ namespace {
 // calls a window not responding. A game answers a WM_CHAR in a few milliseconds (1.6 ms
 // measured under Wine), but commonly stalls for a second or two while it saves or loads a
 // screen; that must not cut a biography off.
-constexpr UINT kCharacterWaitMs = 5000;
+constexpr UINT kCharacterWaitMs = kAnswerWaitMs;
 
 // The system's answers for the typing plan, each asked once and only when the plan asks.
 class Win32TypingFacts : public TypingFacts {
@@ -60,10 +61,7 @@ class Win32TypingFacts : public TypingFacts {
 // is not taken in time ends the text: sending on would let later ones overtake it once the
 // target wakes up.
 TMainForm::SendResult TMainForm::SendCharacter(HWND target, char16_t unit) {
-  DWORD_PTR answer = 0;
-  SetLastError(0);
-  if (SendMessageTimeoutW(target, WM_CHAR, static_cast<WPARAM>(unit), 0,
-                          SMTO_NORMAL | SMTO_ABORTIFHUNG, kCharacterWaitMs, &answer) != 0) {
+  if (SendWithinWait(target, WM_CHAR, static_cast<WPARAM>(unit), kCharacterWaitMs)) {
     return SendResult::kTaken;
   }
   if (IsWindow(target)) {

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include "core/hot_key_refusal.h"
 #include "core/hot_keys.h"
 #include "core/rescue_display.h"
 #include "core/roster_export.h"
@@ -101,6 +102,8 @@ void TMainForm::OpenRoster(const std::u16string& path) {
     throw AppError::Wide(notices);
   }
   const size_t count = parse.rows.size();
+  // A roster read only in part leaves its progress file as it is (RosterSession).
+  const bool read_whole = parse.problem == RosterProblem::kNone;
   RosterProgress progress;
   progress.typed.assign(count, false);
   const std::u16string progress_path = ProgressPathOf(path);
@@ -111,7 +114,7 @@ void TMainForm::OpenRoster(const std::u16string& path) {
       progress = read.progress;
       if (read.bad_line != 0) {
         notices += (notices.empty() ? u"" : u"\r\n\r\n") +
-                   ProgressDamageMessage(progress_path, read.bad_line);
+                   ProgressDamageMessage(progress_path, read.bad_line, read_whole);
       }
     }
   } catch (const AppError& e) {
@@ -119,7 +122,7 @@ void TMainForm::OpenRoster(const std::u16string& path) {
   }
 
   CloseRoster();
-  roster_ = std::make_unique<RosterSession>(path, std::move(parse.rows), progress);
+  roster_ = std::make_unique<RosterSession>(path, std::move(parse.rows), progress, read_whole);
   roster_views_.assign(count, std::nullopt);
   roster_progress_off_ = false;
   // The list converts with services of its own: the boxes keep their reading candidates.
@@ -136,7 +139,8 @@ void TMainForm::OpenRoster(const std::u16string& path) {
       std::move(callbacks));
   roster_window_->Reset(count);
   roster_window_->ShowBesideOwner();
-  const std::u16string hot_key_notice = RegisterRosterHotKeys();
+  // The settings window registers the roster's keys as it closes.
+  const std::u16string hot_key_notice = settings_open_ ? std::u16string() : RegisterRosterHotKeys();
   if (!hot_key_notice.empty()) notices += (notices.empty() ? u"" : u"\r\n\r\n") + hot_key_notice;
   // Where the last session stopped, or the first row.
   LoadRosterRow(roster_->current() < 0 ? 0 : static_cast<size_t>(roster_->current()));
@@ -159,15 +163,16 @@ std::u16string TMainForm::RegisterRosterHotKeys() {
   const struct {
     WPARAM id;
     const TMyHotKey& key;
-    const char* name;
-  } keys[] = {{kRosterNextHotKey, settings_.FRosterNext, "roster_next"},
-              {kRosterPrevHotKey, settings_.FRosterPrev, "roster_prev"}};
+    bool next;
+  } keys[] = {{kRosterNextHotKey, settings_.FRosterNext, true},
+              {kRosterPrevHotKey, settings_.FRosterPrev, false}};
   for (const auto& key : keys) {
     if (key.key.VirtualKey == 0) continue;
     if (!RegisterHotKey(handle_, static_cast<int>(key.id), key.key.Modifiers, key.key.VirtualKey)) {
       const DWORD code = GetLastError();
-      notice += (notice.empty() ? u"" : u"\r\n") + U16("名单热键 ") + Utf8ToUtf16(key.name) +
-                U16(" 无法注册：") + SysErrorMessage(code);
+      notice += (notice.empty() ? u"" : u"\r\n") +
+                RefusedRosterKeyNote(settings_, key.next, code == ERROR_HOTKEY_ALREADY_REGISTERED,
+                                     SysErrorMessage(code));
     }
   }
   return notice;
@@ -188,13 +193,6 @@ void TMainForm::StepRoster(bool forward) {
   }
 }
 
-// A row's own reading, as the reading box shows it: through Shift-JIS, "?" where it has none.
-static std::u16string RowReadingAsShown(TextServices& services, const std::u16string& kana,
-                                        std::string& bytes) {
-  bytes = services.WideToSJIS(kana);
-  return services.SJISToWide(bytes);
-}
-
 void TMainForm::LoadRosterRow(size_t index) {
   if (!roster_ || !roster_->Select(static_cast<long>(index))) return;
   const RosterRow& row = roster_->row(index);
@@ -205,8 +203,7 @@ void TMainForm::LoadRosterRow(size_t index) {
   // The row's own readings replace the computed ones, as the player's own readings do.
   auto own_reading = [&](const std::u16string& kana, TJISTranslate& record, ControlId box) {
     if (kana.empty()) return;
-    record.Reading = RowReadingAsShown(*services_, kana, record.JISReading);
-    record.ReadingHasUnmapped = HasUnmappedChar(record.Reading);
+    TakeRowReading(*services_, kana, record);
     FUpdating = true;
     SetControlText(Control(box), record.Reading);
     FUpdating = false;
@@ -215,19 +212,7 @@ void TMainForm::LoadRosterRow(size_t index) {
   own_reading(row.reading1, FTranslate1, ControlId::edKata1);
   own_reading(row.reading2, FTranslate2, ControlId::edKata2);
 
-  RosterExportRow view;
-  view.family = row.family;
-  view.given = row.given;
-  view.kanji1 = FTranslate1.Text;
-  view.kanji2 = FTranslate2.Text;
-  view.reading1 = FTranslate1.Reading;
-  view.reading2 = FTranslate2.Reading;
-  view.biography = FTranslate3.Text;
-  view.state =
-      RowStateOf({TranslationColor(FTranslate1), TranslationColor(FTranslate2),
-                  StateColor(FTranslate1.ReadingHasUnmapped),
-                  StateColor(FTranslate2.ReadingHasUnmapped), TranslationColor(FTranslate3)});
-  roster_views_[index] = view;
+  roster_views_[index] = RosterRowView(row, FTranslate1, FTranslate2, FTranslate3);
   if (roster_window_) roster_window_->Redraw(index);
   ShowRosterPosition(false);
   SaveRosterProgress();
@@ -246,7 +231,7 @@ void TMainForm::RosterSlotTyped() {
 }
 
 void TMainForm::SaveRosterProgress() {
-  if (!roster_ || roster_progress_off_) return;
+  if (!roster_ || roster_progress_off_ || !roster_->WritesProgress()) return;
   std::u16string problem;
   if (!FileExists(roster_->path())) {
     problem = U16("名单“") + roster_->path() +
@@ -279,6 +264,8 @@ const RosterExportRow& TMainForm::RosterView(size_t index) {
   const TranslateOptions options = ConvertOptions();
   try {
     QuietServices quiet(*list_services_);
+    // Read as the convert command reads the row once loaded.
+    list_services_->UseProperNames(settings_.FNameForms);
     list_services_->Readings().StartNames(*list_services_, settings_.FOwnReadings, row.family,
                                           row.given, options);
     TJISTranslate family, given, biography;
@@ -291,18 +278,9 @@ const RosterExportRow& TMainForm::RosterView(size_t index) {
     TranslateText(quiet, row.given, true, hiragana, random, given, NamePart::kGiven, name_options);
     TranslateText(quiet, TrimLineBreak(row.biography), false, hiragana, random, biography,
                   NamePart::kUnknown, options);
-    std::string bytes;
-    if (!row.reading1.empty()) family.Reading = RowReadingAsShown(quiet, row.reading1, bytes);
-    if (!row.reading2.empty()) given.Reading = RowReadingAsShown(quiet, row.reading2, bytes);
-    view.kanji1 = family.Text;
-    view.kanji2 = given.Text;
-    view.reading1 = family.Reading;
-    view.reading2 = given.Reading;
-    view.biography = biography.Text;
-    view.state =
-        RowStateOf({TranslationColor(family), TranslationColor(given),
-                    StateColor(HasUnmappedChar(family.Reading)),
-                    StateColor(HasUnmappedChar(given.Reading)), TranslationColor(biography)});
+    TakeRowReading(quiet, row.reading1, family);
+    TakeRowReading(quiet, row.reading2, given);
+    view = RosterRowView(row, family, given, biography);
   } catch (const AppError&) {
     // The list cannot show a message for each row it paints; the row shows red, and loading
     // it gives the message.

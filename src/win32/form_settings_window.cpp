@@ -3,11 +3,15 @@
 #include <windows.h>
 
 #include "core/config_writer.h"
+#include "core/roster_session.h"
 #include "core/settings_checks.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/config_file.h"
 #include "win32/os_error.h"
+#include "win32/roster_window.h"
+#include "win32/scoped_flag.h"
 #include "win32/settings_dialog.h"
+#include "win32/wide.h"
 #include "win32/win32_text_services.h"
 
 namespace zuvikan {
@@ -21,11 +25,14 @@ constexpr int kRowCount = kSettingsSlotCount;
 }  // namespace
 
 void TMainForm::OpenSettings() {
+  // The file as it stands: hand edits since the start show, and nothing after a bad line is lost.
+  const SettingsWindowStart start = StartSettingsWindow(
+      ReadConfigFileNow(ConfigFilePath()), FromW(kConfigFileName), settings_, &AnsiToWide);
   // The old hot keys are released first: the window's controls may then take any combination,
   // and the registration tried on saving meets only other programs.
   UnregisterHotKeys();
   if (roster_) UnregisterRosterHotKeys();
-  FormSettings wanted = settings_;
+  FormSettings wanted = start.settings;
   SettingsDialogHost host;
   host.register_hot_keys = [this](const FormSettings& s) { return TryRegisterHotKeys(s); };
   host.release_hot_keys = [this](const FormSettings& s) {
@@ -33,12 +40,14 @@ void TMainForm::OpenSettings() {
       if (RowHotKey(s, row).VirtualKey != 0) UnregisterHotKey(handle_, row);
     }
   };
-  host.save = [](const FormSettings& s) {
+  host.save = [&start](const FormSettings& s) {
+    if (!start.save_refusal.empty()) throw AppError::Wide(start.save_refusal);
     const std::wstring path = ConfigFilePath();
     ReplaceFileSafely(path, WriteConfig(ReadFileBeforeSaving(path), s, SystemAnsiCodec()));
   };
   bool saved = false;
   try {
+    ScopedFlag open(settings_open_);
     saved = ShowSettingsDialog(handle_, font_, wanted, host);
   } catch (...) {
     RestoreHotKeys();
@@ -52,13 +61,18 @@ void TMainForm::OpenSettings() {
   ApplySettings();
 }
 
-// The old set again, refused as at the start if another program took it meanwhile.
+// The old set again, refused as at the start if another program took it meanwhile. The roster's
+// keys are their own registrations: a refused slot must not leave the open roster without them.
 void TMainForm::RestoreHotKeys() {
-  RegisterHotKeys();
-  if (roster_) {
-    const std::u16string notice = RegisterRosterHotKeys();
-    if (!notice.empty()) throw AppError::Wide(notice);
+  std::u16string refusal;
+  try {
+    RegisterHotKeys();
+  } catch (const AppError& error) {
+    refusal = ErrorText(error);
   }
+  const std::u16string notice = roster_ ? RegisterRosterHotKeys() : std::u16string();
+  if (!notice.empty()) refusal += (refusal.empty() ? u"" : u"\r\n\r\n") + notice;
+  if (!refusal.empty()) throw AppError::Wide(refusal);
 }
 
 std::map<int, std::u16string> TMainForm::TryRegisterHotKeys(const FormSettings& wanted) {
@@ -91,6 +105,13 @@ void TMainForm::ApplySettings() {
   SendMessageW(Control(ControlId::cbRandomHira), BM_SETCHECK,
                settings_.FDefaultRandom ? BST_CHECKED : 0, 0);
   services_->Readings().SetSource(settings_.FReadingSource);
+  // An open roster's rows are converted again as the new settings convert them, for the list
+  // and the export.
+  if (roster_) {
+    list_services_->Readings().SetSource(settings_.FReadingSource);
+    roster_views_.assign(roster_->size(), std::nullopt);
+    if (roster_window_) roster_window_->RedrawAll();
+  }
   // The preset menu is made anew from the names.
   if (Edit1PM != nullptr) DestroyMenu(Edit1PM);
   Edit1PM = nullptr;

@@ -29,16 +29,23 @@ void TMainForm::SwitchForeWindow() {
                                settings_.FTargetWindowText);
   if (IsSelfForeground()) {
     DebugTrace("Current window is active");
-    if (game != nullptr) ActivateWindow(game);
+    if (game == nullptr) return;
+    // Restoring, raising or joining the input of a game that does not read its messages waits
+    // for it as long as it hangs: such a game only gets the foreground.
+    if (WindowAnswers(game)) {
+      ActivateWindow(game);
+    } else {
+      ForceForegroundWindow(game, false);
+    }
     return;
   }
   DebugTrace("Current window is INactive");
   // The game goes away even when a third application is in front; the tool is never
-  // minimised, and a minimised tool only becomes the foreground window.
-  SwitchToWindow(game, handle_);
-  HWND first_box = Control(ControlId::edText1);
-  SendMessageW(first_box, EM_SETSEL, 0, -1);
-  SetFocus(first_box);
+  // minimised, and a minimised tool only becomes the foreground window. A game that does not
+  // answer is left as it is, and the tool comes forward without joining anyone's input.
+  const bool game_answers = game == nullptr || WindowAnswers(game);
+  SwitchToWindow(game_answers ? game : nullptr, handle_, game_answers);
+  FocusControl(ControlId::edText1);
 }
 
 void TMainForm::btnSwitchForeWndClick() { SwitchForeWindow(); }

@@ -7,6 +7,7 @@
 #include "core/rescue_display.h"
 #include "core/result_display.h"
 #include "win32/ZuvikanMain.h"
+#include "win32/scoped_flag.h"
 #include "win32/text_write.h"
 #include "win32/wide.h"
 #include "win32/win32_text_services.h"
@@ -14,18 +15,6 @@
 namespace zuvikan {
 
 namespace {
-
-// Clears FUpdating whatever way the command ends.
-class UpdatingFlag {
- public:
-  explicit UpdatingFlag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~UpdatingFlag() { flag_ = false; }
-  UpdatingFlag(const UpdatingFlag&) = delete;
-  UpdatingFlag& operator=(const UpdatingFlag&) = delete;
-
- private:
-  bool& flag_;
-};
 
 const BuiltinVariantData kVariantData;
 
@@ -73,7 +62,8 @@ void TMainForm::WarmUpFirstConvert() {
 
 void TMainForm::btnTranslateClick() {
   ConvertBoxes();
-  SetFocus(Control(ControlId::edText1));
+  // Ready for the next name; a failed convert has thrown and leaves the focus where it was.
+  FocusControl(ControlId::edText1);
 }
 
 void TMainForm::ConvertBoxes() {
@@ -84,7 +74,7 @@ void TMainForm::ConvertBoxes() {
   const std::u16string typed_family = ControlText(Control(ControlId::edText1));
   const std::u16string typed_given = ControlText(Control(ControlId::edText2));
   {
-    UpdatingFlag updating(FUpdating);
+    ScopedFlag updating(FUpdating);  // cleared whatever way the command ends
     // Each part's reading is chosen knowing the whole name (a Chinese family name, say).
     services_->UseProperNames(settings_.FNameForms);
     services_->Readings().StartNames(*services_, settings_.FOwnReadings, typed_family, typed_given,

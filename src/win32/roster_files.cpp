@@ -65,6 +65,12 @@ bool ReadOptionalBytes(const std::u16string& path, std::string& bytes) {
 }
 
 DWORD WriteWholeFile(const std::u16string& path, const std::string& bytes) {
+  // A read-only file is the player's "keep it": Windows refuses to replace it, and so it is
+  // refused here too (Wine run as root would let the write through).
+  const DWORD attributes = GetFileAttributesW(ToW(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return ERROR_ACCESS_DENIED;
+  }
   FileHandle file(CreateFileW(ToW(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) return GetLastError();

@@ -107,6 +107,11 @@ void RosterWindow::Redraw(size_t index) {
   ListView_RedrawItems(list_, static_cast<int>(index), static_cast<int>(index));
 }
 
+void RosterWindow::RedrawAll() {
+  cached_index_ = -1;
+  InvalidateRect(list_, nullptr, TRUE);
+}
+
 bool RosterWindow::PreTranslateMessage(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || (msg.hwnd != list_ && msg.hwnd != export_button_)) return false;
   if (msg.wParam == VK_TAB) {

@@ -39,6 +39,8 @@ class RosterWindow {
   void SetCaption(const std::u16string& caption);
   // The row's cells changed (it was loaded or typed).
   void Redraw(size_t index);
+  // Every row's cells changed (the options they are converted with).
+  void RedrawAll();
   // Its keys: Tab between the list and the button, Enter on the button clicks it. True when
   // the message was one of them.
   bool PreTranslateMessage(const MSG& msg);

@@ -308,10 +308,12 @@ class SettingsDialog {
     if (id >= kSettingsNoKey && id < kSettingsNoKey + kSettingsSlotCount && code == BN_CLICKED) {
       const int control = kSettingsHotKey + (id - kSettingsNoKey);
       SendMessageW(Item(control), HKM_SETHOTKEY, 0, 0);
+      touched_[id - kSettingsNoKey] = true;
       OnHotKeyChanged(control);
       SetFocus(Item(control));
     } else if (id >= kSettingsHotKey && id < kSettingsHotKey + kSettingsSlotCount &&
                code == EN_CHANGE) {
+      touched_[id - kSettingsHotKey] = true;
       OnHotKeyChanged(id);
     } else if (id == kSettingsReadingAdd && code == BN_CLICKED) {
       AddReading();
@@ -338,8 +340,10 @@ class SettingsDialog {
   TMyHotKey SlotKey(int slot) const {
     const WORD word =
         static_cast<WORD>(SendMessageW(Item(kSettingsHotKey + slot - 1), HKM_GETHOTKEY, 0, 0));
-    // Untouched, the slot keeps what it had, a Win modifier (which the control lacks) too.
-    return word == initial_words_[slot - 1] ? RowHotKey(settings_, slot) : FromControlWord(word);
+    // Untouched, the slot keeps what it had, a Win modifier (which the control lacks) too;
+    // pressed, it is what was pressed, even where that is what the control showed.
+    return word == initial_words_[slot - 1] && !touched_[slot - 1] ? RowHotKey(settings_, slot)
+                                                                   : FromControlWord(word);
   }
 
   // Beside each slot: the combination as the file writes it, or, in red, why it cannot be.
@@ -486,7 +490,8 @@ class SettingsDialog {
   const SettingsDialogHost& host_;
   HWND dialog_ = nullptr;
   WORD initial_words_[kSettingsSlotCount] = {};
-  TMyHotKey switch_key_;  // slot 6 as the control last showed it
+  bool touched_[kSettingsSlotCount] = {};  // the player pressed keys into the slot, or "无"
+  TMyHotKey switch_key_;                   // slot 6 as the control last showed it
   std::vector<OwnReading> readings_;
   int first_marked_ = 0;   // the first control marked by the last check
   std::set<int> refused_;  // marks that give a reason, shown in red

@@ -1,6 +1,7 @@
 // Finds out whether a copy of the tool already runs for this user, and brings it forward.
 #include "win32/single_instance.h"
 
+#include <cwchar>
 #include <string>
 
 #include "core/main_form_layout.h"
@@ -20,6 +21,35 @@ std::wstring MutexName() {
   DWORD size = 257;
   if (GetUserNameW(user, &size)) name += user;
   return name;
+}
+
+struct CopySearch {
+  std::wstring caption;
+  HWND found = nullptr;
+};
+
+// A window of the form's class whose caption begins with the form's own: an open roster adds
+// its row to the caption, and another program may use the class name too.
+BOOL CALLBACK TakeRunningCopy(HWND window, LPARAM param) {
+  CopySearch& search = *reinterpret_cast<CopySearch*>(param);
+  wchar_t class_name[64] = {};
+  if (GetClassNameW(window, class_name, 64) == 0 || _wcsicmp(class_name, kMainFormClassName) != 0) {
+    return TRUE;
+  }
+  // Only as much of the caption as the form's own: GetWindowTextW cuts it there. For another
+  // process's window it reads the system's copy and sends no message.
+  std::wstring start(search.caption.size() + 1, L'\0');
+  const int length = GetWindowTextW(window, &start[0], static_cast<int>(start.size()));
+  start.resize(length > 0 ? static_cast<size_t>(length) : 0);
+  if (start != search.caption) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+HWND FindRunningCopy(const std::wstring& caption) {
+  CopySearch search{caption};
+  EnumWindows(&TakeRunningCopy, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 }  // namespace
@@ -42,7 +72,7 @@ void BringRunningCopyForward() {
   // The first copy takes the mutex before it makes its window.
   HWND window = nullptr;
   for (int tries = 0; tries < 100 && window == nullptr; ++tries) {
-    window = FindWindowW(kMainFormClassName, caption.c_str());
+    window = FindRunningCopy(caption);
     if (window == nullptr) Sleep(50);
   }
   if (window == nullptr) return;

@@ -1,12 +1,15 @@
 // The configuration file beside the exe, as the user meets it: caption, options, hot keys,
-// the preset menu of edText1, and the one error box a bad file gives.
+// the preset menu of edText1, the one error box a bad file gives, and the settings window
+// starting from the file as it stands.
 #include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/settings_checks.h"
 #include "driver.h"
 
 using driver::Tool;
@@ -233,6 +236,66 @@ TEST_F(ConfigTest, BadLineGivesOneBoxAndStopsTheFirstShowing) {
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
+// The start-up stops at the bad line, so the settings in use lack the lines after it; a window
+// that started from them dropped the second preset and the game's name at the next save.
+TEST_F(ConfigTest, SettingsWindowKeepsWhatFollowsABadLineAndShowsHandEdits) {
+  const std::string head = "kanji1=" + Gbk("甲") + "\r\ndefault_hira=";
+  const std::string tail = "\r\nkanji1=" + Gbk("乙") + "\r\ntarget_exe=game.exe\r\n";
+  const std::string bad = head + Gbk("是") + tail;
+  Start(L"config_settings_bad_line", &bad);
+  ASSERT_EQ(ShowAnsweringBoxes().size(), 1u);
+  const std::wstring path = folder_ + L"\\" + kConfigName;
+  using zuvikan::kSettingsHotKey;
+
+  // The bad line still there: the window has the settings in use, and saving says why not.
+  HWND dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetExe)), L"Nobu12PK.exe");
+  SendMessageW(GetDlgItem(dialog, kSettingsHotKey), HKM_SETHOTKEY,
+               MAKEWORD('Q', HOTKEYF_CONTROL | HOTKEYF_ALT), 0);
+  PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+  HWND box = nullptr;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    for (HWND window : driver::MessageBoxes(tool_->process().id())) {
+      if (window != dialog) box = window;
+    }
+    return box != nullptr;
+  })) << "saved: "
+      << driver::ReadFileBytes(path);
+  const std::wstring message = driver::MessageBoxText(box);
+  EXPECT_EQ(message.rfind(driver::Widen("配置文件有错，没有保存：ZuvikanConf.txt 第 2 行：'是' is "
+                                        "not a valid boolean value\r\n"),
+                          0),
+            0u)
+      << driver::Narrow(message);
+  driver::CloseMessageBox(box);
+  EXPECT_TRUE(IsWindow(dialog));
+  PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  EXPECT_EQ(driver::ReadFileBytes(path), bad);
+  EXPECT_EQ(GetFileAttributesW((path + L".bak").c_str()), INVALID_FILE_ATTRIBUTES);
+
+  // Mended by hand while the tool runs: the window starts from the whole file, and a save keeps
+  // the lines after the mended one.
+  const std::string mended = head + "false" + tail;
+  driver::WriteFileBytes(path, mended);
+  dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetExe)), L"game.exe");
+  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsPresets)),
+            driver::Widen("甲\r\n乙\r\n"));
+  EXPECT_EQ(IsDlgButtonChecked(dialog, zuvikan::kSettingsKata), BST_CHECKED);
+  SendMessageW(GetDlgItem(dialog, kSettingsHotKey), HKM_SETHOTKEY,
+               MAKEWORD('Q', HOTKEYF_CONTROL | HOTKEYF_ALT), 0);
+  PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  EXPECT_EQ(driver::ReadFileBytes(path), mended + "hotkey1=ctrl+alt+q\r\n");
+  // In use at once, the mended line's option too.
+  EXPECT_TRUE(tool_->Checked("rbKata"));
+  EXPECT_TRUE(HotKeyTaken(MOD_CONTROL | MOD_ALT, 'Q'));
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+}
+
 TEST_F(ConfigTest, FileHeldForWritingGivesTheOpenError) {
   const std::string config = "default_hira=false\r\n";
   folder_ = driver::FreshFolder(L"config_held");
@@ -257,11 +320,9 @@ TEST_F(ConfigTest, ReadingSourceReachesTheConversion) {
   Start(L"config_reading_source", &config);
   EXPECT_TRUE(ShowAnsweringBoxes().empty());
   PostMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
-  HWND box = nullptr;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    auto boxes = driver::MessageBoxes(tool_->process().id());
-    return !boxes.empty() && (box = boxes.front());
-  }));
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id());
+  ASSERT_FALSE(boxes.empty());
+  HWND box = boxes.front();
   std::wstring expected = SystemText(static_cast<DWORD>(CO_E_CLASSSTRING));
   if (expected.empty()) expected = L"OLE error 800401F3";
   EXPECT_EQ(driver::MessageBoxText(box), expected);

@@ -111,6 +111,24 @@ TEST_F(ConvertTest, RandomReadingsAreKatakanaAndNeverRed) {
   EXPECT_FALSE(ShowsRed("edKata1"));
 }
 
+// The first box takes the focus with its text selected, at start and after a convert: the next
+// name typed replaces the last instead of running into it.
+TEST_F(ConvertTest, TheNextNameTypedReplacesTheLast) {
+  ASSERT_TRUE(driver::WaitFor([&] { return tool_->FocusedControl() == "edText1"; }, 3000))
+      << tool_->FocusedControl();
+  ASSERT_EQ(tool_->Text("edText1"), L"织田");
+  auto holds = [&](const std::wstring& name) {
+    return driver::WaitFor([&] { return tool_->Text("edText1") == name; }, 3000);
+  };
+  driver::TypeText(L"上杉");
+  EXPECT_TRUE(holds(L"上杉")) << driver::Narrow(tool_->Text("edText1"));
+  Convert("edTranslated1", L"上杉");
+  ASSERT_EQ(tool_->FocusedControl(), "edText1");
+  driver::TypeText(L"武田");
+  EXPECT_TRUE(holds(L"武田")) << driver::Narrow(tool_->Text("edText1"));
+  Convert("edTranslated1", L"武田");
+}
+
 // The biography's box is written with its drawing held and repainted once: afterwards it shows
 // what a full repaint shows, scroll bar included, whether the bar changed, stayed alike, or the
 // user had scrolled the box before a convert that left its text as it was.

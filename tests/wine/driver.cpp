@@ -342,6 +342,17 @@ HWND FindTopWindow(DWORD pid, const wchar_t* class_name, bool visible_only) {
 
 std::vector<HWND> MessageBoxes(DWORD pid) { return TopWindows(pid, L"#32770", true); }
 
+std::vector<HWND> WaitForMessageBoxes(DWORD pid, DWORD timeout_ms) {
+  std::vector<HWND> boxes;
+  WaitFor(
+      [&] {
+        boxes = MessageBoxes(pid);
+        return !boxes.empty();
+      },
+      timeout_ms);
+  return boxes;
+}
+
 std::wstring MessageBoxText(HWND box) {
   // The message is the static control with the identifier 0xFFFF.
   HWND text = GetDlgItem(box, 0xFFFF);
@@ -420,6 +431,21 @@ std::string Tool::FocusedControl() const {
 void Tool::Activate() const {
   SetForegroundWindow(window_);
   WaitFor([this] { return GetForegroundWindow() == window_; }, 3000);
+}
+
+HWND Tool::OpenSettings() const {
+  Activate();
+  PressKeys({VK_MENU, VK_SPACE});
+  Pause(300);
+  PressKeys({'O'});
+  HWND dialog = nullptr;
+  WaitFor([&] {
+    for (HWND window : MessageBoxes(process_.id())) {
+      if (WindowText(window) == Widen("Zuvikan 设置")) dialog = window;
+    }
+    return dialog != nullptr;
+  });
+  return dialog;
 }
 
 bool Tool::Close(DWORD timeout_ms) {

@@ -81,6 +81,8 @@ class Process {
 HWND FindTopWindow(DWORD pid, const wchar_t* class_name, bool visible_only = true);
 // Message boxes ("#32770") of process `pid`, and the text one shows.
 std::vector<HWND> MessageBoxes(DWORD pid);
+// The message boxes of `pid` once any shows; empty when none did in time.
+std::vector<HWND> WaitForMessageBoxes(DWORD pid, DWORD timeout_ms = 10000);
 std::wstring MessageBoxText(HWND box);
 void CloseMessageBox(HWND box);
 
@@ -117,6 +119,9 @@ class Tool {
   std::string FocusedControl() const;
   // Brings the tool's window to the front.
   void Activate() const;
+  // As a player does: Alt+Space opens the system menu, O chooses "设置(&O)…". The settings
+  // window, or null when none opened.
+  HWND OpenSettings() const;
   // Closes the window as the close box does, and waits for the program to end.
   bool Close(DWORD timeout_ms = 10000);
 

@@ -86,12 +86,9 @@ TEST(ElevationTest, AHotKeyAimedAtAnElevatedGameTypesNothingAndTellsTheUserLater
   EXPECT_EQ(GetForegroundWindow(), game.window());
 
   tool.Activate();
-  HWND box = nullptr;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    auto boxes = driver::MessageBoxes(tool.process().id());
-    box = boxes.empty() ? nullptr : boxes.front();
-    return box != nullptr;
-  }));
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool.process().id());
+  ASSERT_FALSE(boxes.empty());
+  HWND box = boxes.front();
   EXPECT_EQ(driver::MessageBoxText(box), zuvikan::kElevatedTargetMessage);
   driver::CloseMessageBox(box);
   // Said once: coming back again shows nothing more.

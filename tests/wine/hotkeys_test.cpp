@@ -228,11 +228,8 @@ TEST_F(HotKeysTest, GameStallingPastTheBoundIsToldWithTheCounts) {
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
   // The player comes back to the tool and is told which box, and how far it got.
   tool_->Activate();
-  std::vector<HWND> boxes;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    boxes = driver::MessageBoxes(tool_->process().id());
-    return !boxes.empty();
-  }));
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id());
+  ASSERT_FALSE(boxes.empty());
   const std::wstring notice = driver::MessageBoxText(boxes[0]);
   EXPECT_EQ(notice, driver::Widen("“汉字3”没有输入完：游戏超过 5 秒没有响应，只输入了 600 "
                                   "字节中的 200 字节（300 个字中的 100 个）。其余的文字不会再输入，"
@@ -267,11 +264,8 @@ TEST_F(VanishingGameTest, FieldGoneMidwayLeavesTheToolRunning) {
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
   // Back in the tool, the player learns how far the text got.
   tool_->Activate();
-  std::vector<HWND> boxes;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    boxes = driver::MessageBoxes(tool_->process().id());
-    return !boxes.empty();
-  }));
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id());
+  ASSERT_FALSE(boxes.empty());
   EXPECT_NE(driver::MessageBoxText(boxes[0]).find(
                 driver::Widen("游戏的输入框在输入中途关闭了，只输入了 6 字节中的 2 字节")),
             std::wstring::npos)
@@ -295,13 +289,7 @@ class TakenHotKeyTest : public HotKeysTest {
 };
 
 TEST_F(TakenHotKeyTest, OneErrorBoxAndTheSlotsBeforeStillWork) {
-  std::vector<HWND> boxes;
-  ASSERT_TRUE(driver::WaitFor(
-      [&] {
-        boxes = driver::MessageBoxes(tool_->process().id());
-        return !boxes.empty();
-      },
-      20000));
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id(), 20000);
   ASSERT_EQ(boxes.size(), 1u);
   const std::wstring message = driver::MessageBoxText(boxes[0]);
   EXPECT_EQ(message.rfind(L"System Error.  Code: 1409.\r\n", 0), 0u) << driver::Narrow(message);
@@ -332,6 +320,37 @@ TEST_F(TakenHotKeyTest, OneErrorBoxAndTheSlotsBeforeStillWork) {
   EXPECT_EQ(game_->ReceivedBytes(), "12");
   EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, kLeave, kEnter, kLeave}));
   EXPECT_EQ(GetForegroundWindow(), game_->window());  // Pause switched nothing
+}
+
+// Two lines of the configuration with one combination: the tool itself holds the second.
+class DuplicateHotKeyTest : public HotKeysTest {
+ protected:
+  void Start(const Game::Options& options) override {
+    driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt",
+                           "hotkey1=ctrl+alt+num1\r\nhotkey2=ctrl+alt+num1\r\n");
+    game_ = std::make_unique<Game>(folder_, options);
+    ASSERT_TRUE(game_->WaitShown());
+    StartTool();
+  }
+};
+
+TEST_F(DuplicateHotKeyTest, TheErrorBoxNamesTheEarlierSlot) {
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id(), 20000);
+  ASSERT_FALSE(boxes.empty());
+  const std::wstring message = driver::MessageBoxText(boxes[0]);
+  const std::string note =
+      "热键 hotkey2=ctrl+alt+num1 和 hotkey1 的组合相同。"
+      "这次不能用的热键：hotkey2、hotkey3、hotkey4、hotkey5、hotkey_switch。"
+      "请在 ZuvikanConf.txt 里给其中一个换一个组合，再重新启动 Zuvikan。";
+  EXPECT_NE(message.find(driver::Widen(note)), std::wstring::npos) << driver::Narrow(message);
+  EXPECT_EQ(message.find(driver::Widen("别的程序")), std::wstring::npos);
+  driver::CloseMessageBox(boxes[0]);
+  ASSERT_TRUE(tool_->WaitShown());
+  // Slot 1 holds the combination and types its own box.
+  tool_->SetText("edTranslated1", L"1");
+  TypeSlot(1);
+  ASSERT_TRUE(game_->WaitReceived(1));
+  EXPECT_EQ(game_->ReceivedBytes(), "1");
 }
 
 }  // namespace

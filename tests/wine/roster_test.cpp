@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/settings_checks.h"
 #include "driver.h"
 
 using driver::Game;
@@ -70,16 +71,31 @@ class RosterTest : public ::testing::Test {
     EXPECT_TRUE(game_->WaitReceived(before + bytes));
     return game_->ReceivedBytes().substr(before);
   }
+  // Exports as a player does: Tab from the list to the button, Enter, Enter in the save dialog
+  // on the name it offers. The file once it holds `last_row`.
+  std::string Export(HWND list_window, const std::string& last_row) const {
+    SetForegroundWindow(list_window);
+    EXPECT_TRUE(driver::WaitFor([&] { return GetForegroundWindow() == list_window; }));
+    driver::PressKeys({VK_TAB});
+    driver::PressKeys({VK_RETURN});
+    const std::vector<HWND> dialogs = driver::WaitForMessageBoxes(tool_->process().id());
+    if (dialogs.empty()) return "(no save dialog)";
+    SetForegroundWindow(dialogs[0]);
+    driver::Pause(500);
+    driver::PressKeys({VK_RETURN});
+    const std::wstring exported = folder_ + L"\\generals_结果.csv";
+    std::string csv;
+    EXPECT_TRUE(driver::WaitFor([&] {
+      csv = driver::ReadFileBytes(exported);
+      return csv.find(last_row) != std::string::npos;
+    })) << csv;
+    return csv;
+  }
   std::wstring ProgressFile() const { return roster_ + L".progress"; }
   // Waits for a message box of the tool, returns its text and closes it.
   std::wstring NextMessage() const {
-    std::vector<HWND> boxes;
-    if (!driver::WaitFor([&] {
-          boxes = driver::MessageBoxes(tool_->process().id());
-          return !boxes.empty();
-        })) {
-      return L"(no message)";
-    }
+    const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id());
+    if (boxes.empty()) return L"(no message)";
     const std::wstring text = driver::MessageBoxText(boxes[0]);
     driver::CloseMessageBox(boxes[0]);
     // The next box may follow at once: wait for this one alone to go.
@@ -134,11 +150,8 @@ TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
   const std::wstring bad = folder_ + L"\\picture.csv";
   driver::WriteFileBytes(bad, std::string("GIF89a\0\0\x01", 9));
   ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), bad));
-  std::vector<HWND> boxes;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    boxes = driver::MessageBoxes(tool_->process().id());
-    return !boxes.empty();
-  }));
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id());
+  ASSERT_FALSE(boxes.empty());
   const std::wstring message = driver::MessageBoxText(boxes[0]);
   EXPECT_NE(message.find(L"名单“" + bad + L"”第 1 行不是文字"), std::wstring::npos)
       << driver::Narrow(message);
@@ -153,6 +166,43 @@ TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
   EXPECT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, VK_NUMPAD6));
   UnregisterHotKey(nullptr, 1);
   EXPECT_EQ(tool_->Text("edText1"), L"织田") << "the boxes keep the last row";
+}
+
+// The tool itself holds the combination: the note names the line that has it, and the other
+// roster key works.
+TEST_F(RosterTest, ARosterKeyAlikeASlotNamesThatSlot) {
+  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "roster_prev=ctrl+alt+num5\r\n");
+  StartTool();
+  tool_->Activate();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  const std::wstring said = NextMessage();
+  EXPECT_NE(said.find(driver::Widen(
+                "名单热键 roster_prev=ctrl+alt+num5 和 hotkey5 的组合相同，无法注册。")),
+            std::wstring::npos)
+      << driver::Narrow(said);
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
+}
+
+// A slot taken by another program is refused again when the settings window is cancelled: the
+// open roster still gets its own keys back.
+TEST_F(RosterTest, CancelledSettingsGiveTheRosterItsKeysBackPastATakenSlot) {
+  ASSERT_TRUE(RegisterHotKey(nullptr, 3, MOD_CONTROL | MOD_ALT, VK_NUMPAD3));
+  struct Release {
+    ~Release() { UnregisterHotKey(nullptr, 3); }
+  } release;
+  tool_ = std::make_unique<Tool>(folder_);
+  EXPECT_NE(NextMessage().find(L"hotkey3=ctrl+alt+num3"), std::wstring::npos);
+  ASSERT_TRUE(tool_->WaitShown());
+  tool_->Activate();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  ASSERT_TRUE(driver::WaitFor([&] { return CaptionHas(tool_->window(), L"名单 1/3"); }));
+  HWND dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  const std::wstring said = NextMessage();
+  EXPECT_NE(said.find(L"hotkey3=ctrl+alt+num3"), std::wstring::npos) << driver::Narrow(said);
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
 }
 
 TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
@@ -174,32 +224,34 @@ TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
   EXPECT_EQ(tool_->Text("edText1"), L"织田");
 
   // Export: the save dialog offers "<roster>_结果.csv" beside the roster.
-  // Reached from the list by Tab, pressed by Enter.
   ASSERT_NE(FindWindowExW(list_window, nullptr, L"Button", L"导出结果…"), nullptr);
-  SetForegroundWindow(list_window);
-  ASSERT_TRUE(driver::WaitFor([&] { return GetForegroundWindow() == list_window; }));
-  driver::PressKeys({VK_TAB});
-  driver::PressKeys({VK_RETURN});
-  std::vector<HWND> dialogs;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    dialogs = driver::MessageBoxes(tool_->process().id());
-    return !dialogs.empty();
-  }));
-  SetForegroundWindow(dialogs[0]);
-  driver::Pause(500);
-  driver::PressKeys({VK_RETURN});
-  const std::wstring exported = folder_ + L"\\generals_结果.csv";
-  std::string csv;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    csv = driver::ReadFileBytes(exported);
-    return csv.find("\r\n3,") != std::string::npos;
-  })) << csv;
+  const std::string csv = Export(list_window, "\r\n3,");
   EXPECT_EQ(csv.rfind("\xEF\xBB\xBF序号,中文姓,中文名,姓,名,读音1,读音2,列传,状态\r\n", 0), 0u)
       << csv;
   EXPECT_NE(csv.find("\r\n2,织田,信长,織田,信長,おだ,のぶなが,尾張之主,正常\r\n"),
             std::string::npos)
       << csv;
   EXPECT_NE(csv.find("\r\n1,曹,操,曹,操,"), std::string::npos) << csv;
+}
+
+// With name_forms, a row the list converts reads as the convert command reads it once loaded:
+// from the proper-names dictionary (吉川 of the Mōri is きっかわ).
+TEST_F(RosterTest, RowsTheListConvertsReadAsTheLoadedRow) {
+  driver::WriteFileBytes(roster_, "\xEF\xBB\xBF曹,操\r\n吉川,元春\r\n");
+  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt",
+                         "name_forms=true\r\nroster=generals.csv\r\n");
+  StartTool();
+  HWND list_window = RosterWindow();
+  ASSERT_NE(list_window, nullptr);
+  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/2"; }));
+  const std::string csv = Export(list_window, "\r\n2,");
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/2");
+  const std::string loaded = "\r\n2,吉川,元春," + driver::Narrow(tool_->Text("edTranslated1")) +
+                             "," + driver::Narrow(tool_->Text("edTranslated2")) + "," +
+                             driver::Narrow(tool_->Text("edKata1")) + "," +
+                             driver::Narrow(tool_->Text("edKata2")) + ",,";
+  EXPECT_EQ(tool_->Text("edKata1"), driver::Widen("きっかわ"));
+  EXPECT_NE(csv.find(loaded), std::string::npos) << csv << "\nloaded: " << loaded;
 }
 
 TEST_F(RosterTest, SystemMenuOpensItRowsShowTheirStateAndADeletedRosterIsSaid) {
@@ -284,6 +336,91 @@ TEST_F(RosterTest, DamagedAndLockedProgressAreSaidAndTheRowsStillLoad) {
       << driver::Narrow(said);
   EXPECT_EQ(tool_->Text("edText1"), L"曹");
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+}
+
+// A roster with a bad line is read only up to it: its progress file, whose current row and
+// marks lie beyond, is left as it was while that roster is open, and the message says so.
+TEST_F(RosterTest, ARosterReadInPartLeavesItsProgressFileAsItWas) {
+  driver::WriteFileBytes(roster_,
+                         "\xEF\xBB\xBF曹,操\r\n织田,信长\r\n1,2,3,4,5,6\r\n孙,权\r\n吴,国\r\n");
+  const std::string saved = "current=4\r\ntyped=1,3-4\r\n";
+  driver::WriteFileBytes(ProgressFile(), saved);
+  StartTool();
+  tool_->Activate();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  const std::wstring said = NextMessage();
+  EXPECT_NE(said.find(L"第 3 行多于 5 栏"), std::wstring::npos) << driver::Narrow(said);
+  EXPECT_NE(said.find(L"已读入此前的 2 个武将。这次不记录进度，进度文件保持原样。"),
+            std::wstring::npos)
+      << driver::Narrow(said);
+  ASSERT_TRUE(CaptionHas(tool_->window(), L"名单 1/2"))
+      << driver::Narrow(driver::WindowText(tool_->window()));
+  EXPECT_EQ(driver::ReadFileBytes(ProgressFile()), saved);
+
+  // Loading the next row and typing it write nothing either.
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/2");
+  EXPECT_EQ(TypeSlot(1, 4), "\x90\x44\x93\x63");  // 織田
+  EXPECT_EQ(tool_->Text("edText1"), L"织田");     // answered once the hot key's work is done
+  EXPECT_EQ(driver::ReadFileBytes(ProgressFile()), saved);
+}
+
+// A read-only progress file is the player's to keep: it is not written, the message names it
+// once, and the rows still load and step.
+TEST_F(RosterTest, AReadOnlyProgressFileIsSaidAndKeptAsItWas) {
+  const std::string saved = "current=2\r\ntyped=1\r\n";
+  driver::WriteFileBytes(ProgressFile(), saved);
+  ASSERT_TRUE(SetFileAttributesW(ProgressFile().c_str(), FILE_ATTRIBUTE_READONLY));
+  StartTool();
+  tool_->Activate();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  const std::wstring said = NextMessage();
+  EXPECT_NE(said.find(L"无法写入进度文件“" + ProgressFile() + L"”"), std::wstring::npos)
+      << driver::Narrow(said);
+  EXPECT_TRUE(CaptionHas(tool_->window(), L"名单 2/3"));
+  PressWithGameInFront(VK_NUMPAD6, L"名单 3/3");
+  EXPECT_EQ(tool_->Text("edText1"), L"孙");
+  // A second notice would wait for the tool to come to the front.
+  tool_->Activate();
+  driver::Pause(1000);
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty()) << "said once";
+  SetFileAttributesW(ProgressFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(driver::ReadFileBytes(ProgressFile()), saved);
+}
+
+// The settings window holds every hot key released until it closes: a roster dropped on the
+// roster window meanwhile gets its keys as the window closes, whether saved or cancelled, and
+// its own keys are not taken for another program's.
+TEST_F(RosterTest, ARosterOpenedWhileTheSettingsWindowIsOpenGetsItsKeysAsItCloses) {
+  StartTool();
+  tool_->Activate();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  HWND list_window = RosterWindow();
+  ASSERT_TRUE(driver::WaitFor([&] { return CaptionHas(tool_->window(), L"名单 1/3"); }));
+  // Each drop opens the roster again where it stopped; the roster's key then steps one row on.
+  const struct {
+    int button;
+    const wchar_t* stepped_to;
+  } closings[] = {{IDCANCEL, L"名单 2/3"}, {IDOK, L"名单 3/3"}};
+  for (const auto& closing : closings) {
+    const int button = closing.button;
+    SCOPED_TRACE(button == IDOK ? "saved" : "cancelled");
+    HWND dialog = tool_->OpenSettings();
+    ASSERT_NE(dialog, nullptr) << "no settings window";
+    // The roster window stays enabled beside the settings window: a drop there replaces it.
+    const HWND old_list_window = list_window;
+    ASSERT_TRUE(driver::DropFile(old_list_window, tool_->process().id(), roster_));
+    ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(old_list_window); }));
+    list_window = RosterWindow();
+    ASSERT_NE(list_window, nullptr);
+    PostMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+    ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }))
+        << driver::Narrow(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsHotKeyMark + 6)));
+    driver::Pause(500);
+    EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty())
+        << driver::Narrow(NextMessage());
+    PressWithGameInFront(VK_NUMPAD6, closing.stepped_to);
+    tool_->Activate();
+  }
 }
 
 }  // namespace

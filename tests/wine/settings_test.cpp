@@ -47,22 +47,6 @@ class SettingsTest : public ::testing::Test {
     tool_->SetText("edTranslated1", driver::Widen("織田信長"));
   }
 
-  HWND FindDialog() const {
-    for (HWND window : driver::MessageBoxes(tool_->process().id())) {
-      if (driver::WindowText(window) == driver::Widen("Zuvikan 设置")) return window;
-    }
-    return nullptr;
-  }
-  // As a player does: Alt+Space opens the system menu, O chooses "设置(&O)…".
-  HWND OpenSettings() {
-    tool_->Activate();
-    driver::PressKeys({VK_MENU, VK_SPACE});
-    driver::Pause(300);
-    driver::PressKeys({'O'});
-    HWND dialog = nullptr;
-    driver::WaitFor([&] { return (dialog = FindDialog()) != nullptr; });
-    return dialog;
-  }
   static void SetSlot(HWND dialog, int slot, WORD flags, WORD key) {
     SendMessageW(GetDlgItem(dialog, kSettingsHotKey + slot - 1), HKM_SETHOTKEY,
                  MAKEWORD(key, flags), 0);
@@ -136,7 +120,7 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, SlotSetByPressingIsSavedWithTheCommentsAndTypesAtOnce) {
   Start();
-  HWND dialog = OpenSettings();
+  HWND dialog = tool_->OpenSettings();
   ASSERT_NE(dialog, nullptr) << "no settings window";
   HWND slot1 = GetDlgItem(dialog, kSettingsHotKey);
   EXPECT_EQ(SendMessageW(slot1, HKM_GETHOTKEY, 0, 0), MAKEWORD(VK_NUMPAD1, kCtrlAlt));
@@ -163,11 +147,30 @@ TEST_F(SettingsTest, SlotSetByPressingIsSavedWithTheCommentsAndTypesAtOnce) {
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
+// The control has no Win key: a slot with it shows without it and keeps it while untouched,
+// but the combination pressed into it is what is saved, the one it showed too.
+TEST_F(SettingsTest, ACombinationPressedIsSavedEvenWhereTheControlShowedItAlready) {
+  driver::WriteFileBytes(config_, "hotkey1=ctrl+win+q\r\nhotkey2=ctrl+win+w\r\n");
+  Start();
+  HWND dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  EXPECT_EQ(Mark(dialog, 1), L"ctrl+win+q");
+  HWND slot1 = GetDlgItem(dialog, kSettingsHotKey);
+  ASSERT_EQ(SendMessageW(slot1, HKM_GETHOTKEY, 0, 0), MAKEWORD('Q', HOTKEYF_CONTROL));
+  driver::Click(slot1);
+  driver::PressKeys({VK_CONTROL, 'Q'});
+  EXPECT_TRUE(driver::WaitFor([&] { return Mark(dialog, 1) == L"ctrl+q"; }))
+      << driver::Narrow(Mark(dialog, 1));
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  EXPECT_EQ(driver::ReadFileBytes(config_), "hotkey1=ctrl+q\r\nhotkey2=ctrl+win+w\r\n");
+}
+
 TEST_F(SettingsTest, RefusedCombinationsAreMarkedAtTheirControlsAndNothingIsKept) {
   // Another program holds Ctrl+Alt+W.
   ASSERT_TRUE(RegisterHotKey(nullptr, 0x77, MOD_CONTROL | MOD_ALT, 'W'));
   Start();
-  HWND dialog = OpenSettings();
+  HWND dialog = tool_->OpenSettings();
   ASSERT_NE(dialog, nullptr) << "no settings window";
   SetSlot(dialog, 2, kCtrlAlt, 'W');
   SetSlot(dialog, 4, kCtrlAlt, VK_NUMPAD3);  // the same as slot 3
@@ -199,12 +202,40 @@ TEST_F(SettingsTest, RefusedCombinationsAreMarkedAtTheirControlsAndNothingIsKept
   UnregisterHotKey(nullptr, 0x77);
 }
 
+// An open roster's list shows its rows converted as the saved options convert them, and its
+// export follows: rows converted before the save are converted again.
+TEST_F(SettingsTest, SavedOptionsReachTheRowsAnOpenRosterShowed) {
+  const std::wstring roster = folder_ + L"\\generals.csv";
+  driver::WriteFileBytes(roster, "\xEF\xBB\xBF姓,名\r\n孙,权\r\n里见,义弘\r\n");
+  Start();
+  tool_->Activate();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster));
+  HWND list = nullptr;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    HWND window = driver::FindTopWindow(tool_->process().id(), L"TRosterForm");
+    list = window ? FindWindowExW(window, nullptr, L"SysListView32", nullptr) : nullptr;
+    return list != nullptr && SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 2;
+  }));
+  // Without name_forms the traditional form of 里 is written.
+  ASSERT_TRUE(driver::WaitFor([&] { return ListText(list, 1, 1) == driver::Widen("裏見"); }))
+      << driver::Narrow(ListText(list, 1, 1));
+  HWND dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  SendMessageW(GetDlgItem(dialog, zuvikan::kSettingsNameForms), BM_SETCHECK, BST_CHECKED, 0);
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  EXPECT_NE(driver::ReadFileBytes(config_).find("name_forms=true"), std::string::npos)
+      << driver::ReadFileBytes(config_);
+  EXPECT_TRUE(driver::WaitFor([&] { return ListText(list, 1, 1) == driver::Widen("里見"); }))
+      << driver::Narrow(ListText(list, 1, 1));
+}
+
 TEST_F(SettingsTest, ChoosingARunningWindowFillsTheGameFields) {
   Game::Options game;
   game.title = L"Picker Game";
   game.window_class = L"PICKER_GAME_WINDOW";
   Start(game);
-  HWND dialog = OpenSettings();
+  HWND dialog = tool_->OpenSettings();
   ASSERT_NE(dialog, nullptr) << "no settings window";
   Click(dialog, zuvikan::kSettingsPickWindow);
   HWND picker = nullptr;
@@ -238,7 +269,7 @@ TEST_F(SettingsTest, ChoosingARunningWindowFillsTheGameFields) {
 TEST_F(SettingsTest, ReadOnlyFileGivesTheMessageAndKeepsTheSettingsInUse) {
   ASSERT_TRUE(SetFileAttributesW(config_.c_str(), FILE_ATTRIBUTE_READONLY));
   Start();
-  HWND dialog = OpenSettings();
+  HWND dialog = tool_->OpenSettings();
   ASSERT_NE(dialog, nullptr) << "no settings window";
   SetSlot(dialog, 1, kCtrlAlt, 'Q');
   Click(dialog, IDOK);

@@ -40,18 +40,49 @@ TEST(SingleInstanceTest, SecondStartBringsTheRunningCopyForwardAndEnds) {
   EXPECT_TRUE(tool.Close());
 }
 
+// An open roster adds its row to the running copy's caption; a window of another class with
+// the tool's caption is no copy of the tool.
+TEST(SingleInstanceTest, SecondStartFindsTheRunningCopyWithARosterOpen) {
+  const std::wstring folder = driver::FreshFolder(L"single_instance_roster");
+  driver::WriteFileBytes(folder + L"\\generals.csv", "\xEF\xBB\xBF姓,名\r\n织田,信长\r\n");
+  driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt", "roster=generals.csv\r\n");
+  Game game(folder);
+  ASSERT_TRUE(game.WaitShown());
+  Tool tool(folder);
+  ASSERT_TRUE(tool.WaitShown());
+  const std::wstring own_caption = driver::Widen(zuvikan::kMainFormSpec.caption);
+  ASSERT_TRUE(driver::WaitFor([&] {
+    const std::wstring caption = driver::WindowText(tool.window());
+    return caption.rfind(own_caption, 0) == 0 && caption.find(L"织田信长") != std::wstring::npos;
+  })) << driver::Narrow(driver::WindowText(tool.window()));
+  HWND decoy = CreateWindowExW(0, L"STATIC", driver::WindowText(tool.window()).c_str(),
+                               WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 0, 300, 150, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  game.Activate();
+  ASSERT_EQ(GetForegroundWindow(), game.window());
+
+  Process second(
+      driver::CopyProgram(L"Zuvikan.exe", driver::FreshFolder(L"single_instance_roster_other")));
+  EXPECT_TRUE(second.WaitExit(10000));
+  // The main window, or the roster's window it owns if that was the last one active.
+  EXPECT_TRUE(driver::WaitFor(
+      [&] {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(GetForegroundWindow(), &pid);
+        return pid == tool.process().id();
+      },
+      3000));
+  DestroyWindow(decoy);
+  EXPECT_TRUE(tool.Close());
+}
+
 // A running copy that shows an error box at its start: the second start brings the box up.
 TEST(SingleInstanceTest, SecondStartShowsTheRunningCopysMessageBox) {
   const std::wstring folder = driver::FreshFolder(L"single_instance_box");
   driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt", "hotkey1=ctrl+bogus\r\n");
   Tool tool(folder);
-  std::vector<HWND> boxes;
-  ASSERT_TRUE(driver::WaitFor(
-      [&] {
-        boxes = driver::MessageBoxes(tool.process().id());
-        return !boxes.empty();
-      },
-      20000));
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool.process().id(), 20000);
+  ASSERT_FALSE(boxes.empty());
   // Something else in front, as when the player looks for the tool and starts it again.
   HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 0,
                                300, 150, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -1,5 +1,5 @@
 // Switching between the tool and the game with the switch button and the Pause hot key, with
-// the game running, minimised, under another name, or not running at all.
+// the game running, minimised, hung, under another name, or not running at all.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,12 @@ namespace {
 const std::string kEnter = "Handle hot key ENTER...";
 const std::string kActive = "Current window is active";
 const std::string kInactive = "Current window is INactive";
+
+// The window answers a message within a short time: its thread is not blocked.
+bool Answers(HWND window, UINT timeout_ms = 500) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeout_ms, &result) != 0;
+}
 
 // A window of this test program: "another application" in front.
 class OtherApplication {
@@ -133,6 +139,51 @@ TEST_F(SwitchTest, GameNotRunning) {
   other.Activate();
   Switch(true, {kEnter, kInactive});
   EXPECT_FALSE(IsIconic(other.window()));
+  ExpectToolInFrontWithFirstBoxSelected();
+}
+
+// A game that stops reading its messages: each way, the switch waits for it no longer than the
+// system waits before it calls a window not responding, leaves its window as it is, and the
+// tool takes the player's input again while the game still sleeps.
+TEST_F(SwitchTest, HungGameDoesNotFreezeTheTool) {
+  StartGame();
+  StartTool();
+  const struct {
+    bool from_game;
+    std::vector<std::string> traces;
+  } directions[] = {{true, {kEnter, kInactive}}, {false, {kActive}}};
+  for (const auto& d : directions) {
+    SCOPED_TRACE(d.from_game ? "from the game" : "from the tool");
+    if (d.from_game) {
+      game_->Activate();
+    } else {
+      tool_->Activate();
+    }
+    tool_->SetText("edText2", L"");
+    const DWORD started = GetTickCount();
+    game_->Hang(12000);
+    driver::Pause(300);
+    Switch(d.from_game, d.traces);
+    // The foreground changes once the game has not answered for 5 seconds, not once it wakes.
+    // A sleeping game cannot take the activation yet: the tool only gives the foreground away.
+    EXPECT_TRUE(driver::WaitFor(
+        [&] { return (GetForegroundWindow() == tool_->window()) == d.from_game; }, 8000));
+    EXPECT_FALSE(IsIconic(game_->window()));  // a hung window is not touched
+    // Input reaches the tool through its message loop, which the switch no longer holds.
+    EXPECT_TRUE(Answers(tool_->window(), 1500));
+    PostMessageW(tool_->Control("edText2"), WM_CHAR, L'x', 0);
+    EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText2") == L"x"; }, 2000));
+    // All of it while the game still slept.
+    EXPECT_FALSE(Answers(game_->window(), 200));
+    EXPECT_LT(GetTickCount() - started, 11000u);
+    ASSERT_TRUE(driver::WaitFor([&] { return Answers(game_->window(), 200); }, 20000));
+    HWND front = d.from_game ? tool_->window() : game_->window();
+    EXPECT_TRUE(driver::WaitFor([&] { return GetForegroundWindow() == front; }, 3000));
+  }
+  // A game awake again is switched as before: Pause from the game puts it away.
+  game_->Activate();
+  Switch(true, {kEnter, kInactive});
+  EXPECT_TRUE(IsIconic(game_->window()));
   ExpectToolInFrontWithFirstBoxSelected();
 }
 
