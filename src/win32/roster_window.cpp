@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "core/window_placement.h"
 #include "win32/error_report.h"
 #include "win32/os_error.h"
 #include "win32/shell_library.h"
@@ -16,6 +17,8 @@ const wchar_t kRosterClassName[] = L"TRosterForm";
 constexpr int kListId = 1;
 constexpr int kExportId = 2;
 constexpr int kButtonWidth = 100, kButtonHeight = 24, kMargin = 6;
+// The smallest the window opens at to stay clear of the main window: a few rows and the button.
+constexpr Size kLeastSize = {360, 180};
 
 const struct {
   const wchar_t* title;
@@ -126,20 +129,16 @@ bool RosterWindow::PreTranslateMessage(const MSG& msg) {
 }
 
 void RosterWindow::ShowBesideOwner() {
-  RECT owner = {}, own = {};
+  RECT owner = {}, own = {}, work = {};
   GetWindowRect(owner_, &owner);
   GetWindowRect(handle_, &own);
-  const int width = own.right - own.left, height = own.bottom - own.top;
-  RECT work = {};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  // Below the main window where it fits, else above it, and inside the work area.
-  int top = owner.bottom;
-  if (top + height > work.bottom) top = owner.top - height;
-  if (top < work.top) top = work.top;
-  int left = owner.left;
-  if (left + width > work.right) left = work.right - width;
-  if (left < work.left) left = work.left;
-  SetWindowPos(handle_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Clear of the main window's boxes: a shorter list beside them beats one over them.
+  const Rect place = PlaceBeside({owner.left, owner.top, owner.right, owner.bottom},
+                                 {own.right - own.left, own.bottom - own.top}, kLeastSize,
+                                 {work.left, work.top, work.right, work.bottom});
+  SetWindowPos(handle_, nullptr, place.left, place.top, place.width(), place.height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(handle_, SW_SHOWNA);
 }
 

@@ -122,6 +122,14 @@ TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
   EXPECT_NE(GetWindowLongW(list_window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
   ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/3"; }))
       << driver::Narrow(driver::WindowText(list_window));
+  // The list opens on the screen and clear of the main window's boxes, although this screen
+  // has room for a window of its full height on no side.
+  RECT main_rect = {}, list_rect = {}, both = {};
+  GetWindowRect(tool_->window(), &main_rect);
+  GetWindowRect(list_window, &list_rect);
+  EXPECT_FALSE(IntersectRect(&both, &main_rect, &list_rect));
+  EXPECT_GE(list_rect.top, 0);
+  EXPECT_LE(list_rect.bottom, GetSystemMetrics(SM_CYSCREEN));
   HWND list = FindWindowExW(list_window, nullptr, L"SysListView32", nullptr);
   EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 3);
   EXPECT_FALSE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, VK_NUMPAD6)) << "the tool has it";
