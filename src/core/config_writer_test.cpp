@@ -189,7 +189,7 @@ TEST_F(ConfigWriterTest, WhatCannotBeWrittenIsRefusedWithItsKey) {
       {"a preset name with a semicolon", "", [](FormSettings& s) { s.PresetNames = {u"a;b"}; },
        "kanji1"},
       {"an empty preset name", "", [](FormSettings& s) { s.PresetNames = {u""}; }, "kanji1"},
-      {"a key without a name", "", [](FormSettings& s) { SetSlot(s, 2, kCtrlAlt, 0x2D); },
+      {"a key the file cannot write", "", [](FormSettings& s) { SetSlot(s, 2, kCtrlAlt, 0xFF); },
        "hotkey2"},
       {"a modifier without a name", "", [](FormSettings& s) { SetSlot(s, 4, 0x4000, 'A'); },
        "hotkey4"},

@@ -51,9 +51,35 @@ void BuildHotKeyNames() {
   for (char c = 'a'; c <= 'z'; ++c) names.AddVirtualKey(std::string(1, c), c - 'a' + 'A');
   for (char c = '0'; c <= '9'; ++c) names.AddVirtualKey(std::string(1, c), c);
   for (int n = 0; n <= 9; ++n) names.AddVirtualKey("num" + std::to_string(n), 96 + n);
+  // The keys a roster is often stepped with; after the names above, so that those still win.
+  static const struct {
+    const char* name;
+    uint16_t virtual_key;
+  } kMoreKeys[] = {{"page_up", 0x21}, {"page_down", 0x22}, {"end", 0x23},   {"home", 0x24},
+                   {"left", 0x25},    {"up", 0x26},        {"right", 0x27}, {"down", 0x28},
+                   {"insert", 0x2D},  {"delete", 0x2E}};
+  for (const auto& key : kMoreKeys) names.AddVirtualKey(key.name, key.virtual_key);
 }
 
 void FreeHotKeyNames() { HotKeyNames.reset(); }
+
+namespace {
+
+// A key without a name, as HotKeyText writes it: "0x" and two hexadecimal digits, 01 to FE.
+bool HexVirtualKey(const std::string& token, uint16_t& virtual_key) {
+  if (token.size() != 4 || token[0] != '0' || token[1] != 'x') return false;
+  unsigned value = 0;
+  for (char c : token.substr(2)) {
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return false;
+    value = value * 16 + static_cast<unsigned>(digit);
+  }
+  if (value == 0 || value == 0xFF) return false;
+  virtual_key = static_cast<uint16_t>(value);
+  return true;
+}
+
+}  // namespace
 
 bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtual_key) {
   std::string lower = token;
@@ -61,7 +87,7 @@ bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtua
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   const TMyHotKey* entry = HotKeyNames ? HotKeyNames->FindKey(lower) : nullptr;
-  if (entry == nullptr) return false;
+  if (entry == nullptr) return HexVirtualKey(lower, virtual_key);
   modifiers = static_cast<uint16_t>(modifiers | (entry->Modifiers & 0xFFFF));
   virtual_key = static_cast<uint16_t>(entry->VirtualKey & 0xFFFF);
   return true;

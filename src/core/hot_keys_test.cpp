@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "core/errors.h"
 
 namespace zuvikan {
@@ -14,7 +16,7 @@ class HotKeyNamesTest : public ::testing::Test {
   void TearDown() override { FreeHotKeyNames(); }
 };
 
-TEST_F(HotKeyNamesTest, TableHoldsTheSixtyFourNamesInOrder) {
+TEST_F(HotKeyNamesTest, TableHoldsTheSixtyFourNamesInOrderThenTheMovingKeys) {
   const struct {
     const char* name;
     uint32_t modifiers, virtual_key;
@@ -83,9 +85,19 @@ TEST_F(HotKeyNamesTest, TableHoldsTheSixtyFourNamesInOrder) {
       {"num7", 0, 103},
       {"num8", 0, 104},
       {"num9", 0, 105},
+      {"page_up", 0, 0x21},
+      {"page_down", 0, 0x22},
+      {"end", 0, 0x23},
+      {"home", 0, 0x24},
+      {"left", 0, 0x25},
+      {"up", 0, 0x26},
+      {"right", 0, 0x27},
+      {"down", 0, 0x28},
+      {"insert", 0, 0x2D},
+      {"delete", 0, 0x2E},
   };
-  ASSERT_EQ(HotKeyNames->Count(), 64u);
-  for (size_t i = 0; i < 64; ++i) {
+  ASSERT_EQ(HotKeyNames->Count(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
     SCOPED_TRACE(expected[i].name);
     EXPECT_EQ(HotKeyNames->NameAt(i), expected[i].name);
     EXPECT_EQ(HotKeyNames->EntryAt(i).Modifiers, expected[i].modifiers);
@@ -150,6 +162,14 @@ TEST_F(HotKeyNamesTest, ParseHotKeyTable) {
       {"num1+ctrl", true, 2, 97, ""},
       {"ctrl+ctrl+a", true, 2, 65, ""},
       {"shift+win+scroll_lock", true, 12, 145, ""},
+      {"ctrl+alt+page_down", true, 3, 0x22, ""},
+      {"alt+0x6B", true, 1, 0x6B, ""},  // a key without a name, as HotKeyText writes it
+      {"0xfe", true, 0, 0xFE, ""},
+      {"0x00", false, 0, 0, "0x00"},  // no key
+      {"0xff", false, 0, 0, "0xff"},
+      {"0x6", false, 0, 0, "0x6"},
+      {"0x6g", false, 0, 0, "0x6g"},
+      {"0x0100", false, 0, 0, "0x0100"},
       {"ctrl + alt", false, 0, 0, "ctrl + alt"},      // inner blanks stay part of the tokens
       {"  ctrl + alt  ", false, 0, 0, "ctrl + alt"},  // the message carries the trimmed text
       {"+a", false, 0, 0, "+a"},
@@ -196,10 +216,11 @@ TEST_F(HotKeyNamesTest, HotKeyTextWritesWhatParseHotKeyReads) {
     uint32_t modifiers, virtual_key;
     const char* text;
   } cases[] = {
-      {3, 0x63, "ctrl+alt+num3"},  {0, 0x13, "break"},
-      {4, 116, "shift+f5"},        {15, 'A', "ctrl+alt+shift+win+a"},
-      {8, 145, "win+scroll_lock"}, {2, '0', "ctrl+0"},
+      {3, 0x63, "ctrl+alt+num3"},    {0, 0x13, "break"},
+      {4, 116, "shift+f5"},          {15, 'A', "ctrl+alt+shift+win+a"},
+      {8, 145, "win+scroll_lock"},   {2, '0', "ctrl+0"},
       {1, 0x6B, "alt+0x6B"},  // a key no name stands for (the keypad's "+")
+      {3, 0x21, "ctrl+alt+page_up"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -207,7 +228,6 @@ TEST_F(HotKeyNamesTest, HotKeyTextWritesWhatParseHotKeyReads) {
     slot.Modifiers = c.modifiers;
     slot.VirtualKey = c.virtual_key;
     EXPECT_EQ(HotKeyText(slot), c.text);
-    if (c.virtual_key == 0x6B) continue;
     TMyHotKey read;
     ParseHotKey(read, HotKeyText(slot));
     EXPECT_EQ(read.Modifiers, c.modifiers);

@@ -31,9 +31,7 @@ std::vector<SlotProblem> CheckHotKeySlots(const FormSettings& settings) {
     const TMyHotKey& key = RowHotKey(settings, slot);
     std::string text;
     if (!HotKeyConfigText(key, text)) {
-      problems.push_back({slot,
-                          u"这个按键写不进配置文件：只能用字母、数字、F1–F12、小键盘数字、"
-                          u"Pause 或 Scroll Lock"});
+      problems.push_back({slot, u"这个按键写不进配置文件，请换一个键"});
       continue;
     }
     if (key.VirtualKey == 0) continue;

@@ -31,7 +31,8 @@ TEST_F(SettingsChecksTest, SlotsAlikeAndUnnamedKeysAreMarked) {
   s.HotKey(2) = {0, 0};
   EXPECT_EQ(ProblemSlots(s), std::vector<int>{});
   s.HotKey(3) = s.HotKey(6);
-  s.HotKey(5).VirtualKey = 0x2D;  // Insert: no name in the file's table
+  s.HotKey(5).VirtualKey = 0xFF;  // no key: the file has no way to write it
+  s.HotKey(4).VirtualKey = 0x2D;  // Insert, and any key the system takes, can be written
   EXPECT_EQ(ProblemSlots(s), (std::vector<int>{3, 5, 6}));
   const auto problems = CheckHotKeySlots(s);
   EXPECT_NE(Utf16ToUtf8(problems[0].reason).find("切换游戏"), std::string::npos);

@@ -166,6 +166,33 @@ TEST_F(SettingsTest, ACombinationPressedIsSavedEvenWhereTheControlShowedItAlread
   EXPECT_EQ(driver::ReadFileBytes(config_), "hotkey1=ctrl+q\r\nhotkey2=ctrl+win+w\r\n");
 }
 
+// Any key the system registers can be saved, the moving keys by name (a roster is stepped
+// with them) and the others in hexadecimal.
+TEST_F(SettingsTest, MovingAndUnnamedKeysAreSavedAsTheFileReadsThem) {
+  driver::WriteFileBytes(config_, "hotkey1=ctrl+alt+num1\r\n");
+  Start();
+  HWND dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  driver::Click(GetDlgItem(dialog, kSettingsHotKey + 6));  // the roster's next key
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_NEXT});
+  EXPECT_TRUE(driver::WaitFor([&] { return Mark(dialog, 7) == L"ctrl+alt+page_down"; }))
+      << driver::Narrow(Mark(dialog, 7));
+  driver::Click(GetDlgItem(dialog, kSettingsHotKey));
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_ADD});  // the keypad's "+"
+  EXPECT_TRUE(driver::WaitFor([&] { return Mark(dialog, 1) == L"ctrl+alt+0x6B"; }))
+      << driver::Narrow(Mark(dialog, 1));
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  const std::string saved = driver::ReadFileBytes(config_);
+  EXPECT_NE(saved.find("hotkey1=ctrl+alt+0x6B\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("roster_next=ctrl+alt+page_down\r\n"), std::string::npos) << saved;
+  // The next start reads them back: no error box, and the keys are the tool's.
+  ASSERT_TRUE(tool_->Close());
+  Start();
+  EXPECT_FALSE(RegisterHotKey(nullptr, 0x76, MOD_CONTROL | MOD_ALT, VK_ADD)) << "not registered";
+  UnregisterHotKey(nullptr, 0x76);
+}
+
 TEST_F(SettingsTest, RefusedCombinationsAreMarkedAtTheirControlsAndNothingIsKept) {
   // Another program holds Ctrl+Alt+W.
   ASSERT_TRUE(RegisterHotKey(nullptr, 0x77, MOD_CONTROL | MOD_ALT, 'W'));
