@@ -137,6 +137,7 @@ class TMainForm {
   void OpenConfiguredRoster();
   // A second roster replaces the first; one that cannot be read changes nothing.
   void OpenRoster(const std::u16string& path);
+  bool MayReplaceInputBoxes();
   void CloseRoster();
   // The hot keys of the open roster; the notice for those the system refused.
   std::u16string RegisterRosterHotKeys();

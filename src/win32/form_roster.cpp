@@ -9,6 +9,7 @@
 #include "core/rescue_display.h"
 #include "core/roster_export.h"
 #include "core/roster_file.h"
+#include "core/roster_open.h"
 #include "core/roster_progress.h"
 #include "core/roster_session.h"
 #include "core/utf.h"
@@ -121,6 +122,8 @@ void TMainForm::OpenRoster(const std::u16string& path) {
     notices += (notices.empty() ? u"" : u"\r\n\r\n") + e.wide();
   }
 
+  if (!MayReplaceInputBoxes()) return;
+
   CloseRoster();
   roster_ = std::make_unique<RosterSession>(path, std::move(parse.rows), progress, read_whole);
   roster_views_.assign(count, std::nullopt);
@@ -145,6 +148,26 @@ void TMainForm::OpenRoster(const std::u16string& path) {
   // Where the last session stopped, or the first row.
   LoadRosterRow(roster_->current() < 0 ? 0 : static_cast<size_t>(roster_->current()));
   if (!notices.empty()) throw AppError::Wide(notices);
+}
+
+// The roster's first row replaces the input boxes: text the player typed there goes only when
+// he says so.
+bool TMainForm::MayReplaceInputBoxes() {
+  const auto boxes = [](auto text_of) {
+    RosterRow row;
+    row.family = text_of(ControlId::edText1);
+    row.given = text_of(ControlId::edText2);
+    row.biography = text_of(ControlId::edText3);
+    return row;
+  };
+  const RosterRow typed = boxes([this](ControlId id) { return ControlText(Control(id)); });
+  const RosterRow initial = boxes([](ControlId id) { return DesignText(LayoutOf(id)); });
+  const RosterRow* loaded = roster_ && roster_->current() >= 0
+                                ? &roster_->row(static_cast<size_t>(roster_->current()))
+                                : nullptr;
+  if (!BoxesHoldOwnText(typed, initial, loaded)) return true;
+  return MessageBoxW(handle_, ToW(kReplaceOwnTextQuestion).c_str(), L"打开名单",
+                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void TMainForm::CloseRoster() {

@@ -191,6 +191,34 @@ TEST_F(RosterTest, ARosterKeyAlikeASlotNamesThatSlot) {
   PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
 }
 
+// The roster's first row replaces the input boxes: what the player typed there goes only when
+// he says so.
+TEST_F(RosterTest, OpeningOverThePlayersOwnTextAsksFirst) {
+  StartTool();
+  tool_->SetText("edText1", L"上杉");
+  const auto answer_drop = [&](int button) {
+    ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+    const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id());
+    ASSERT_EQ(boxes.size(), 1u) << "no question";
+    EXPECT_NE(driver::MessageBoxText(boxes[0]).find(driver::Widen("要打开名单吗")),
+              std::wstring::npos);
+    PostMessageW(boxes[0], WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(boxes[0], button)));
+    ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(boxes[0]); }));
+  };
+  answer_drop(IDNO);
+  driver::Pause(500);
+  EXPECT_EQ(tool_->Text("edText1"), L"上杉");
+  EXPECT_EQ(driver::FindTopWindow(tool_->process().id(), kRosterClass), nullptr);
+  answer_drop(IDYES);
+  ASSERT_NE(RosterWindow(), nullptr);
+  EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText1") == L"曹"; }));
+  // The row it loaded is no text of the player's: the next roster opens without a question.
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  driver::Pause(1000);
+  EXPECT_TRUE(driver::WaitForMessageBoxes(tool_->process().id(), 500).empty());
+}
+
 // A slot taken by another program is refused again when the settings window is cancelled: the
 // open roster still gets its own keys back.
 TEST_F(RosterTest, CancelledSettingsGiveTheRosterItsKeysBackPastATakenSlot) {
