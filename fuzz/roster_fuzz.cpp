@@ -51,13 +51,16 @@ void CheckRoster(const std::string& bytes) {
 }
 
 void CheckProgress(const std::string& text, size_t rows) {
-  const ProgressParse parse = ParseRosterProgress(text, rows);
+  // Rows of two names, some alike, so that rows of one name are told apart too.
+  std::vector<std::u16string> keys;
+  for (size_t row = 0; row < rows; ++row) keys.push_back(row % 3 == 0 ? u"a\tb" : u"c\td");
+  const ProgressParse parse = ParseRosterProgress(text, keys);
   if (parse.progress.typed.size() != rows) std::abort();
   if (parse.progress.current >= static_cast<long>(rows) || parse.progress.current < -1) {
     std::abort();
   }
   // What was read comes back unchanged through the file's own form.
-  const ProgressParse again = ParseRosterProgress(FormatRosterProgress(parse.progress), rows);
+  const ProgressParse again = ParseRosterProgress(FormatRosterProgress(parse.progress, keys), keys);
   if (again.bad_line != 0 || again.progress.current != parse.progress.current ||
       again.progress.typed != parse.progress.typed) {
     std::abort();

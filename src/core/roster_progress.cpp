@@ -1,6 +1,10 @@
 // The roster's progress file ("<roster>.progress"): the current row and the rows typed.
 #include "core/roster_progress.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -45,9 +49,113 @@ bool ParseRanges(const std::string& text, std::vector<bool>& typed) {
 
 }  // namespace
 
-ProgressParse ParseRosterProgress(const std::string& text, size_t row_count) {
+std::u16string ProgressKeyOf(const RosterRow& row) {
+  // One line of the file: control characters (a quoted line break) stand as blanks.
+  const auto blanked = [](std::u16string part) {
+    for (char16_t& unit : part) {
+      if (unit < u' ') unit = u' ';
+    }
+    return part;
+  };
+  return blanked(row.family) + u"\t" + blanked(row.given);
+}
+
+std::vector<std::u16string> ProgressKeysOf(const std::vector<RosterRow>& rows) {
+  std::vector<std::u16string> keys;
+  keys.reserve(rows.size());
+  for (const RosterRow& row : rows) keys.push_back(ProgressKeyOf(row));
+  return keys;
+}
+
+namespace {
+
+constexpr char kCurrentKey[] = "current_row";
+constexpr char kTypedKey[] = "typed_row";
+
+// A row as the file names it: the n-th row (from 1) with its key, which tells apart rows of the
+// same names.
+struct NamedRow {
+  unsigned long occurrence = 0;
+  std::u16string key;
+};
+
+// The rows of each key, in order.
+class RowsByKey {
+ public:
+  explicit RowsByKey(const std::vector<std::u16string>& row_keys) {
+    for (size_t row = 0; row < row_keys.size(); ++row) rows_of_[row_keys[row]].push_back(row);
+  }
+  // The row `named` stands for; -1 when the roster holds none.
+  long Find(const NamedRow& named) const {
+    const auto found = rows_of_.find(named.key);
+    if (found == rows_of_.end() || named.occurrence > found->second.size()) return -1;
+    return static_cast<long>(found->second[named.occurrence - 1]);
+  }
+  // How many rows before `row` have its key, plus one.
+  unsigned long OccurrenceOf(size_t row, const std::u16string& key) const {
+    const std::vector<size_t>& rows = rows_of_.at(key);
+    return static_cast<unsigned long>(std::find(rows.begin(), rows.end(), row) - rows.begin()) + 1;
+  }
+
+ private:
+  std::map<std::u16string, std::vector<size_t>> rows_of_;
+};
+
+// The file's lines as read, before any is matched to the roster's rows.
+struct ProgressLines {
+  long current = -1;        // by row number
+  std::vector<bool> typed;  // by row number
+  std::optional<NamedRow> current_row;
+  std::vector<NamedRow> typed_rows;
+  bool names_rows = false;  // the file knows rows by their keys
+};
+
+// One line of the file into `lines`; false when it is none of the file's own.
+bool ReadLine(const std::string& line, size_t row_count, ProgressLines& lines) {
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos) return false;
+  const std::string key = line.substr(0, equals);
+  const std::string value = line.substr(equals + 1);
+  if (key == "current") {
+    unsigned long row = 0;
+    if (!ParseNumber(value, row)) return false;
+    lines.current = row <= row_count ? static_cast<long>(row) - 1 : -1;
+    return true;
+  }
+  if (key == "typed") {
+    std::vector<bool> typed = lines.typed;
+    if (!ParseRanges(value, typed)) return false;
+    lines.typed = typed;
+    return true;
+  }
+  if (key != kCurrentKey && key != kTypedKey) return false;
+  // "2<TAB>曹<TAB>操": the second row named 曹 操.
+  const size_t tab = value.find('\t');
+  NamedRow named;
+  if (tab == std::string::npos || !ParseNumber(value.substr(0, tab), named.occurrence)) {
+    return false;
+  }
+  const std::string names = value.substr(tab + 1);
+  if (FirstBadUtf8(names) != std::string::npos || names.find('\t') == std::string::npos) {
+    return false;
+  }
+  named.key = Utf8ToUtf16(names);
+  lines.names_rows = true;
+  if (key == kCurrentKey) {
+    lines.current_row = named;
+  } else {
+    lines.typed_rows.push_back(named);
+  }
+  return true;
+}
+
+}  // namespace
+
+ProgressParse ParseRosterProgress(const std::string& text,
+                                  const std::vector<std::u16string>& row_keys) {
   ProgressParse parse;
-  parse.progress.typed.assign(row_count, false);
+  ProgressLines lines;
+  lines.typed.assign(row_keys.size(), false);
   size_t start = 0;
   int line_number = 0;
   while (start < text.size()) {
@@ -58,30 +166,36 @@ ProgressParse ParseRosterProgress(const std::string& text, size_t row_count) {
     ++line_number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    const size_t equals = line.find('=');
-    const std::string key = line.substr(0, equals);
-    const std::string value = equals == std::string::npos ? std::string() : line.substr(equals + 1);
-    bool good = equals != std::string::npos;
-    if (good && key == "current") {
-      unsigned long row = 0;
-      good = ParseNumber(value, row);
-      if (good) parse.progress.current = row <= row_count ? static_cast<long>(row) - 1 : -1;
-    } else if (good && key == "typed") {
-      std::vector<bool> typed = parse.progress.typed;
-      good = ParseRanges(value, typed);
-      if (good) parse.progress.typed = typed;
-    } else {
-      good = false;
-    }
-    if (!good) {
+    if (!ReadLine(line, row_keys.size(), lines)) {
       parse.bad_line = line_number;
-      return parse;
+      break;
     }
+  }
+  if (!lines.names_rows) {
+    parse.progress.current = lines.current;
+    parse.progress.typed = lines.typed;
+    return parse;
+  }
+  // The rows' keys decide: the numbers are there for older versions.
+  const RowsByKey rows(row_keys);
+  parse.progress.typed.assign(row_keys.size(), false);
+  for (const NamedRow& named : lines.typed_rows) {
+    const long row = rows.Find(named);
+    if (row < 0) {
+      ++parse.typed_not_found;
+    } else {
+      parse.progress.typed[static_cast<size_t>(row)] = true;
+    }
+  }
+  if (lines.current_row) {
+    parse.progress.current = rows.Find(*lines.current_row);
+    parse.current_not_found = parse.progress.current < 0;
   }
   return parse;
 }
 
-std::string FormatRosterProgress(const RosterProgress& progress) {
+std::string FormatRosterProgress(const RosterProgress& progress,
+                                 const std::vector<std::u16string>& row_keys) {
   std::string text = std::string(kBanner) + "\r\n";
   if (progress.current >= 0) text += "current=" + std::to_string(progress.current + 1) + "\r\n";
   std::string ranges;
@@ -99,6 +213,17 @@ std::string FormatRosterProgress(const RosterProgress& progress) {
     row = end + 1;
   }
   text += "typed=" + ranges + "\r\n";
+  const RowsByKey rows(row_keys);
+  const auto key_line = [&](const char* key, size_t row) {
+    text += std::string(key) + "=" + std::to_string(rows.OccurrenceOf(row, row_keys[row])) + "\t" +
+            Utf16ToUtf8(row_keys[row]) + "\r\n";
+  };
+  if (progress.current >= 0 && static_cast<size_t>(progress.current) < row_keys.size()) {
+    key_line(kCurrentKey, static_cast<size_t>(progress.current));
+  }
+  for (size_t row = 0; row < count && row < row_keys.size(); ++row) {
+    if (progress.typed[row]) key_line(kTypedKey, row);
+  }
   return text;
 }
 
@@ -110,6 +235,18 @@ std::u16string ProgressDamageMessage(const std::u16string& file, int line, bool 
   return U16("进度文件“") + file + U16("”第 ") + Utf8ToUtf16(std::to_string(line)) +
          U16(" 行已损坏，此行及以后的进度没有读入") +
          U16(rewritten ? "；下次记录进度时会重写这个文件。" : "。");
+}
+
+std::u16string ProgressNotFoundMessage(const std::u16string& file, const ProgressParse& parse) {
+  if (parse.typed_not_found == 0 && !parse.current_not_found) return {};
+  std::u16string message = U16("进度文件“") + file + U16("”记下的");
+  if (parse.typed_not_found > 0) {
+    message += u" " + Utf8ToUtf16(std::to_string(parse.typed_not_found)) + U16(" 个已输入的武将");
+  }
+  if (parse.current_not_found) {
+    message += U16(parse.typed_not_found > 0 ? "和上次停在的武将" : "上次停在的武将");
+  }
+  return message + U16("在名单里找不到了（名单改过），这些进度没有读入。");
 }
 
 std::u16string ProgressWriteMessage(const std::u16string& file, const std::u16string& reason) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/roster_file.h"
+
 namespace zuvikan {
 
 struct RosterProgress {
@@ -15,18 +17,34 @@ struct RosterProgress {
 struct ProgressParse {
   RosterProgress progress;  // what the lines before a damaged one said
   int bad_line = 0;         // the first damaged line, from 1; 0 when all were read
+  // Rows the file names that the roster no longer holds (the sheet was edited since).
+  size_t typed_not_found = 0;
+  bool current_not_found = false;
 };
 
-// Reads the file for a roster of `row_count` rows. Rows beyond the roster (it was shortened)
-// are ignored; a line that is not one of the file's own ends the reading.
-ProgressParse ParseRosterProgress(const std::string& text, size_t row_count);
-// The file's text: ASCII, CR LF lines.
-std::string FormatRosterProgress(const RosterProgress& progress);
+// What the file knows a row by: its two name parts ("曹\t操"), so that a row keeps its marks
+// where an edit of the sheet moves it. Rows of the same names are told apart by their order.
+std::u16string ProgressKeyOf(const RosterRow& row);
+std::vector<std::u16string> ProgressKeysOf(const std::vector<RosterRow>& rows);
+
+// Reads the file for a roster whose rows have `row_keys`. The rows the file names by their
+// keys are found again wherever they now stand; a file without names (an older one) is read
+// by row number, rows beyond the roster ignored. A line that is not one of the file's own ends
+// the reading.
+ProgressParse ParseRosterProgress(const std::string& text,
+                                  const std::vector<std::u16string>& row_keys);
+// The file's text, CR LF lines: the row numbers (all an older version reads), then the rows'
+// keys in UTF-8.
+std::string FormatRosterProgress(const RosterProgress& progress,
+                                 const std::vector<std::u16string>& row_keys);
 // The progress file's path: the roster's path with ".progress" added.
 std::u16string ProgressPathOf(const std::u16string& roster_path);
 // The player's message for a damaged file; `rewritten`: whether this session writes the file
 // (a roster read only in part leaves it as it is).
 std::u16string ProgressDamageMessage(const std::u16string& file, int line, bool rewritten);
+// The player's message for rows the file names that the roster no longer holds; empty when
+// every row was found.
+std::u16string ProgressNotFoundMessage(const std::u16string& file, const ProgressParse& parse);
 // The player's message when the file cannot be written; `reason` is the system's text.
 std::u16string ProgressWriteMessage(const std::u16string& file, const std::u16string& reason);
 

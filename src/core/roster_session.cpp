@@ -11,6 +11,7 @@ RosterSession::RosterSession(std::u16string path, std::vector<RosterRow> rows,
                              const RosterProgress& progress, bool read_whole)
     : path_(std::move(path)),
       rows_(std::move(rows)),
+      progress_keys_(ProgressKeysOf(rows_)),
       typed_(progress.typed),
       read_whole_(read_whole) {
   typed_.resize(rows_.size(), false);
@@ -56,6 +57,10 @@ std::u16string RosterSession::MainCaption(const std::u16string& own_caption, boo
     caption += u" " + loaded.family + loaded.given;
   }
   return caption;
+}
+
+std::string RosterSession::ProgressFileText() const {
+  return FormatRosterProgress(Progress(), progress_keys_);
 }
 
 }  // namespace zuvikan

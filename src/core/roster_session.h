@@ -31,6 +31,8 @@ class RosterSession {
   // A typing hot key was used while the row was loaded; true when that is news.
   bool MarkCurrentTyped();
   RosterProgress Progress() const;
+  // The progress file's text, which knows the rows by their names.
+  std::string ProgressFileText() const;
   // Whether the progress file is to be written. Not for a roster read only in part: the file
   // also holds the current row and the typed rows after the problem, which this session lacks,
   // so it is kept as it was.
@@ -47,6 +49,7 @@ class RosterSession {
  private:
   std::u16string path_;
   std::vector<RosterRow> rows_;
+  std::vector<std::u16string> progress_keys_;  // rows_'s, made once
   std::vector<bool> typed_;
   long current_ = -1;
   bool read_whole_ = true;

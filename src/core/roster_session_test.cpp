@@ -62,7 +62,9 @@ TEST(RosterSession, ProgressComesBackAndTypingMarksOnce) {
 // A roster read only in part must not write its progress: the file's current row and marks
 // lie among the rows that were not read, and a session's first save would drop them.
 TEST(RosterSession, ARosterReadInPartLeavesItsProgressFileAsItWas) {
-  const std::string saved = FormatRosterProgress(RosterProgress{3, {true, false, true, true}});
+  const std::vector<std::u16string> keys = {u"a\tb", u"c\td", u"e\tf", u"g\th"};
+  const std::string saved =
+      FormatRosterProgress(RosterProgress{3, {true, false, true, true}}, keys);
   const struct {
     const char* name;
     std::string roster;
@@ -77,12 +79,13 @@ TEST(RosterSession, ARosterReadInPartLeavesItsProgressFileAsItWas) {
     SCOPED_TRACE(c.name);
     RosterParse parse = ParseRoster(c.roster, nullptr);
     ASSERT_EQ(parse.rows.size(), c.rows);
-    const ProgressParse read = ParseRosterProgress(saved, parse.rows.size());
+    const std::vector<std::u16string> row_keys = ProgressKeysOf(parse.rows);
+    const ProgressParse read = ParseRosterProgress(saved, row_keys);
     RosterSession session(u"r.csv", std::move(parse.rows), read.progress,
                           parse.problem == RosterProblem::kNone);
     EXPECT_EQ(session.WritesProgress(), c.writes);
     // A whole roster's progress writes back as it was read; a part's lacks the file's rows.
-    EXPECT_EQ(FormatRosterProgress(session.Progress()) == saved, c.writes);
+    EXPECT_EQ(FormatRosterProgress(session.Progress(), row_keys) == saved, c.writes);
   }
 }
 

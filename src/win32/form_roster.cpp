@@ -111,12 +111,14 @@ void TMainForm::OpenRoster(const std::u16string& path) {
   try {
     std::string bytes;
     if (ReadOptionalBytes(progress_path, bytes)) {
-      const ProgressParse read = ParseRosterProgress(bytes, count);
+      const ProgressParse read = ParseRosterProgress(bytes, ProgressKeysOf(parse.rows));
       progress = read.progress;
       if (read.bad_line != 0) {
         notices += (notices.empty() ? u"" : u"\r\n\r\n") +
                    ProgressDamageMessage(progress_path, read.bad_line, read_whole);
       }
+      const std::u16string not_found = ProgressNotFoundMessage(progress_path, read);
+      if (!not_found.empty()) notices += (notices.empty() ? u"" : u"\r\n\r\n") + not_found;
     }
   } catch (const AppError& e) {
     notices += (notices.empty() ? u"" : u"\r\n\r\n") + e.wide();
@@ -261,7 +263,7 @@ void TMainForm::SaveRosterProgress() {
               U16("”已被删除或移走：读入的名单仍可使用，但进度不再保存。");
   } else {
     const std::u16string progress_path = ProgressPathOf(roster_->path());
-    const DWORD code = WriteWholeFile(progress_path, FormatRosterProgress(roster_->Progress()));
+    const DWORD code = WriteWholeFile(progress_path, roster_->ProgressFileText());
     if (code != 0) problem = ProgressWriteMessage(progress_path, SysErrorMessage(code));
   }
   if (problem.empty()) return;

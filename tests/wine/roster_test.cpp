@@ -270,6 +270,31 @@ TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
   EXPECT_NE(csv.find("\r\n1,曹,操,曹,操,"), std::string::npos) << csv;
 }
 
+// The progress knows the rows by their names: a general put in at the top of the sheet between
+// two sessions moves neither the loaded row nor the typed marks.
+TEST_F(RosterTest, ProgressFollowsItsRowsWhereAnEditOfTheSheetMovedThem) {
+  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "roster=generals.csv\r\n");
+  StartTool();
+  ASSERT_NE(RosterWindow(), nullptr);
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
+  EXPECT_EQ(TypeSlot(1, 4), "\x90\x44\x93\x63");  // 織田
+  ASSERT_TRUE(tool_->Close());
+
+  std::string edited = kRoster;
+  edited.insert(edited.find("\r\n") + 2, "刘,备,字玄德,,\r\n");
+  driver::WriteFileBytes(roster_, edited);
+  StartTool();
+  HWND list_window = RosterWindow();
+  ASSERT_NE(list_window, nullptr);
+  EXPECT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 3/4"; }))
+      << driver::Narrow(driver::WindowText(list_window));
+  EXPECT_EQ(tool_->Text("edText1"), L"织田");
+  // Written back for the sheet as it now stands.
+  const std::string progress = driver::ReadFileBytes(ProgressFile());
+  EXPECT_NE(progress.find("current=3\r\ntyped=3\r\n"), std::string::npos) << progress;
+  EXPECT_NE(progress.find("typed_row=1\t织田\t信长\r\n"), std::string::npos) << progress;
+}
+
 // With name_forms, a row the list converts reads as the convert command reads it once loaded:
 // from the proper-names dictionary (吉川 of the Mōri is きっかわ).
 TEST_F(RosterTest, RowsTheListConvertsReadAsTheLoadedRow) {
