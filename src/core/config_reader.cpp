@@ -77,6 +77,11 @@ const std::pair<const char*, ReadingSource> kSources[] = {{"ime", ReadingSource:
                                                           {"builtin", ReadingSource::kBuiltin},
                                                           {"auto", ReadingSource::kAuto}};
 
+const std::pair<const char*, TypingMessages> kTypingMessages[] = {
+    {"auto", TypingMessages::kAuto},
+    {"bytes", TypingMessages::kBytes},
+    {"unicode", TypingMessages::kUnicode}};
+
 void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std::string& value) {
   // Empty pieces add nothing.
   std::vector<std::string> pieces;
@@ -91,6 +96,28 @@ void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std:
 }
 
 std::vector<std::u16string> One(std::u16string text) { return {std::move(text)}; }
+
+// A key with a few named values: the value a name stands for, and the name of a value (each
+// value of the enumeration has one).
+template <typename Value, size_t N>
+void ApplyChoice(const std::pair<const char*, Value> (&choices)[N], const AnsiWidener& widen,
+                 const std::string& name, const char* error_format, Value& value) {
+  for (const auto& choice : choices) {
+    if (name == choice.first) {
+      value = choice.second;
+      return;
+    }
+  }
+  RaiseValueError(widen, error_format, name);
+}
+template <typename Value, size_t N>
+std::vector<std::u16string> ChoiceValue(const std::pair<const char*, Value> (&choices)[N],
+                                        Value value) {
+  for (const auto& choice : choices) {
+    if (value == choice.second) return One(Utf8ToUtf16(choice.first));
+  }
+  return One(Utf8ToUtf16(choices[0].first));
+}
 std::u16string BoolText(bool value) { return value ? u"true" : u"false"; }
 // A slot that is off is written empty, whatever its modifiers.
 std::u16string HotKeyValue(const TMyHotKey& key) {
@@ -129,21 +156,10 @@ const KeyRule kKeyRules[] = {
      KeyShape::kSingle, [](const FormSettings& s) { return One(s.FTargetWindowText); }},
     {"reading_source",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       for (const auto& source : kSources) {
-         if (v == source.first) {
-           s.FReadingSource = source.second;
-           return;
-         }
-       }
-       RaiseValueError(widen, "'%s' is not a valid reading source", v);
+       ApplyChoice(kSources, widen, v, "'%s' is not a valid reading source", s.FReadingSource);
      },
      KeyShape::kSingle,
-     [](const FormSettings& s) {
-       for (const auto& source : kSources) {
-         if (s.FReadingSource == source.second) return One(Utf8ToUtf16(source.first));
-       }
-       return One(u"auto");
-     }},
+     [](const FormSettings& s) { return ChoiceValue(kSources, s.FReadingSource); }},
     {"variant_rescue",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FVariantRescue = ConfigBoolValue(widen, v);
@@ -190,6 +206,13 @@ const KeyRule kKeyRules[] = {
        s.FRoster = widen(TrimControl(v));
      },
      KeyShape::kSingle, [](const FormSettings& s) { return One(s.FRoster); }},
+    {"typing_messages",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       ApplyChoice(kTypingMessages, widen, v, "'%s' is not a valid typing_messages value",
+                   s.FTypingMessages);
+     },
+     KeyShape::kSingle,
+     [](const FormSettings& s) { return ChoiceValue(kTypingMessages, s.FTypingMessages); }},
     {"roster_next",
      [](FormSettings& s, const AnsiWidener&, const std::string& v) {
        ParseHotKey(s.FRosterNext, v);

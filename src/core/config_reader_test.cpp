@@ -118,6 +118,12 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
          s.FRosterNext.VirtualKey = 117;
          s.FRosterPrev.Modifiers = s.FRosterPrev.VirtualKey = 0;
        }},
+      {"typing messages", "typing_messages=bytes",
+       [](FormSettings& s) { s.FTypingMessages = TypingMessages::kBytes; }},
+      {"typing messages back to auto", "typing_messages=unicode\ntyping_messages=auto",
+       [](FormSettings&) {}},
+      {"typing messages unicode", "typing_messages=unicode",
+       [](FormSettings& s) { s.FTypingMessages = TypingMessages::kUnicode; }},
       {"conversion options back off",
        "variant_rescue=1\nvariant_rescue=false\n"
        "japanese_forms=0\nname_forms=1\nname_forms=FALSE\ncharset=jis0208\ncharset=cp932",
@@ -219,6 +225,11 @@ TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
        [](FormSettings&) {}},
       {"charset with a blank", "charset=cp932 \ncharset= cp932", "' cp932' is not a valid charset",
        [](FormSettings&) {}},
+      {"typing messages in capitals", "typing_messages=Bytes",
+       "'Bytes' is not a valid typing_messages value", [](FormSettings&) {}},
+      {"typing messages keeps its earlier value", "typing_messages=bytes\ntyping_messages=ansi",
+       "'ansi' is not a valid typing_messages value",
+       [](FormSettings& s) { s.FTypingMessages = TypingMessages::kBytes; }},
       {"a bad roster key keeps its default", "roster_prev=num66",
        "The hot key is not recognized: num66", [](FormSettings&) {}},
       {"rescue is Boolean text", "variant_rescue=on", "'on' is not a valid boolean value",

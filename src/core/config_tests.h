@@ -68,6 +68,7 @@ inline void ExpectSettings(const FormSettings& actual, const FormSettings& expec
   EXPECT_EQ(actual.FRosterNext.VirtualKey, expected.FRosterNext.VirtualKey);
   EXPECT_EQ(actual.FRosterPrev.Modifiers, expected.FRosterPrev.Modifiers);
   EXPECT_EQ(actual.FRosterPrev.VirtualKey, expected.FRosterPrev.VirtualKey);
+  EXPECT_EQ(actual.FTypingMessages, expected.FTypingMessages);
   ASSERT_EQ(actual.FOwnReadings.size(), expected.FOwnReadings.size());
   for (size_t i = 0; i < actual.FOwnReadings.size(); ++i) {
     EXPECT_EQ(Utf16ToUtf8(actual.FOwnReadings[i].Kanji),

@@ -323,6 +323,7 @@ FormSettings EveryKeyChanged() {
   s.FRoster = u"名单\\武将.csv";
   s.FRosterNext = {MOD_CONTROL_FLAG | MOD_ALT_FLAG, 'N'};
   s.FRosterPrev = {MOD_SHIFT_FLAG, 0x70};  // shift+f1
+  s.FTypingMessages = TypingMessages::kBytes;
   return s;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/hot_keys.h"
 #include "core/own_readings.h"
+#include "core/typing_form.h"
 #include "core/variant_rescue.h"
 
 namespace zuvikan {
@@ -47,6 +48,8 @@ struct FormSettings {
   // Registered only while a roster is open: load the next or the previous row.
   TMyHotKey FRosterNext;
   TMyHotKey FRosterPrev;
+  // The form of the hot keys' WM_CHAR messages ("typing_messages").
+  TypingMessages FTypingMessages = TypingMessages::kAuto;
 };
 
 }  // namespace zuvikan

@@ -84,6 +84,7 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecomme
   EXPECT_EQ(loaded.FJapaneseForms, defaults.FJapaneseForms);
   EXPECT_EQ(loaded.FCharset, defaults.FCharset);
   EXPECT_TRUE(loaded.FRoster.empty());
+  EXPECT_EQ(loaded.FTypingMessages, defaults.FTypingMessages);
   for (auto key : {&FormSettings::FRosterNext, &FormSettings::FRosterPrev}) {
     EXPECT_EQ((loaded.*key).Modifiers, (defaults.*key).Modifiers);
     EXPECT_EQ((loaded.*key).VirtualKey, (defaults.*key).VirtualKey);
@@ -124,7 +125,8 @@ TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
                                       "reading",
                                       "roster",
                                       "roster_next",
-                                      "roster_prev"};
+                                      "roster_prev",
+                                      "typing_messages"};
   std::set<std::string> seen;
   int examples = 0;
   for (const std::string& raw : SplitConfigLines(SampleBytes())) {

@@ -12,14 +12,18 @@ enum class TypingCut {
   kWindowGone,  // the field was gone
 };
 
-// How far one text got: what the game took of it, in Shift-JIS bytes and in characters.
+// How far one text got: what the game took of it, in Shift-JIS bytes and in whole characters.
 struct TypingProgress {
   size_t typed_bytes = 0, total_bytes = 0;
   size_t typed_characters = 0, total_characters = 0;
+  // Sent byte by byte, the text stopped between a lead byte and its trail byte: the next
+  // character arrived in half.
+  bool half_character = false;
 };
 
 // Names the box and the counts ("只输入了 10234 字节中的 2158 字节"); `wait_seconds` is the
-// bound the game missed. The rest of the text is never typed later, and the notice says so.
+// bound the game missed. The rest of the text is never typed later, and the notice says so;
+// a character that arrived in half is named too, since the game may show a stray sign for it.
 std::u16string TypingCutNotice(int slot, TypingCut cut, const TypingProgress& progress,
                                unsigned wait_seconds);
 

@@ -26,6 +26,13 @@ TEST(TypingCutNoticeTest, NamesTheBoxTheCountsAndTheCause) {
        {2, 8, 1, 4},
        "“汉字1”没有输入完：游戏的输入框在输入中途关闭了，只输入了 8 字节中的 2 字节（4 "
        "个字中的 1 个）。其余的文字不会再输入，请在游戏里检查这个框，必要时重新输入。"},
+      // Sent byte by byte, the wait ran out between 長's lead byte and its trail byte.
+      {1,
+       TypingCut::kTimeout,
+       {7, 8, 3, 4, true},
+       "“汉字1”没有输入完：游戏超过 5 秒没有响应，只输入了 8 字节中的 7 字节（4 "
+       "个字中的 3 个，第 4 个字只输入了一半）。其余的文字不会再输入，请在游戏里检查这个框，"
+       "必要时重新输入。"},
       // Nothing at all arrived: the counts still say so.
       {4,
        TypingCut::kTimeout,

@@ -31,6 +31,26 @@ const SlotRow* RowOfSlot(int slot) {
                                                                      : nullptr;
 }
 
+// Shift-JIS's double-byte characters begin with these bytes; the half-width katakana between
+// them are single bytes.
+bool IsShiftJisLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The whole characters among the first `end` bytes, and whether a lead byte then waits for
+// its trail byte.
+size_t WholeCharacters(const std::string& bytes, size_t end, bool& half) {
+  size_t characters = 0, at = 0;
+  while (at < end) {
+    const size_t size = IsShiftJisLeadByte(static_cast<unsigned char>(bytes[at])) ? 2 : 1;
+    if (at + size > end) break;
+    at += size;
+    ++characters;
+  }
+  half = at < end;
+  return characters;
+}
+
 // A plan that types nothing.
 HotKeyPlan Untyped(HotKeyAction action, const char* trace = nullptr) {
   HotKeyPlan plan;
@@ -54,7 +74,18 @@ std::u16string SlotBoxLabel(int slot) {
   return label;
 }
 
-HotKeyPlan PlanHotKey(int slot, TypingFacts& facts, TextServices& services) {
+size_t HotKeyPlan::MessageCount() const {
+  return form == TypingForm::kShiftJisBytes ? bytes.size() : units.size();
+}
+
+unsigned HotKeyPlan::Message(size_t index) const {
+  // A byte from 0x80 up is its unsigned value, never a negative number.
+  return form == TypingForm::kShiftJisBytes ? static_cast<unsigned char>(bytes[index])
+                                            : units[index];
+}
+
+HotKeyPlan PlanHotKey(int slot, TypingMessages messages, TypingFacts& facts,
+                      TextServices& services) {
   if (slot == kSwitchSlot) return Untyped(HotKeyAction::kSwitch);
   if (!facts.HasForegroundWindow()) return {};
   if (facts.ForegroundIsOurs())
@@ -69,19 +100,32 @@ HotKeyPlan PlanHotKey(int slot, TypingFacts& facts, TextServices& services) {
   const std::optional<ControlId> box = SlotBox(slot);
   const std::u16string text = box ? facts.BoxText(*box) : std::u16string();
   if (text.empty()) return {};
-  // The game must receive the Shift-JIS bytes themselves. The 8-bit form of WM_CHAR does not
-  // carry them there: the system widens it with the sender's ANSI code page (936 on a Chinese
-  // system), so the game (932) gets other bytes. Each character goes as its UTF-16 unit
-  // instead, which the game's 8-bit window turns back into exactly its Shift-JIS bytes.
-  const std::string bytes = services.WideToSJIS(text);
-  return {HotKeyAction::kType, nullptr, services.SJISToWide(bytes), bytes.size()};
+  HotKeyPlan plan;
+  plan.action = HotKeyAction::kType;
+  // The rule's facts are asked only where the key leaves the choice to it.
+  const bool automatic = messages == TypingMessages::kAuto;
+  const bool unicode_target = automatic && facts.FocusIsUnicode();
+  const bool under_wine = automatic && facts.RunsUnderWine();
+  plan.form = ChooseTypingForm(messages, under_wine, unicode_target);
+  plan.bytes = services.WideToSJIS(text);
+  if (plan.form == TypingForm::kUtf16Units) plan.units = services.SJISToWide(plan.bytes);
+  return plan;
 }
 
-TypingProgress ProgressAfter(const HotKeyPlan& plan, size_t units_taken, TextServices& services) {
+TypingProgress ProgressAfter(const HotKeyPlan& plan, size_t messages_taken,
+                             TextServices& services) {
   TypingProgress progress;
-  progress.total_bytes = plan.byte_count;
+  progress.total_bytes = plan.bytes.size();
+  if (plan.form == TypingForm::kShiftJisBytes) {
+    bool half = false;
+    progress.typed_bytes = std::min(messages_taken, plan.bytes.size());
+    progress.total_characters = WholeCharacters(plan.bytes, plan.bytes.size(), half);
+    progress.typed_characters = WholeCharacters(plan.bytes, progress.typed_bytes, half);
+    progress.half_character = half;
+    return progress;
+  }
   progress.total_characters = plan.units.size();
-  progress.typed_characters = std::min(units_taken, plan.units.size());
+  progress.typed_characters = std::min(messages_taken, plan.units.size());
   // The system's conversion raises on an empty text.
   if (progress.typed_characters > 0) {
     progress.typed_bytes =

@@ -1,5 +1,6 @@
-// What a hot key does: the decision chain from the facts the system gives to the UTF-16 units
-// to send into the game, or the reason nothing is sent, with its trace line.
+// What a hot key does: the decision chain from the facts the system gives to the messages to
+// send into the game, in the form its window reads, or the reason nothing is sent, with its
+// trace line.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include "core/main_form_layout.h"
 #include "core/text_services.h"
 #include "core/typing_cut_notice.h"
+#include "core/typing_form.h"
 
 namespace zuvikan {
 
@@ -37,11 +39,15 @@ class TypingFacts {
   virtual bool HasThreadInfo() = 0;
   virtual bool HasFocusWindow() = 0;
   virtual std::u16string BoxText(ControlId box) = 0;
+  // Asked for the typing_messages rule only: the focus window reads UTF-16 (IsWindowUnicode),
+  // and the tool runs under Wine.
+  virtual bool FocusIsUnicode() = 0;
+  virtual bool RunsUnderWine() = 0;
 };
 
 enum class HotKeyAction {
   kSwitch,          // the switch slot: between the tool and the game
-  kType,            // send `units` to the focus window, one WM_CHAR each, then trace kTypedTrace
+  kType,            // send the plan's messages to the focus window, then trace kTypedTrace
   kNotifyElevated,  // tell the user the target runs elevated
   kNothing,         // send nothing
 };
@@ -50,17 +56,24 @@ struct HotKeyPlan {
   HotKeyAction action = HotKeyAction::kNothing;
   // Written once the plan is made (kHotKeyEnterTrace came before); null for none.
   const char* trace = nullptr;
-  // The box's text through Shift-JIS and back: each unit is one Shift-JIS character, which
-  // the game's 8-bit window receives as exactly its one or two bytes, lead byte first.
+  TypingForm form = TypingForm::kUtf16Units;
+  // The box's text in Shift-JIS.
+  std::string bytes;
+  // For kUtf16Units, the bytes back in UTF-16: each unit is one Shift-JIS character, which
+  // an 8-bit window receives as exactly its one or two bytes, lead byte first.
   std::u16string units;
-  size_t byte_count = 0;  // the Shift-JIS bytes of all the units
+
+  // The WM_CHAR messages to send, in order: each one's wParam, a byte 0..255 or a unit.
+  size_t MessageCount() const;
+  unsigned Message(size_t index) const;
 };
 
 // Raises the services' errors of the conversion to Shift-JIS.
-HotKeyPlan PlanHotKey(int slot, TypingFacts& facts, TextServices& services);
+HotKeyPlan PlanHotKey(int slot, TypingMessages messages, TypingFacts& facts,
+                      TextServices& services);
 
-// How far a typed plan got when the game took its first `units_taken` units: asked only when
-// a text is cut off, so the whole text is never cut into characters up front.
-TypingProgress ProgressAfter(const HotKeyPlan& plan, size_t units_taken, TextServices& services);
+// How far a typed plan got when the game took its first `messages_taken` messages: asked only
+// when a text is cut off, so the whole text is never cut into characters up front.
+TypingProgress ProgressAfter(const HotKeyPlan& plan, size_t messages_taken, TextServices& services);
 
 }  // namespace zuvikan

@@ -43,11 +43,18 @@ bool FindProcessByExe(const std::string& exe_name, DWORD& process_id) {
   return false;
 }
 
-bool SendWithinWait(HWND window, UINT message, WPARAM wparam, UINT wait_ms) {
+bool SendWithinWait(HWND window, UINT message, WPARAM wparam, UINT wait_ms, bool ansi) {
   DWORD_PTR answer = 0;
   SetLastError(0);
-  return SendMessageTimeoutW(window, message, wparam, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, wait_ms,
-                             &answer) != 0;
+  const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
+  return (ansi ? SendMessageTimeoutA(window, message, wparam, 0, flags, wait_ms, &answer)
+               : SendMessageTimeoutW(window, message, wparam, 0, flags, wait_ms, &answer)) != 0;
+}
+
+bool RunsUnderWine() {
+  static const bool wine =
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  return wine;
 }
 
 bool WindowAnswers(HWND window) { return SendWithinWait(window, WM_NULL, 0, kAnswerWaitMs); }

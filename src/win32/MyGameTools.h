@@ -15,8 +15,11 @@ constexpr UINT kAnswerWaitMs = 5000;
 
 // Sends `message` to another thread's `window` and waits for it to be handled, at most
 // `wait_ms`, and not at all when the system already takes that thread for hung. False when it
-// was not handled (in time, or the window is gone).
-bool SendWithinWait(HWND window, UINT message, WPARAM wparam, UINT wait_ms);
+// was not handled (in time, or the window is gone). With `ansi`, a character message's wParam
+// is a byte of the sender's code page (SendMessageTimeoutA), else a UTF-16 unit.
+bool SendWithinWait(HWND window, UINT message, WPARAM wparam, UINT wait_ms, bool ansi = false);
+// Whether this process runs under Wine: its ntdll exports wine_get_version. Asked once.
+bool RunsUnderWine();
 // Whether `window`'s thread reads its messages: it handles WM_NULL within kAnswerWaitMs.
 bool WindowAnswers(HWND window);
 

@@ -120,8 +120,9 @@ class TMainForm {
   void UnregisterHotKeys();
   void WMHotKey(WPARAM slot);
   enum class SendResult { kTaken, kTimeout, kWindowGone };
-  // Whether the target took the character in time (the failures are traced).
-  SendResult SendCharacter(HWND target, char16_t unit);
+  // Whether the target took the message in time (the failures are traced): a Shift-JIS byte
+  // as an 8-bit WM_CHAR with `ansi`, else a UTF-16 unit.
+  SendResult SendCharacter(HWND target, unsigned value, bool ansi);
   // Tells the user while the game is in front, without taking its focus.
   void NotifyInBackground(const std::wstring& notice);
   void ShowPendingNotice();

@@ -1,5 +1,5 @@
 // Hot key registration, and typing a result box into the focused window of the application in
-// front, one WM_CHAR per Shift-JIS byte.
+// front: one WM_CHAR per Shift-JIS byte, or per character as its UTF-16 unit, as the plan says.
 #include <windows.h>
 
 #include <functional>
@@ -45,6 +45,8 @@ class Win32TypingFacts : public TypingFacts {
   }
   bool HasFocusWindow() override { return info_.hwndFocus != nullptr; }
   std::u16string BoxText(ControlId box) override { return box_text_(box); }
+  bool FocusIsUnicode() override { return IsWindowUnicode(info_.hwndFocus) != 0; }
+  bool RunsUnderWine() override { return zuvikan::RunsUnderWine(); }
   HWND focus() const { return info_.hwndFocus; }
 
  private:
@@ -57,11 +59,11 @@ class Win32TypingFacts : public TypingFacts {
 
 }  // namespace
 
-// Sends one character and waits for the target to take it, within the bound. A character that
-// is not taken in time ends the text: sending on would let later ones overtake it once the
-// target wakes up.
-TMainForm::SendResult TMainForm::SendCharacter(HWND target, char16_t unit) {
-  if (SendWithinWait(target, WM_CHAR, static_cast<WPARAM>(unit), kCharacterWaitMs)) {
+// Sends one message and waits for the target to take it, within the bound. A message that is
+// not taken in time ends the text: sending on would let later ones overtake it once the target
+// wakes up.
+TMainForm::SendResult TMainForm::SendCharacter(HWND target, unsigned value, bool ansi) {
+  if (SendWithinWait(target, WM_CHAR, static_cast<WPARAM>(value), kCharacterWaitMs, ansi)) {
     return SendResult::kTaken;
   }
   if (IsWindow(target)) {
@@ -117,7 +119,8 @@ void TMainForm::UnregisterHotKeys() {
 void TMainForm::WMHotKey(WPARAM slot) {
   DebugTrace(kHotKeyEnterTrace);
   Win32TypingFacts facts([this](ControlId box) { return ControlText(Control(box)); });
-  const HotKeyPlan plan = PlanHotKey(static_cast<int>(slot), facts, *services_);
+  const HotKeyPlan plan =
+      PlanHotKey(static_cast<int>(slot), settings_.FTypingMessages, facts, *services_);
   if (plan.trace != nullptr) DebugTrace(plan.trace);
   switch (plan.action) {
     case HotKeyAction::kSwitch:
@@ -128,8 +131,9 @@ void TMainForm::WMHotKey(WPARAM slot) {
       NotifyInBackground(kElevatedTargetMessage);
       return;
     case HotKeyAction::kType:
-      for (size_t sent = 0; sent < plan.units.size(); ++sent) {
-        const SendResult result = SendCharacter(facts.focus(), plan.units[sent]);
+      for (size_t sent = 0; sent < plan.MessageCount(); ++sent) {
+        const SendResult result = SendCharacter(facts.focus(), plan.Message(sent),
+                                                plan.form == TypingForm::kShiftJisBytes);
         if (result == SendResult::kTaken) continue;
         // The player is back in the game by the time this is read: say which box, how far.
         const TypingCut cut =
