@@ -9,18 +9,16 @@ const wchar_t kElevatedTargetMessage[] =
 
 namespace {
 
-enum class Query { kElevated, kNotElevated, kRefused, kFailed };
+enum class Query { kElevated, kNotElevated, kUnknown };
 
 Query TokenElevationOf(HANDLE process) {
   HANDLE token = nullptr;
-  if (!OpenProcessToken(process, TOKEN_QUERY, &token)) {
-    return GetLastError() == ERROR_ACCESS_DENIED ? Query::kRefused : Query::kFailed;
-  }
+  if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return Query::kUnknown;
   TOKEN_ELEVATION elevation = {};
   DWORD size = 0;
   const BOOL ok = GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size);
   CloseHandle(token);
-  if (!ok) return Query::kFailed;
+  if (!ok) return Query::kUnknown;
   return elevation.TokenIsElevated ? Query::kElevated : Query::kNotElevated;
 }
 
@@ -31,8 +29,10 @@ bool RunsAboveUs(DWORD process_id) {
   // be read we cannot tell, so typing goes ahead as it always did.
   if (TokenElevationOf(GetCurrentProcess()) != Query::kNotElevated) return false;
   if (process_id == GetCurrentProcessId()) return false;
+  // A refusal proves nothing: a game under another account, or behind an anti-cheat guard at
+  // our own level, refuses the query too, yet takes what is sent to it.
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
-  if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+  if (process == nullptr) return false;
   // A process that has ended may still be opened, but it receives nothing any more.
   DWORD exit_code = 0;
   if (!GetExitCodeProcess(process, &exit_code) || exit_code != STILL_ACTIVE) {
@@ -41,7 +41,7 @@ bool RunsAboveUs(DWORD process_id) {
   }
   const Query target = TokenElevationOf(process);
   CloseHandle(process);
-  return target == Query::kElevated || target == Query::kRefused;
+  return target == Query::kElevated;
 }
 
 }  // namespace zuvikan

@@ -9,9 +9,10 @@ namespace zuvikan {
 // What the user is told when the program in front runs elevated and this one does not.
 extern const wchar_t kElevatedTargetMessage[];
 
-// True when process `process_id` runs elevated while this process does not, or when this
-// process may not even query it, which only a process above ours refuses. False when both run
-// alike, when ours is elevated, and when the process is gone.
+// True when process `process_id`'s token reads as elevated while this process's reads as not.
+// False when both run alike, when ours is elevated, when the process is gone, and when either
+// token cannot be read: typing then goes ahead, as it reaches a game that merely refuses the
+// query.
 bool RunsAboveUs(DWORD process_id);
 
 }  // namespace zuvikan
