@@ -1,7 +1,8 @@
 // The elevation check before typing: a non-elevated process finds an elevated one above it, and
-// nothing else counts as above; a hot key aimed at an elevated game types nothing and tells the
-// user once the tool is in front again. Wine starts programs elevated; a program started with
-// the limited token runs non-elevated, as a normal program does on Windows.
+// nothing else counts as above, not even a process that refuses to be queried; a hot key aimed at
+// an elevated game types nothing and tells the user once the tool is in front again. Wine starts
+// programs elevated; a program started with the limited token runs non-elevated, as a normal
+// program does on Windows.
 #include "win32/elevation.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,19 @@ TEST(ElevationTest, NothingElseCountsAsAbove) {
     EXPECT_EQ(Check(c.target, c.limited_checker), 0u) << c.what;
   }
   EXPECT_FALSE(zuvikan::RunsAboveUs(GetCurrentProcessId()));
+}
+
+// A game at our own level that refuses to be queried (another account's, or one behind an
+// anti-cheat guard) still takes what is sent to it: a refusal is no proof of elevation.
+TEST(ElevationTest, ATargetThatRefusesTheQueryDoesNotCountAsAbove) {
+  auto guarded_target = Probe(L"guarded", true);
+  ASSERT_TRUE(guarded_target->Running());
+  driver::Pause(500);  // its guard is set
+  ASSERT_TRUE(guarded_target->Running());
+  // Without the refusal the case would prove nothing.
+  ASSERT_EQ(ExitCode(*Probe(L"open " + std::to_wstring(guarded_target->id()), true)), 1u)
+      << "the guarded target should refuse the query";
+  EXPECT_EQ(Check(guarded_target->id(), /*limited=*/true), 0u);
 }
 
 TEST(ElevationTest, AHotKeyAimedAtAnElevatedGameTypesNothingAndTellsTheUserLater) {

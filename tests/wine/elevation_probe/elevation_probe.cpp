@@ -2,7 +2,11 @@
 //   elevation_probe <pid>    1 when <pid> runs above this process, 0 when not
 //   elevation_probe self     1 when this process runs elevated, 0 when not
 //   elevation_probe wait     stays until it is ended (a target to check)
+//   elevation_probe guarded  the same, its process closed to every other one, as a game behind
+//                            an anti-cheat guard is: an empty access list
+//   elevation_probe open <pid>  1 when opening <pid> to query it is refused, 0 when not
 #include <windows.h>
+#include <aclapi.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +14,24 @@
 #include "win32/elevation.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "open") == 0) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
+                                 static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)));
+    if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED ? 1 : 2;
+    CloseHandle(process);
+    return 0;
+  }
   if (argc != 2) return 2;
+  if (std::strcmp(argv[1], "guarded") == 0) {
+    ACL empty = {};
+    if (!InitializeAcl(&empty, sizeof(empty), ACL_REVISION)) return 2;
+    if (SetSecurityInfo(GetCurrentProcess(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                        nullptr, &empty, nullptr) != ERROR_SUCCESS) {
+      return 2;
+    }
+    Sleep(INFINITE);
+    return 0;
+  }
   if (std::strcmp(argv[1], "wait") == 0) {
     Sleep(INFINITE);
     return 0;
