@@ -38,6 +38,7 @@ enum SettingsControlId : int {
   kSettingsReadingRemove,
   kSettingsReadingMark,
   kSettingsNameForms,
+  kSettingsTypingMessages,
 };
 
 // The window's hot key rows: the six slots, then the roster's next and previous keys. A row's

@@ -42,6 +42,15 @@ const struct {
     {Charset::kJis0208, u"jis0208"},
 };
 
+const struct {
+  TypingMessages form;
+  const char16_t* label;
+} kTypingMessageForms[] = {
+    {TypingMessages::kAuto, u"自动（按游戏的输入框选）"},
+    {TypingMessages::kBytes, u"bytes：逐个字节发送日文编码"},
+    {TypingMessages::kUnicode, u"unicode：逐个字发送 Unicode"},
+};
+
 std::u16string TrimBlanks(const std::u16string& text) {
   const size_t first = text.find_first_not_of(u" \t\u3000");
   if (first == std::u16string::npos) return {};
@@ -142,6 +151,13 @@ class SettingsDialog {
                    reinterpret_cast<LPARAM>(ToW(choices[i].label).c_str()));
       if (chosen(choices[i])) SendMessageW(Item(id), CB_SETCURSEL, i, 0);
     }
+  }
+
+  // The choice a drop-down list shows selected; null for none.
+  template <typename Choice, size_t N>
+  const Choice* Selected(int id, const Choice (&choices)[N]) const {
+    const LRESULT at = SendMessageW(Item(id), CB_GETCURSEL, 0, 0);
+    return at >= 0 && static_cast<size_t>(at) < N ? &choices[at] : nullptr;
   }
 
   HWND Add(const wchar_t* window_class, const std::u16string& text, DWORD style, int x, int y,
@@ -278,6 +294,14 @@ class SettingsDialog {
     Add(L"BUTTON", u"删除", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 586, 451, 80, 24,
         kSettingsReadingRemove);
     Label(u"", 454, 480, 300, kSettingsReadingMark);
+
+    // How the hot keys type into the game.
+    Group(u"输入到游戏", 444, 508, 320, 56);
+    Label(u"发送方式", 454, 529, 80);
+    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 538, 525, 216, 100,
+        kSettingsTypingMessages);
+    FillList(kSettingsTypingMessages, kTypingMessageForms,
+             [this](const auto& choice) { return choice.form == settings_.FTypingMessages; });
 
     Add(L"BUTTON", u"保存", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 584, 570, 84, 26, IDOK);
     Add(L"BUTTON", u"取消", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 680, 570, 84, 26, IDCANCEL);
@@ -418,16 +442,17 @@ class SettingsDialog {
     }
     wanted.FDefaultHira = IsDlgButtonChecked(dialog_, kSettingsHira) == BST_CHECKED;
     wanted.FDefaultRandom = IsDlgButtonChecked(dialog_, kSettingsRandom) == BST_CHECKED;
-    const LRESULT source = SendMessageW(Item(kSettingsReadingSource), CB_GETCURSEL, 0, 0);
-    if (source >= 0 && static_cast<size_t>(source) < std::size(kReadingSources)) {
-      wanted.FReadingSource = kReadingSources[source].source;
+    if (const auto* source = Selected(kSettingsReadingSource, kReadingSources)) {
+      wanted.FReadingSource = source->source;
+    }
+    if (const auto* form = Selected(kSettingsTypingMessages, kTypingMessageForms)) {
+      wanted.FTypingMessages = form->form;
     }
     wanted.FVariantRescue = IsDlgButtonChecked(dialog_, kSettingsVariantRescue) == BST_CHECKED;
     wanted.FJapaneseForms = IsDlgButtonChecked(dialog_, kSettingsJapaneseForms) == BST_CHECKED;
     wanted.FNameForms = IsDlgButtonChecked(dialog_, kSettingsNameForms) == BST_CHECKED;
-    const LRESULT charset = SendMessageW(Item(kSettingsCharset), CB_GETCURSEL, 0, 0);
-    if (charset >= 0 && static_cast<size_t>(charset) < std::size(kCharsets)) {
-      wanted.FCharset = kCharsets[charset].charset;
+    if (const auto* charset = Selected(kSettingsCharset, kCharsets)) {
+      wanted.FCharset = charset->charset;
     }
     // The reader drops blanks at a line's end; they would not come back.
     auto value = [this](int id) {
