@@ -47,8 +47,14 @@ bool SendWithinWait(HWND window, UINT message, WPARAM wparam, UINT wait_ms, bool
   DWORD_PTR answer = 0;
   SetLastError(0);
   const UINT flags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
-  return (ansi ? SendMessageTimeoutA(window, message, wparam, 0, flags, wait_ms, &answer)
-               : SendMessageTimeoutW(window, message, wparam, 0, flags, wait_ms, &answer)) != 0;
+  if ((ansi ? SendMessageTimeoutA(window, message, wparam, 0, flags, wait_ms, &answer)
+            : SendMessageTimeoutW(window, message, wparam, 0, flags, wait_ms, &answer)) != 0) {
+    return true;
+  }
+  // Wine keeps the lead byte of an 8-bit WM_CHAR back, to send it with its trail byte, and
+  // answers 0 without an error: nothing went yet, and nothing was refused.
+  return ansi && message == WM_CHAR && GetLastError() == 0 && RunsUnderWine() &&
+         IsDBCSLeadByte(static_cast<BYTE>(wparam));
 }
 
 bool RunsUnderWine() {

@@ -462,6 +462,7 @@ std::vector<std::wstring> GameArguments(const std::wstring& record, const Game::
     arguments.insert(arguments.end(), {L"--class", options.window_class});
   }
   if (options.record_only) arguments.push_back(L"--record-only");
+  if (options.unicode) arguments.push_back(L"--unicode");
   if (options.vanish_after >= 0) {
     arguments.insert(arguments.end(), {L"--vanish-after", std::to_wstring(options.vanish_after)});
   }
@@ -475,16 +476,17 @@ std::wstring CopyGame(const std::wstring& folder, const Game::Options& options) 
   return target;
 }
 
-// A Japanese system: the game reads and writes 8-bit text in code page 932.
-const std::vector<std::wstring> kJapaneseSystem = {L"LC_ALL=ja_JP.UTF-8", L"LANG=ja_JP.UTF-8"};
-
 }  // namespace
+
+const std::vector<std::wstring> kJapaneseSystem = {L"LC_ALL=ja_JP.UTF-8", L"LANG=ja_JP.UTF-8"};
+const std::vector<std::wstring> kChineseSystem = {L"LC_ALL=zh_CN.UTF-8", L"LANG=zh_CN.UTF-8"};
 
 Game::Game(const std::wstring& folder) : Game(folder, Options()) {}
 
 Game::Game(const std::wstring& folder, const Options& options)
     : record_(folder + L"\\received.txt"),
-      process_(Process::ThroughShell(), CopyGame(folder, options), kJapaneseSystem, L"",
+      process_(Process::ThroughShell(), CopyGame(folder, options),
+               options.code_page == 936 ? kChineseSystem : kJapaneseSystem, L"",
                GameArguments(record_, options)) {}
 
 UINT Game::CodePage() const {

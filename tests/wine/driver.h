@@ -131,8 +131,14 @@ class Tool {
   HWND window_ = nullptr;
 };
 
+// The environment entries of a Japanese system (ANSI code page 932) and a Chinese one (936),
+// for a program started through the shell.
+extern const std::vector<std::wstring> kJapaneseSystem;
+extern const std::vector<std::wstring> kChineseSystem;
+
 // The stand-in game (Nobu12PK.exe, an ANSI window of the game's class) started from `folder`
-// with a Japanese system's ANSI code page (932). Its focused edit records every WM_CHAR.
+// with a Japanese system's ANSI code page (932) unless told otherwise. Its focused edit records
+// every WM_CHAR.
 class Game {
  public:
   struct Options {
@@ -141,6 +147,8 @@ class Game {
     long vanish_after = -1;     // the edit is destroyed once this many characters arrived
     std::wstring exe_name;      // empty: "Nobu12PK.exe"
     bool record_only = false;   // characters are recorded but kept out of the edit
+    bool unicode = false;       // a Unicode window (RegisterClassW): it records UTF-16 units
+    UINT code_page = 932;       // 936: a Chinese system's, the tool's own
   };
   explicit Game(const std::wstring& folder);
   Game(const std::wstring& folder, const Options& options);

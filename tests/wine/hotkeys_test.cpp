@@ -46,9 +46,18 @@ class HotKeysTest : public ::testing::Test {
     StartTool();
     ASSERT_TRUE(tool_->WaitShown());
   }
-  void StartTool() {
-    tool_ = std::make_unique<Tool>(folder_, folder_ + L"\\tool-stderr.txt",
-                                   std::vector<std::wstring>{driver::kTraceEnvironment});
+  // The tool's trace lines on, and `system` (no entries: this program's code page, 936).
+  void StartTool(const std::vector<std::wstring>& system = {}) {
+    std::vector<std::wstring> environment = system;
+    environment.push_back(driver::kTraceEnvironment);
+    tool_ = std::make_unique<Tool>(folder_, folder_ + L"\\tool-stderr.txt", environment);
+  }
+  // Slots 1, 3 and 5 then type a name, a reading with a long vowel mark, and a biography with
+  // a line break and half-width katakana.
+  void SetNameReadingAndBiography() const {
+    tool_->SetText("edTranslated1", driver::Widen("織田信長"));
+    tool_->SetText("edKata1", driver::Widen("ジョー"));
+    tool_->SetText("memTranslated3", driver::Widen("天下\r\nﾉﾌﾞ"));
   }
   std::vector<std::string> Traces() const { return tool_->Traces(); }
   // Whether the tool asked the system to flash its window (Wine notes every such call).
@@ -271,6 +280,61 @@ TEST_F(VanishingGameTest, FieldGoneMidwayLeavesTheToolRunning) {
             std::wstring::npos)
       << driver::Narrow(driver::MessageBoxText(boxes[0]));
   driver::CloseMessageBox(boxes[0]);
+}
+
+// The bytes themselves, one 8-bit WM_CHAR each, from a tool whose own code page is Japanese
+// (under Wine the byte path round-trips only then): exactly the Shift-JIS bytes, lead byte
+// before trail byte.
+class BytesFromAJapaneseToolTest : public HotKeysTest {
+ protected:
+  void Start(const Game::Options& options) override {
+    driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "typing_messages=bytes\r\n");
+    game_ = std::make_unique<Game>(folder_, options);
+    ASSERT_TRUE(game_->WaitShown());
+    ASSERT_EQ(game_->CodePage(), 932u);
+    StartTool(driver::kJapaneseSystem);
+    ASSERT_TRUE(tool_->WaitShown());
+  }
+};
+
+TEST_F(BytesFromAJapaneseToolTest, TheGameGetsExactlyTheShiftJisBytes) {
+  SetNameReadingAndBiography();
+  const std::vector<unsigned long> expected = {
+      0x90, 0x44, 0x93, 0x63, 0x90, 0x4D, 0x92, 0xB7,  // 織田信長
+      0x83, 0x57, 0x83, 0x87, 0x81, 0x5B,              // ジョー, ー a double-byte character
+      0x93, 0x56, 0x89, 0xBA, 0x0D, 0x0A,              // 天下 and the line break
+      0xC9, 0xCC, 0xDE,                                // ﾉﾌﾞ, one byte each
+  };
+  for (int slot : {1, 3, 5}) TypeSlot(slot);
+  ASSERT_TRUE(game_->WaitReceived(expected.size()));
+  EXPECT_EQ(game_->Received(), expected);
+  EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, kLeave, kEnter, kLeave, kEnter, kLeave}));
+}
+
+// A Unicode window (a game built for Unicode) reads UTF-16: under "auto" each character goes
+// as its unit, from the tool at its own code page, 936.
+class UnicodeGameTest : public HotKeysTest {
+ protected:
+  void Start(const Game::Options&) override {
+    Game::Options options;
+    options.unicode = true;
+    HotKeysTest::Start(options);
+  }
+};
+
+TEST_F(UnicodeGameTest, TheGameGetsExactlyTheUtf16Units) {
+  SetNameReadingAndBiography();
+  const std::vector<unsigned long> expected = {
+      0x7E54, 0x7530, 0x4FE1, 0x9577,                          // 織田信長
+      0x30B8, 0x30E7, 0x30FC,                                  // ジョー
+      0x5929, 0x4E0B, 0x000D, 0x000A, 0xFF89, 0xFF8C, 0xFF9E,  // 天下, CR LF, ﾉﾌﾞ
+  };
+  TypeSlot(1);
+  ASSERT_TRUE(game_->WaitReceived(4));
+  EXPECT_EQ(driver::WindowText(game_->edit()), driver::Widen("織田信長"));
+  for (int slot : {3, 5}) TypeSlot(slot);
+  ASSERT_TRUE(game_->WaitReceived(expected.size()));
+  EXPECT_EQ(game_->Received(), expected);
 }
 
 // Slot 3's combination is held by this program before the tool starts.

@@ -1,5 +1,6 @@
 // The settings window: opened from the system menu, a hot key set by pressing it and saved into
-// the file with its comments, refusals marked at their controls, a read-only file.
+// the file with its comments, refusals marked at their controls, the form the hot keys type in,
+// a read-only file.
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -255,6 +256,34 @@ TEST_F(SettingsTest, SavedOptionsReachTheRowsAnOpenRosterShowed) {
       << driver::ReadFileBytes(config_);
   EXPECT_TRUE(driver::WaitFor([&] { return ListText(list, 1, 1) == driver::Widen("里見"); }))
       << driver::Narrow(ListText(list, 1, 1));
+}
+
+// One Windows system without a locale emulator: the game runs at the tool's own code page,
+// 936. Under Wine "auto" sends UTF-16 units, which the game's window narrows with that code
+// page into the name's GBK bytes; "bytes", chosen in the window, delivers the Shift-JIS bytes.
+TEST_F(SettingsTest, BytesChosenReachAGameAtTheToolsOwnCodePageExactly) {
+  Game::Options options;
+  options.code_page = 936;
+  Start(options);
+  ASSERT_EQ(game_->CodePage(), 936u);
+  ASSERT_TRUE(Types({VK_CONTROL, VK_MENU, VK_NUMPAD1}, 8));
+  EXPECT_EQ(game_->ReceivedBytes(), "\xBF\x97\xCC\xEF\xD0\xC5\xE9\x4C");
+
+  HWND dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  HWND list = GetDlgItem(dialog, zuvikan::kSettingsTypingMessages);
+  EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 0);  // auto: the file has no such line
+  ASSERT_EQ(SendMessageW(list, CB_SETCURSEL, 1, 0), 1);
+  EXPECT_EQ(driver::WindowText(list).rfind(L"bytes", 0), 0u)
+      << driver::Narrow(driver::WindowText(list));
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  EXPECT_NE(driver::ReadFileBytes(config_).find("# \xC4\xA9\r\ntyping_messages=bytes\r\n"),
+            std::string::npos)
+      << driver::ReadFileBytes(config_);
+  // In use at once.
+  ASSERT_TRUE(Types({VK_CONTROL, VK_MENU, VK_NUMPAD1}, 8));
+  EXPECT_EQ(game_->ReceivedBytes().substr(8), "\x90\x44\x93\x63\x90\x4D\x92\xB7");
 }
 
 TEST_F(SettingsTest, ChoosingARunningWindowFillsTheGameFields) {
