@@ -48,8 +48,8 @@ std::string Trace(const HotKeyPlan& plan) { return plan.trace ? plan.trace : "(n
 // The chain stops at the first fact that forbids typing, and asks nothing past it.
 TEST(TypingPlanTest, EachReasonToSendNothingStopsTheChain) {
   using Facts = std::vector<std::string>;
-  const Facts all = {"foreground",    "ours",    "elevated", "thread info", "focus",
-                     "edTranslated1", "unicode", "wine"};
+  const Facts all = {"foreground", "ours",          "elevated", "thread info",
+                     "focus",      "edTranslated1", "unicode",  "wine"};
   const struct {
     const char* name;
     void (*script)(ScriptedFacts&);
@@ -131,8 +131,8 @@ TEST(TypingPlanTest, TheFormFollowsTheKeyAndTheTarget) {
       {TypingMessages::kUnicode, false, false, TypingForm::kUtf16Units, "edTranslated1"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.key) << " " << c.unicode_target << " "
-                                    << c.wine);
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<int>(c.key) << " " << c.unicode_target << " " << c.wine);
     ScriptedFacts facts;
     facts.unicode_target = c.unicode_target;
     facts.wine = c.wine;
@@ -174,7 +174,8 @@ TEST(TypingPlanTest, EachMessageIsOneShiftJisCharacterOrByteInOrder) {
     ASSERT_EQ(plan.action, HotKeyAction::kType);
     Chars sent;
     for (size_t i = 0; i < plan.MessageCount(); ++i) {
-      sent.push_back(services.WideToSJIS(std::u16string(1, static_cast<char16_t>(plan.Message(i)))));
+      sent.push_back(
+          services.WideToSJIS(std::u16string(1, static_cast<char16_t>(plan.Message(i)))));
     }
     EXPECT_EQ(sent, c.characters);
 
