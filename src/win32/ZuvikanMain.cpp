@@ -9,6 +9,7 @@
 #include "core/roster_session.h"
 #include "core/utf.h"
 #include "win32/error_report.h"
+#include "win32/form_font.h"
 #include "win32/os_error.h"
 #include "win32/roster_window.h"
 #include "win32/text_write.h"
@@ -72,13 +73,6 @@ std::vector<const ControlSpec*> CreationOrder() {
 
 TMainForm* FormOf(HWND hwnd) {
   return reinterpret_cast<TMainForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-HFONT FormFont(int height) {
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE,
-                     ToW(Utf8ToUtf16(kMainFormSpec.font_name_utf8)).c_str());
 }
 
 // Controls forward their context-menu requests to the form, which may answer them itself.
