@@ -1,18 +1,21 @@
 # Stages the release folder and zips it, then prints the zip's size.
-# Run with -DNAME -DZIP -DSTAGE -DEXE [-DSTRIP] -DCONFIG -DROSTER -DGUIDE -DSCREENSHOT
+# Run with -DNAME -DZIP -DSTAGE -DEXE -DCHECK_EXE [-DSTRIP] -DCONFIG -DROSTER -DGUIDE -DSCREENSHOT
 # -DSETTINGS_SCREENSHOT -DPROGRAM_LICENCE -DLICENCE_DIR.
 set(folder ${STAGE}/${NAME})
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${folder}/licences)
-file(COPY ${EXE} ${CONFIG} ${ROSTER} ${SCREENSHOT} ${SETTINGS_SCREENSHOT} DESTINATION ${folder})
+file(COPY ${EXE} ${CHECK_EXE} ${CONFIG} ${ROSTER} ${SCREENSHOT} ${SETTINGS_SCREENSHOT}
+     DESTINATION ${folder})
 file(COPY_FILE ${GUIDE} ${folder}/README.html)
-# Players download the exe: its symbols are of no use to them.
+# Players download the programs: their symbols are of no use to them.
 if(STRIP)
-  get_filename_component(exe_name ${EXE} NAME)
-  execute_process(COMMAND ${STRIP} ${folder}/${exe_name} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "strip failed (${status})")
-  endif()
+  foreach(exe ${EXE} ${CHECK_EXE})
+    get_filename_component(exe_name ${exe} NAME)
+    execute_process(COMMAND ${STRIP} ${folder}/${exe_name} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "strip failed (${status})")
+    endif()
+  endforeach()
 endif()
 
 # Licence texts with CR LF, so that every Notepad shows their lines.

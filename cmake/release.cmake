@@ -1,7 +1,7 @@
 # The release: the sample configuration in the Chinese ANSI code page (both builds; the native
-# tests load it) and, in the Windows build, Zuvikan-<version>.zip with the exe, the sample, the
-# player's guide, the example roster and every licence notice. The version is the project's,
-# set once in CMakeLists.txt.
+# tests load it) and, in the Windows build, Zuvikan-<version>.zip with the exe, the typing check
+# (TypingCheck.exe), the sample, the player's guide, the example roster and every licence notice.
+# The version is the project's, set once in CMakeLists.txt.
 set(ZUVIKAN_SAMPLE_CONFIG ${CMAKE_BINARY_DIR}/release/ZuvikanConf.txt)
 # The example roster ships as it is committed: UTF-8 with a BOM, as a spreadsheet reads it.
 set(ZUVIKAN_SAMPLE_ROSTER ${PROJECT_SOURCE_DIR}/resources/名单示例.csv)
@@ -26,13 +26,14 @@ if(WIN32)
   file(GLOB licences CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/licences/*.txt)
   add_custom_command(OUTPUT ${ZUVIKAN_RELEASE_ZIP}
     COMMAND ${CMAKE_COMMAND} -DNAME=${ZUVIKAN_RELEASE_NAME} -DZIP=${ZUVIKAN_RELEASE_ZIP}
-            -DSTAGE=${CMAKE_BINARY_DIR}/release/stage -DEXE=$<TARGET_FILE:Zuvikan> -DSTRIP=${CMAKE_STRIP}
+            -DSTAGE=${CMAKE_BINARY_DIR}/release/stage -DEXE=$<TARGET_FILE:Zuvikan>
+            -DCHECK_EXE=$<TARGET_FILE:TypingCheck> -DSTRIP=${CMAKE_STRIP}
             -DCONFIG=${ZUVIKAN_SAMPLE_CONFIG} -DROSTER=${ZUVIKAN_SAMPLE_ROSTER} -DGUIDE=${guide}
             -DSCREENSHOT=${PROJECT_SOURCE_DIR}/docs/screenshot.png
             -DSETTINGS_SCREENSHOT=${PROJECT_SOURCE_DIR}/docs/settings.png
             -DPROGRAM_LICENCE=${PROJECT_SOURCE_DIR}/LICENSE -DLICENCE_DIR=${PROJECT_SOURCE_DIR}/licences
             -P ${PROJECT_SOURCE_DIR}/cmake/make_release.cmake
-    DEPENDS Zuvikan ${ZUVIKAN_SAMPLE_CONFIG} ${ZUVIKAN_SAMPLE_ROSTER} ${guide} ${licences} ${PROJECT_SOURCE_DIR}/LICENSE
+    DEPENDS Zuvikan TypingCheck ${ZUVIKAN_SAMPLE_CONFIG} ${ZUVIKAN_SAMPLE_ROSTER} ${guide} ${licences} ${PROJECT_SOURCE_DIR}/LICENSE
             ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/settings.png
             ${PROJECT_SOURCE_DIR}/cmake/make_release.cmake
     COMMENT "Release ${ZUVIKAN_RELEASE_NAME}.zip" VERBATIM)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -77,6 +78,7 @@ TEST_F(ReleaseTest, ZipHoldsTheProgramTheGuideAndEveryLicenceNotice) {
   };
   const Expected files[] = {
       {L"Zuvikan.exe", "MZ", ""},
+      {L"TypingCheck.exe", "MZ", ""},
       {L"ZuvikanConf.txt", "", "hotkey1=ctrl+alt+num1"},
       {L"README.html", "<!DOCTYPE html>", "screenshot.png"},
       {L"名单示例.csv", "\xEF\xBB\xBF姓,名,列传,读音1,读音2\r\n", "诸葛,亮"},
@@ -104,10 +106,28 @@ TEST_F(ReleaseTest, TheVersionIsTheSameInTheFolderTheExeAndTheGuide) {
   const std::wstring version = driver::Widen(ZUVIKAN_VERSION);
   EXPECT_NE(folder_.find(L"\\Zuvikan-" + version), std::wstring::npos) << driver::Narrow(folder_);
   EXPECT_EQ(FileVersion(folder_ + L"\\Zuvikan.exe"), version);
+  EXPECT_EQ(FileVersion(folder_ + L"\\TypingCheck.exe"), version);
   std::wstring guide;
   ASSERT_TRUE(Decode(CP_UTF8, Read(L"README.html"), guide));
   EXPECT_NE(guide.find(L"版本 " + version), std::wstring::npos);
   EXPECT_EQ(guide.find(L"@PROJECT_VERSION@"), std::wstring::npos);
+}
+
+TEST_F(ReleaseTest, ProgramsAreStripped) {
+  for (const wchar_t* program : {L"Zuvikan.exe", L"TypingCheck.exe"}) {
+    SCOPED_TRACE(driver::Narrow(program));
+    const std::string bytes = Read(program);
+    IMAGE_DOS_HEADER dos = {};
+    ASSERT_GE(bytes.size(), sizeof(dos));
+    std::memcpy(&dos, bytes.data(), sizeof(dos));
+    const size_t at = static_cast<size_t>(dos.e_lfanew);
+    IMAGE_FILE_HEADER header = {};
+    ASSERT_GE(bytes.size(), at + 4 + sizeof(header));
+    ASSERT_EQ(bytes.compare(at, 4, std::string("PE\0\0", 4)), 0);
+    std::memcpy(&header, bytes.data() + at + 4, sizeof(header));
+    // The linker's symbol table is what strip takes out (it leaves the table's place behind).
+    EXPECT_EQ(header.NumberOfSymbols, 0u);
+  }
 }
 
 TEST_F(ReleaseTest, SampleIsSavedAsNotepadSavesItOnAChineseWindows) {
