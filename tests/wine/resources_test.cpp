@@ -1,4 +1,5 @@
-// What Zuvikan.exe carries besides its code: version block, icon, manifest, static runtime.
+// What Zuvikan.exe and TypingCheck.exe carry besides their code: version block, icon, manifest,
+// static runtime.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +10,16 @@
 
 namespace {
 
-std::wstring ExePath() { return driver::BinDir() + L"Zuvikan.exe"; }
+// Each program that ships: the typing check runs alone beside the tool, as the tool does.
+class ResourcesTest : public testing::TestWithParam<const wchar_t*> {
+ protected:
+  std::wstring ExePath() const { return driver::BinDir() + GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Programs, ResourcesTest,
+                         testing::Values(L"Zuvikan.exe", L"TypingCheck.exe"),
+                         [](const testing::TestParamInfo<const wchar_t*>& info) {
+                           return info.index == 0 ? "Zuvikan" : "TypingCheck";
+                         });
 
 std::wstring VersionString(const std::vector<char>& block, const wchar_t* name) {
   wchar_t* value = nullptr;
@@ -21,7 +31,7 @@ std::wstring VersionString(const std::vector<char>& block, const wchar_t* name) 
   return std::wstring(value, length > 0 ? length - 1 : 0);
 }
 
-TEST(ResourcesTest, VersionBlockReadsBack) {
+TEST_P(ResourcesTest, VersionBlockReadsBack) {
   DWORD handle = 0;
   DWORD size = GetFileVersionInfoSizeW(ExePath().c_str(), &handle);
   ASSERT_GT(size, 0u);
@@ -42,7 +52,7 @@ TEST(ResourcesTest, VersionBlockReadsBack) {
   }
 }
 
-TEST(ResourcesTest, IconAndManifestArePresent) {
+TEST_P(ResourcesTest, IconAndManifestArePresent) {
   HMODULE exe = LoadLibraryExW(ExePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(exe, nullptr);
   EXPECT_NE(FindResourceW(exe, MAKEINTRESOURCEW(1), RT_GROUP_ICON), nullptr);
@@ -56,7 +66,7 @@ TEST(ResourcesTest, IconAndManifestArePresent) {
 }
 
 // The exe must run alone on Windows: no mingw runtime DLL may be imported.
-TEST(ResourcesTest, ImportsNoMingwRuntime) {
+TEST_P(ResourcesTest, ImportsNoMingwRuntime) {
   HMODULE exe = LoadLibraryExW(ExePath().c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
   ASSERT_NE(exe, nullptr);
   auto base = reinterpret_cast<const BYTE*>(exe);
