@@ -81,6 +81,7 @@ TEST_F(ReleaseTest, ZipHoldsTheProgramTheGuideAndEveryLicenceNotice) {
       {L"TypingCheck.exe", "MZ", ""},
       {L"ZuvikanConf.txt", "", "hotkey1=ctrl+alt+num1"},
       {L"README.html", "<!DOCTYPE html>", "screenshot.png"},
+      {L"README.html", "", "<h2 id=\"typing-check\">"},  // how to use TypingCheck.exe
       {L"名单示例.csv", "\xEF\xBB\xBF姓,名,列传,读音1,读音2\r\n", "诸葛,亮"},
       {L"screenshot.png", "\x89PNG", ""},
       {L"settings.png", "\x89PNG", ""},
