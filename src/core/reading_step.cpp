@@ -99,6 +99,9 @@ std::u16string ReadingStep::Read(const std::u16string& text, bool katakana, Name
   SourcedReading sourced;
   if (source_ != ReadingSource::kBuiltin) {
     sourced = ReadFromSource(source_, input_method_, *reader_, text, katakana, part);
+    // The player asked for the input method alone: its empty reading stands, and the convert
+    // fails on it as it fails on the input method's other errors.
+    if (source_ == ReadingSource::kIme && sourced.reading.empty()) return sourced.reading;
   }
   candidates = RankReadings(query, *reader_, part == NamePart::kFamily ? own_family_ : own_given_,
                             sourced.from_input_method ? sourced.reading : u"");

@@ -176,12 +176,13 @@ TEST(ReadingStepTest, FailuresKeepTheRecordAsFarAsItGot) {
 // An input method scripted per test: a reading, missing, or failing once open.
 class ScriptedInputMethod : public InputMethod {
  public:
-  enum class State { kReads, kMissing, kFails } state = State::kMissing;
+  enum class State { kReads, kMissing, kFails, kEmpty } state = State::kMissing;
   int calls = 0;
   std::u16string Reverse(const std::u16string&, bool katakana) override {
     ++calls;
     if (state == State::kMissing) throw InputMethodMissing{AppError::Wide(u"OLE error 800401F3")};
     if (state == State::kFails) throw AppError::Wide(u"convert to hirahana/katakana failed");
+    if (state == State::kEmpty) return u"";
     return katakana ? U16("イメ") : U16("いめ");
   }
 };
@@ -254,6 +255,30 @@ struct Command {
                   given_options);
   }
 };
+
+// An empty reading from the input method chosen outright is not made up by the name reader: the
+// convert fails on it as on the input method's other failures. The automatic choice still falls
+// back.
+TEST(ReadingStepTest, AnEmptyReadingOfTheInputMethodChosenOutrightFails) {
+  const struct {
+    ReadingSource source;
+    const char* reading;  // empty: the convert raises
+  } cases[] = {{ReadingSource::kIme, ""}, {ReadingSource::kAuto, "おだ"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.source));
+    Command command;
+    command.input_method.state = ScriptedInputMethod::State::kEmpty;
+    command.step.SetSource(c.source);
+    if (*c.reading == '\0') {
+      EXPECT_THROW(command.Run({}, "织田", "信长", TranslateOptions()), AppError);
+      EXPECT_TRUE(command.step.Candidates(NamePart::kFamily).empty());
+    } else {
+      command.Run({}, "织田", "信长", TranslateOptions());
+      EXPECT_EQ(Utf16ToUtf8(command.family.Reading), c.reading);
+    }
+    EXPECT_GE(command.input_method.calls, 1);
+  }
+}
 
 // The player's table is keyed by the text the command shows, whatever the options did to it:
 // a second conversion for the keys once ignored the options, so the rescued 吴 (呉) and the
