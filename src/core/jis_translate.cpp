@@ -1,6 +1,7 @@
 // Chinese text to Shift-JIS kanji: two attempts (traditional form, then the text as typed).
 #include "core/jis_translate.h"
 
+#include "core/blanks.h"
 #include "core/kana_pool.h"
 #include "core/name_forms.h"
 
@@ -38,10 +39,17 @@ std::u16string AttestedNameForm(TextServices& services, const std::u16string& so
                                 const TranslateOptions& options) {
   if (!options.NameForms || options.Names == nullptr || part == NamePart::kUnknown) return u"";
   const bool family = part == NamePart::kFamily;
-  ChosenNameForms chosen = ChooseNameForms(services, family ? source : options.OtherNamePart,
-                                           family ? options.OtherNamePart : source, options.charset,
-                                           options.Variants, *options.Names);
+  const std::u16string other = TrimBlanks(options.OtherNamePart);
+  ChosenNameForms chosen =
+      ChooseNameForms(services, family ? source : other, family ? other : source, options.charset,
+                      options.Variants, *options.Names);
   return family ? chosen.Family : chosen.Given;
+}
+
+// What converts of an input: a name part without the blanks around it, which the game would
+// get as typed; the biography as it is.
+std::u16string ConvertedInput(const std::u16string& input, NamePart part) {
+  return part == NamePart::kUnknown ? input : TrimBlanks(input);
 }
 
 }  // namespace
@@ -114,9 +122,10 @@ void ConvertKanji(TextServices& services, const std::u16string& source, NamePart
   translation.Text = services.SJISToWide(translation.JISText);
 }
 
-void TranslateText(TextServices& services, const std::u16string& source, bool want_reading,
+void TranslateText(TextServices& services, const std::u16string& input, bool want_reading,
                    bool hiragana, bool random_reading, TJISTranslate& translation, NamePart part,
                    const TranslateOptions& options) {
+  const std::u16string source = ConvertedInput(input, part);
   translation.HasUnmapped = false;
   translation.ReadingHasUnmapped = false;
   translation.Substitutions.clear();
@@ -134,9 +143,10 @@ void TranslateText(TextServices& services, const std::u16string& source, bool wa
 
 std::u16string ConvertedName(TextServices& services, const std::u16string& input, NamePart part,
                              const TranslateOptions& options) {
-  if (input.empty()) return u"";
+  const std::u16string source = ConvertedInput(input, part);
+  if (source.empty()) return u"";
   TJISTranslate translation;
-  ConvertKanji(services, input, part, options, translation, LossSound::kSilent);
+  ConvertKanji(services, source, part, options, translation, LossSound::kSilent);
   return translation.Text;
 }
 

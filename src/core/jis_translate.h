@@ -24,7 +24,7 @@ struct TJISTranslate {
 };
 
 // Fills `translation` in place; raises AppError on failure, leaving the fields assigned before
-// the failing step with their new values.
+// the failing step with their new values. A name part converts without the blanks around it.
 void TranslateText(TextServices& services, const std::u16string& source, bool want_reading,
                    bool hiragana, bool random_reading, TJISTranslate& translation,
                    NamePart part = NamePart::kUnknown,

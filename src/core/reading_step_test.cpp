@@ -333,6 +333,50 @@ TEST(ReadingStepTest, PlayersReadingsMatchTheNameUnderEveryOption) {
   }
 }
 
+// Blanks around a name part were converted and typed ("織田 ", "おだ "): each part is trimmed
+// of spaces, tabs and full-width spaces before it converts, also as the other part of a full
+// name and when converted ahead; the biography keeps its own.
+TEST(ReadingStepTest, BlanksAroundANamePartAreNotConverted) {
+  const struct {
+    const char* family_input;
+    const char* given_input;
+    bool names;
+    const char* family_text;
+    const char* given_text;
+  } cases[] = {
+      {"织田 ", "信长", false, "織田", "信長"},
+      {"\t 织田", "　信长　", false, "織田", "信長"},
+      {"   ", " 信长", false, "", "信長"},
+      // Attested as a full name only once the other part loses its blanks.
+      {"龙造寺　", "隆信 ", true, "龍造寺", "隆信"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("[") + c.family_input + "][" + c.given_input + "]");
+    TranslateOptions options;
+    options.JapaneseForms = true;
+    options.NameForms = c.names;
+    if (c.names) options.Names = &ProperNames::BuiltIn();
+    Command command;
+    command.Run({}, c.family_input, c.given_input, options);
+    EXPECT_EQ(Utf16ToUtf8(command.family.Text), c.family_text);
+    EXPECT_EQ(Utf16ToUtf8(command.given.Text), c.given_text);
+    for (const std::u16string& reading : {command.family.Reading, command.given.Reading}) {
+      EXPECT_EQ(reading.find_first_of(u" \t\u3000"), std::u16string::npos) << Utf16ToUtf8(reading);
+    }
+    EXPECT_EQ(command.family.Reading.empty(), *c.family_text == '\0');
+    options.Variants = &command.variants;
+    options.OtherNamePart = U16(c.given_input);
+    EXPECT_EQ(Utf16ToUtf8(
+                  ConvertedName(command.services, U16(c.family_input), NamePart::kFamily, options)),
+              c.family_text);
+  }
+  Command command;
+  TJISTranslate biography;
+  TranslateText(command.services, U16(" 字 孟德 "), false, true, false, biography,
+                NamePart::kUnknown);
+  EXPECT_EQ(Utf16ToUtf8(biography.Text), " 字 孟德 ");
+}
+
 // A name reader that knows 林 and the given name 羽政 only, recording what it is asked.
 class RecordingLookup : public NameLookup {
  public:

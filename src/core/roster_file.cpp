@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "core/blanks.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -83,17 +84,6 @@ int FirstControlLine(const std::u16string& text) {
     if (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') return LineAt(text, i);
   }
   return 0;
-}
-
-bool IsBlank(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u3000';
-}
-
-std::u16string Trim(const std::u16string& text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
 }
 
 // The column a header cell names, or none: 0 family, 1 given, 2 biography, 3/4 readings.
@@ -234,7 +224,7 @@ RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936
   while (!reader.AtEnd()) {
     const int line = reader.line();
     if (!reader.Next(fields, parse.problem, parse.problem_line)) return parse;
-    for (std::u16string& field : fields) field = Trim(field);
+    for (std::u16string& field : fields) field = TrimBlanks(field);
     // Empty cells at the end are no fields: a spreadsheet writes them for formatted columns.
     while (!fields.empty() && fields.back().empty()) fields.pop_back();
     if (fields.empty()) continue;
