@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/kana.h"
 #include "core/roster_file.h"
 #include "core/roster_progress.h"
 
@@ -32,16 +33,20 @@ void CheckRoster(const std::string& bytes) {
   const RosterParse parse = ParseRoster(bytes, Decode936);
   int last_line = 0;
   for (const RosterRow& row : parse.rows) {
-    // Rows come in file order, each holding something, none beyond the field limit.
+    // Rows come in file order, each holding something, none beyond the field limit, and
+    // readings only in kana.
     if (row.line <= last_line) std::abort();
     last_line = row.line;
     if (row.family.empty() && row.given.empty() && row.biography.empty() && row.reading1.empty() &&
-        row.reading2.empty()) {
+        row.reading2.empty() && row.not_kana1.empty() && row.not_kana2.empty()) {
       std::abort();
     }
-    for (const std::u16string* field :
-         {&row.family, &row.given, &row.biography, &row.reading1, &row.reading2}) {
+    for (const std::u16string* field : {&row.family, &row.given, &row.biography, &row.reading1,
+                                        &row.reading2, &row.not_kana1, &row.not_kana2}) {
       if (field->size() > kMaxRosterFieldUnits) std::abort();
+    }
+    for (const std::u16string* reading : {&row.reading1, &row.reading2}) {
+      if (!reading->empty() && !IsKanaText(*reading)) std::abort();
     }
   }
   const bool problem = parse.problem != RosterProblem::kNone;

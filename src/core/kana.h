@@ -30,6 +30,19 @@ inline bool IsKanji(char16_t c) {
          (c >= 0xF900 && c <= 0xFAFF);
 }
 
+// Whether a reading is written in kana alone: hiragana, katakana, their iteration marks, "ー"
+// and the middle dot "・".
+inline bool IsKanaText(const std::u16string& text) {
+  if (text.empty()) return false;
+  for (char16_t c : text) {
+    if (!IsHiragana(c) && !IsKatakana(c) && !(c >= 0x309D && c <= 0x309E) &&
+        !(c >= 0x30FB && c <= 0x30FE)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Kana conversions that stay inside code page 932: characters without a counterpart there
 // (small ke, ヴ and the like) are left as they are.
 std::u16string ToKatakana(const std::u16string& text);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/blanks.h"
+#include "core/kana.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -219,7 +220,7 @@ RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936
   // Position in the row -> column; without a header, the columns in their order.
   std::vector<std::optional<size_t>> columns;
   for (size_t i = 0; i < kRosterColumnCount; ++i) columns.push_back(i);
-  bool first = true;
+  bool first = true, has_header = false;
   std::vector<std::u16string> fields;
   while (!reader.AtEnd()) {
     const int line = reader.line();
@@ -228,33 +229,35 @@ RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936
     // Empty cells at the end are no fields: a spreadsheet writes them for formatted columns.
     while (!fields.empty() && fields.back().empty()) fields.pop_back();
     if (fields.empty()) continue;
-    if (fields.size() > kRosterColumnCount) {
-      parse.problem = RosterProblem::kTooManyFields;
-      parse.problem_line = line;
-      return parse;
-    }
     if (first) {
       first = false;
-      // A header names every cell it fills, and each column once.
+      // A header is known by the columns it names, each once; the spreadsheet's other columns
+      // are not read.
       std::vector<std::optional<size_t>> named;
       std::array<bool, kRosterColumnCount> seen = {};
-      bool header = true;
+      bool header = false;
       for (const std::u16string& field : fields) {
-        std::optional<size_t> column;
-        if (!field.empty()) {
-          column = ColumnNamed(field);
-          if (!column || seen[*column]) {
+        const std::optional<size_t> column = ColumnNamed(field);
+        if (column) {
+          if (seen[*column]) {
             header = false;
             break;
           }
-          seen[*column] = true;
+          seen[*column] = header = true;
         }
         named.push_back(column);
       }
       if (header) {
         columns = named;
+        has_header = true;
         continue;
       }
+    }
+    // Without a header every cell is one of the five columns.
+    if (!has_header && fields.size() > kRosterColumnCount) {
+      parse.problem = RosterProblem::kTooManyFields;
+      parse.problem_line = line;
+      return parse;
     }
     RosterRow row;
     row.line = line;
@@ -263,9 +266,14 @@ RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936
     for (size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
       if (columns[i]) *targets[*columns[i]] = std::move(fields[i]);
     }
+    // A reading that is no kana is no reading (a spreadsheet's number, a name in letters).
+    for (auto [reading, aside] :
+         {std::pair{&row.reading1, &row.not_kana1}, std::pair{&row.reading2, &row.not_kana2}}) {
+      if (!reading->empty() && !IsKanaText(*reading)) std::swap(*reading, *aside);
+    }
     // A row whose cells all sit under unnamed columns holds nothing to type.
     if (row.family.empty() && row.given.empty() && row.biography.empty() && row.reading1.empty() &&
-        row.reading2.empty()) {
+        row.reading2.empty() && row.not_kana1.empty() && row.not_kana2.empty()) {
       continue;
     }
     parse.rows.push_back(std::move(row));

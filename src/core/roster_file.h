@@ -25,6 +25,10 @@ struct RosterRow {
   // The row's own readings; empty: the computed reading stands.
   std::u16string reading1;
   std::u16string reading2;
+  // A reading cell that holds no kana (a spreadsheet's number, say): not taken as a reading,
+  // for the list to flag.
+  std::u16string not_kana1;
+  std::u16string not_kana2;
 };
 
 enum class RosterProblem { kNone, kNotText, kOpenQuote, kTooManyFields, kFieldTooLong };
@@ -37,8 +41,9 @@ struct RosterParse {
 
 // Reads the file's bytes: UTF-8 with or without BOM, UTF-16 LE with BOM, or else code page 936;
 // fields separated by tabs (when the first row holds one) or commas, quoted as spreadsheets
-// quote them; a first row of column names may give the columns in any order; blank rows are
-// skipped. Never throws; a problem ends the reading at its line.
+// quote them; a first row that names columns gives them in any order, and its other columns are
+// not read; a reading cell that holds no kana is set aside; blank rows are skipped. Never throws;
+// a problem ends the reading at its line.
 RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936);
 
 // The roster the configuration names: a relative path is taken from `exe_folder` (which ends

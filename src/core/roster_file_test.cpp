@@ -55,6 +55,9 @@ std::string Show(const RosterRow& row) {
        {&row.family, &row.given, &row.biography, &row.reading1, &row.reading2}) {
     shown += "|" + Utf16ToUtf8(*field);
   }
+  if (!row.not_kana1.empty() || !row.not_kana2.empty()) {
+    shown += " not kana:" + Utf16ToUtf8(row.not_kana1) + "," + Utf16ToUtf8(row.not_kana2);
+  }
   return shown;
 }
 
@@ -88,7 +91,7 @@ TEST(RosterFile, Encodings) {
       {"code page 936",
        "\xBC\xD7\xD2\xD2,\xB1\xFB\r\n\xB6\xA1,x\r\n",
        {"1|甲乙|丙|||", "2|丁|x|||"}},
-      {"ASCII only", "a,b,c,d,e", {"1|a|b|c|d|e"}},
+      {"ASCII only", "a,b,c,d,e", {"1|a|b|c|| not kana:d,e"}},
       {"empty file", "", {}},
       {"a mark alone", "\xEF\xBB\xBF", {}},
   };
@@ -106,7 +109,7 @@ TEST(RosterFile, FieldsAndQuoting) {
       {"a tab on a blank line does not choose tabs", " \t \na,b\n", {"2|a|b|||"}},
       {"blanks and ideographic spaces trimmed", " 曹 ,\u3000操\u3000,\"  x \"", {"1|曹|操|x||"}},
       {"blank rows skipped", "\n,,\n  \r\na,b\n\n,\n", {"4|a|b|||"}},
-      {"empty cells at the end are no fields", "a,b,c,d,e,,,\n", {"1|a|b|c|d|e"}},
+      {"empty cells at the end are no fields", "a,b,c,か,な,,,\n", {"1|a|b|c|か|な"}},
       {"empty leading cells keep their positions", ",,bio,,かな\n", {"1|||bio||かな"}},
       {"CR alone ends a line", "a,b\rc,d", {"1|a|b|||", "2|c|d|||"}},
   };
@@ -121,11 +124,34 @@ TEST(RosterFile, HeaderRow) {
       {"English names in any case, gaps ignored",
        "Biography,,FAMILY,given\nbio,skipped,Cao,Cao2\n",
        {"2|Cao|Cao2|bio||"}},
-      {"all five", "family,given,biography,reading1,reading2\na,b,c,d,e\n", {"2|a|b|c|d|e"}},
+      {"all five", "family,given,biography,reading1,reading2\na,b,c,か,な\n", {"2|a|b|c|か|な"}},
       {"after blank rows", "\n\n姓,名\n曹,操\n", {"4|曹|操|||"}},
-      {"a cell that is no column name makes a data row", "姓,名,备注\n", {"1|姓|名|备注||"}},
+      // A spreadsheet's own columns once made the header general no. 1, and their numbers
+      // his readings.
+      {"columns it does not name are ignored",
+       "姓,名,列传,统率,武力\n曹,操,魏武帝,95,80\n",
+       {"2|曹|操|魏武帝||"}},
+      {"ignored columns first, and rows longer than the header",
+       "统率,名,,姓\n95,操,x,曹,1,2,3,4,5\n",
+       {"2|曹|操|||"}},
+      {"no cell names a column: a data row", "a,b,c\n", {"1|a|b|c||"}},
       {"a column named twice makes a data row", "姓,姓\n", {"1|姓|姓|||"}},
       {"only the first row can be a header", "a,b\n姓,名\n", {"1|a|b|||", "2|姓|名|||"}},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+// A reading cell must hold kana: anything else is kept aside, for the list to flag, and the
+// computed reading stands.
+TEST(RosterFile, ReadingsThatAreNoKanaAreSetAside) {
+  const Case cases[] = {
+      {"hiragana, katakana, the long mark and iteration marks",
+       "曹,操,,そう,ソーゝヽ・\n",
+       {"1|曹|操||そう|ソーゝヽ・"}},
+      {"numbers", "曹,操,,95,80\n", {"1|曹|操||| not kana:95,80"}},
+      {"latin and kanji", "曹,操,,Cao,操\n", {"1|曹|操||| not kana:Cao,操"}},
+      {"one of the two", "曹,操,,そう,x\n", {"1|曹|操||そう| not kana:,x"}},
+      {"a blank inside", "织田,信长,,お だ,\n", {"1|织田|信长||| not kana:お だ,"}},
   };
   for (const Case& c : cases) Check(c);
 }
