@@ -220,7 +220,7 @@ TEST(RosterFile, ShippedExampleReadsWhole) {
   const RosterParse parse = ParseRoster(bytes, FakeDecode936);
   EXPECT_EQ(parse.problem, RosterProblem::kNone);
   ASSERT_EQ(parse.rows.size(), 5u);
-  EXPECT_EQ(Show(parse.rows[0]), "2|曹|操|字孟德，沛国谯人。\r\n挟天子以令诸侯，统一北方。||");
+  EXPECT_EQ(Show(parse.rows[0]), "2|曹|操|字孟德，沛国人。\r\n挟天子以令诸侯，统一北方。||");
   EXPECT_EQ(Show(parse.rows[4]), "7|织田|信长|尾张的大名，志在天下布武。|おだ|のぶなが");
 }
 #endif

@@ -9,11 +9,19 @@
 #include <stdexcept>
 
 #include "builtin/builtin_text_services.h"
+#include "builtin/name_lookup.h"
 #include "builtin/name_reader.h"
+#include "builtin/proper_name_readings.h"
+#include "builtin/proper_names.h"
+#include "builtin/variant_data.h"
 #include "core/config_file.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/jis_translate.h"
+#include "core/reading_step.h"
+#include "core/result_display.h"
+#include "core/roster_export.h"
+#include "core/roster_file.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -39,12 +47,14 @@ std::u16string WidenCp936(const std::string& bytes) {
   return text;
 }
 
-std::string SampleBytes() {
-  std::ifstream file(ZUVIKAN_SAMPLE_CONFIG, std::ios::binary);
+std::string FileBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
 }
+
+std::string SampleBytes() { return FileBytes(ZUVIKAN_SAMPLE_CONFIG); }
 
 class SampleConfigTest : public ::testing::Test {
  protected:
@@ -101,6 +111,66 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecomme
     const auto candidates = NameReader::BuiltIn().Candidates(record.Text, NamePart::kFamily);
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(candidates[0].origin, ReadingOrigin::kNameDictionary) << Utf16ToUtf8(name);
+  }
+}
+
+// The natively missing input method: the automatic choice reads with the name reader.
+class NoInputMethod : public InputMethod {
+ public:
+  std::u16string Reverse(const std::u16string&, bool) override {
+    throw InputMethodMissing{AppError::Wide(u"no input method")};
+  }
+};
+
+// The example roster beside the exe, converted under the sample configuration as the roster
+// list converts it, shows no "?": its first two rows once did, on a new player's first look.
+TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
+  FormSettings settings;
+  ReadConfigFile(SampleBytes(), u"ZuvikanConf.txt", settings, WidenCp936);
+  const RosterParse parse = ParseRoster(FileBytes(ZUVIKAN_SAMPLE_ROSTER), nullptr);
+  ASSERT_EQ(parse.problem, RosterProblem::kNone);
+  ASSERT_FALSE(parse.rows.empty());
+  const BuiltinVariantData variants;
+  TranslateOptions options;
+  options.VariantRescue = settings.FVariantRescue;
+  options.JapaneseForms = settings.FJapaneseForms;
+  options.charset = settings.FCharset;
+  options.Variants = &variants;
+  options.NameForms = settings.FNameForms;
+  if (options.NameForms) options.Names = &ProperNames::BuiltIn();
+  NoInputMethod no_input_method;
+  BuiltInNameLookup reader;
+  ProperNameLookup proper(ProperNames::BuiltIn(), reader);
+  ReadingStep step(no_input_method, reader);
+  if (settings.FNameForms) step.SetNameLookup(proper);
+  step.SetSource(settings.FReadingSource);
+  BuiltinTextServices services([&](const std::u16string& text, bool katakana, NamePart part) {
+    return step.Read(text, katakana, part);
+  });
+  const bool hiragana = settings.FDefaultHira, random = settings.FDefaultRandom;
+  for (const RosterRow& row : parse.rows) {
+    SCOPED_TRACE(Utf16ToUtf8(row.family + row.given));
+    step.StartNames(services, settings.FOwnReadings, row.family, row.given, options);
+    TJISTranslate family, given, biography;
+    TranslateOptions name_options = options;
+    name_options.OtherNamePart = row.given;
+    TranslateText(services, row.family, true, hiragana, random, family, NamePart::kFamily,
+                  name_options);
+    name_options.OtherNamePart = row.family;
+    TranslateText(services, row.given, true, hiragana, random, given, NamePart::kGiven,
+                  name_options);
+    TranslateText(services, TrimLineBreak(row.biography), false, hiragana, random, biography,
+                  NamePart::kUnknown, options);
+    TakeRowReading(services, row.reading1, !hiragana, family);
+    TakeRowReading(services, row.reading2, !hiragana, given);
+    const RosterExportRow view = RosterRowView(row, family, given, biography);
+    for (const std::u16string* result :
+         {&view.kanji1, &view.kanji2, &view.reading1, &view.reading2, &view.biography}) {
+      EXPECT_FALSE(HasUnmappedChar(*result)) << Utf16ToUtf8(*result);
+      EXPECT_FALSE(result->empty());
+    }
+    EXPECT_NE(view.state, RosterRowState::kUnmapped);
+    EXPECT_TRUE(view.note.empty()) << Utf16ToUtf8(view.note);
   }
 }
 
