@@ -1,6 +1,7 @@
 // The converted roster as UTF-8 CSV with a BOM, for review in a spreadsheet.
 #include "core/roster_export.h"
 
+#include "core/kana.h"
 #include "core/rescue_display.h"
 #include "core/utf.h"
 
@@ -25,10 +26,31 @@ const char* StateText(RosterRowState state) {
       return "有?";
     case RosterRowState::kRescued:
       return "有替换字";
+    case RosterRowState::kFailed:
+      return "转换失败";
     case RosterRowState::kNormal:
       break;
   }
   return "正常";
+}
+
+// The export's state column: the state, and what the note adds.
+std::u16string StatusOf(const RosterExportRow& row) {
+  if (row.state == RosterRowState::kFailed) return RosterRowNote(row);
+  const std::u16string state = U16(StateText(row.state));
+  return row.note.empty() ? state : state + u"；" + row.note;
+}
+
+// The reading cells the roster set aside, as the list and the export say them.
+std::u16string NotKanaNote(const RosterRow& row) {
+  std::u16string note;
+  for (auto [name, text] :
+       {std::pair{"读音1", &row.not_kana1}, std::pair{"读音2", &row.not_kana2}}) {
+    if (text->empty()) continue;
+    if (!note.empty()) note += u"；";
+    note += U16(name) + u"“" + *text + U16("”不是假名，没有采用");
+  }
+  return note;
 }
 
 }  // namespace
@@ -48,15 +70,18 @@ TColor RowStateColor(RosterRowState state) {
       return clRed;
     case RosterRowState::kRescued:
       return clRescued;
+    case RosterRowState::kFailed:
+      return clRed;
     case RosterRowState::kNormal:
       break;
   }
   return clWindowText;
 }
 
-void TakeRowReading(TextServices& services, const std::u16string& kana, TJISTranslate& record) {
+void TakeRowReading(TextServices& services, const std::u16string& kana, bool katakana,
+                    TJISTranslate& record) {
   if (kana.empty()) return;
-  record.JISReading = services.WideToSJIS(kana);
+  record.JISReading = services.WideToSJIS(katakana ? ToKatakana(kana) : ToHiragana(kana));
   record.Reading = services.SJISToWide(record.JISReading);
   record.ReadingHasUnmapped = HasUnmappedChar(record.Reading);
 }
@@ -74,7 +99,42 @@ RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,
   view.state = RowStateOf({TranslationColor(family), TranslationColor(given),
                            StateColor(family.ReadingHasUnmapped),
                            StateColor(given.ReadingHasUnmapped), TranslationColor(biography)});
+  view.note = NotKanaNote(row);
   return view;
+}
+
+RosterExportRow FailedRosterRowView(const RosterRow& row, const std::u16string& why) {
+  RosterExportRow view;
+  view.family = row.family;
+  view.given = row.given;
+  view.state = RosterRowState::kFailed;
+  view.note = why;
+  return view;
+}
+
+std::u16string RosterRowNote(const RosterExportRow& row) {
+  return row.state == RosterRowState::kFailed ? U16("转换失败：") + row.note : row.note;
+}
+
+TColor RosterRowColor(const RosterExportRow& row) {
+  return row.note.empty() ? RowStateColor(row.state) : clRed;
+}
+
+std::u16string RosterExportNotice(const std::u16string& file,
+                                  const std::vector<RosterExportRow>& rows) {
+  constexpr size_t kNamed = 5;  // a message box of readable length
+  std::u16string named;
+  size_t failed = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].state != RosterRowState::kFailed) continue;
+    if (++failed > kNamed) continue;
+    named += U16("\r\n第 ") + Utf8ToUtf16(std::to_string(i + 1)) + U16(" 个（") + rows[i].family +
+             rows[i].given + U16("）：") + rows[i].note;
+  }
+  if (failed == 0) return std::u16string();
+  if (failed > kNamed) named += U16("\r\n……");
+  return U16("已导出“") + file + U16("”，但其中 ") + Utf8ToUtf16(std::to_string(failed)) +
+         U16(" 个武将没有转换成功，它们的结果栏是空的，状态栏写明原因：") + named;
 }
 
 std::string RosterCsv(const std::vector<RosterExportRow>& rows) {
@@ -86,7 +146,7 @@ std::string RosterCsv(const std::vector<RosterExportRow>& rows) {
                                         &row.reading1, &row.reading2, &row.biography}) {
       csv += ',' + CsvField(*field);
     }
-    csv += ',' + std::string(StateText(row.state)) + "\r\n";
+    csv += ',' + CsvField(StatusOf(row)) + "\r\n";
   }
   return csv;
 }

@@ -11,8 +11,9 @@
 
 namespace zuvikan {
 
-// How a converted row shows: red while "?" remains, blue where characters were substituted.
-enum class RosterRowState { kNormal, kUnmapped, kRescued };
+// How a converted row shows: red while "?" remains or when it did not convert, blue where
+// characters were substituted.
+enum class RosterRowState { kNormal, kUnmapped, kRescued, kFailed };
 
 // The worst of a row's results: "?" in any of them outweighs a substitution.
 RosterRowState RowStateOf(const std::vector<TColor>& result_colors);
@@ -22,15 +23,32 @@ struct RosterExportRow {
   std::u16string family, given;  // as the roster gives them
   std::u16string kanji1, kanji2, reading1, reading2, biography;
   RosterRowState state = RosterRowState::kNormal;
+  // Why the row did not convert, or the reading cells that were not taken; empty when there is
+  // nothing to say.
+  std::u16string note;
 };
 
-// A roster row's own reading in place of the computed one, as the reading box shows it:
-// through Shift-JIS, red where "?" remains.
-void TakeRowReading(TextServices& services, const std::u16string& kana, TJISTranslate& record);
+// A roster row's own reading in place of the computed one, as the reading box shows it: in the
+// script the player chose, through Shift-JIS, red where "?" remains.
+void TakeRowReading(TextServices& services, const std::u16string& kana, bool katakana,
+                    TJISTranslate& record);
 
 // How a converted row shows in the list and the export: the five results and their colours.
 RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,
                               const TJISTranslate& given, const TJISTranslate& biography);
+
+// A row whose conversion raised `why`: no results, so that nothing passes for one.
+RosterExportRow FailedRosterRowView(const RosterRow& row, const std::u16string& why);
+
+// What the list's note column says of a row: why it failed, or what was not taken.
+std::u16string RosterRowNote(const RosterExportRow& row);
+// Red for a row that failed or whose reading cells were set aside; else its state's colour.
+TColor RosterRowColor(const RosterExportRow& row);
+
+// The message after an export whose rows did not all convert: how many, which and why; empty
+// when every row converted.
+std::u16string RosterExportNotice(const std::u16string& file,
+                                  const std::vector<RosterExportRow>& rows);
 
 // A header row, then one row per general, CR LF between rows; every field quoted where it
 // holds a comma, a quote or a line break.

@@ -5,6 +5,7 @@
 
 #include "core/fake_text_services.h"
 #include "core/rescue_display.h"
+#include "core/utf.h"
 
 namespace zuvikan {
 namespace {
@@ -34,19 +35,24 @@ TEST(RosterExport, RowStateIsTheWorstOfItsResults) {
 }
 
 // The loaded row and the list build a row's view alike: the row's own reading replaces the
-// computed one as the game gets it, and its "?" makes the row red.
+// computed one as the game gets it, in the script the player chose, and its "?" makes the row
+// red. Own readings once stayed as written while computed ones followed the choice.
 TEST(RosterExport, RowViewTakesTheRowsOwnReadingAsTheGameGetsIt) {
   FakeTextServices services;
   services.no_form = {u'ゖ'};
   const struct {
     const char* name;
     std::u16string own_reading;
+    bool katakana;
     std::u16string shown;
     RosterRowState state;
   } cases[] = {
-      {"none: the computed reading stays", u"", u"よみ", RosterRowState::kNormal},
-      {"one the code page holds", u"そう", u"そう", RosterRowState::kNormal},
-      {"one with a kana it lacks", u"そゖ", u"そ?", RosterRowState::kUnmapped},
+      {"none: the computed reading stays", u"", true, u"よみ", RosterRowState::kNormal},
+      {"one the code page holds", u"そう", false, u"そう", RosterRowState::kNormal},
+      {"hiragana, katakana chosen", u"そうそう", true, u"ソウソウ", RosterRowState::kNormal},
+      {"katakana, hiragana chosen", u"ソウー", false, u"そうー", RosterRowState::kNormal},
+      {"ヴ has no hiragana in the code page", u"ヴィ", false, u"ヴぃ", RosterRowState::kNormal},
+      {"one with a kana it lacks", u"そゖ", false, u"そ?", RosterRowState::kUnmapped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,7 +61,7 @@ TEST(RosterExport, RowViewTakesTheRowsOwnReadingAsTheGameGetsIt) {
     TJISTranslate family, given, biography;
     family.Text = u"曹", given.Text = u"操", biography.Text = u"魏";
     family.Reading = given.Reading = u"よみ";
-    TakeRowReading(services, c.own_reading, family);
+    TakeRowReading(services, c.own_reading, c.katakana, family);
     const RosterExportRow view = RosterRowView(row, family, given, biography);
     EXPECT_EQ(view.reading1, c.shown);
     EXPECT_EQ(view.reading2, u"よみ");
@@ -64,6 +70,61 @@ TEST(RosterExport, RowViewTakesTheRowsOwnReadingAsTheGameGetsIt) {
     EXPECT_EQ(view.biography, u"魏");
     EXPECT_EQ(view.state, c.state);
   }
+}
+
+// A row whose conversion failed (no input method under reading_source=ime, say) once exported
+// as "?" / "有?" without a word: it exports no result, says why, and the export's message
+// names it.
+TEST(RosterExport, AFailedRowExportsNoResultAndSaysWhy) {
+  RosterRow row;
+  row.family = u"曹", row.given = u"操";
+  const RosterExportRow failed = FailedRosterRowView(row, u"OLE error 800401F3");
+  for (const std::u16string* result :
+       {&failed.kanji1, &failed.kanji2, &failed.reading1, &failed.reading2, &failed.biography}) {
+    EXPECT_TRUE(result->empty()) << Utf16ToUtf8(*result);
+  }
+  EXPECT_EQ(Utf16ToUtf8(RosterRowNote(failed)), "转换失败：OLE error 800401F3");
+  EXPECT_EQ(RosterRowColor(failed), clRed);
+
+  RosterExportRow plain;
+  plain.family = u"孙", plain.given = u"权", plain.kanji1 = u"孫", plain.kanji2 = u"権";
+  EXPECT_EQ(RosterCsv({failed, plain}),
+            "\xEF\xBB\xBF序号,中文姓,中文名,姓,名,读音1,读音2,列传,状态\r\n"
+            "1,曹,操,,,,,,转换失败：OLE error 800401F3\r\n"
+            "2,孙,权,孫,権,,,,正常\r\n");
+
+  EXPECT_TRUE(RosterExportNotice(u"x.csv", {plain}).empty());
+  EXPECT_EQ(Utf16ToUtf8(RosterExportNotice(u"D:\\x.csv", {plain, failed})),
+            "已导出“D:\\x.csv”，但其中 1 个武将没有转换成功，它们的结果栏是空的，状态栏写明原因："
+            "\r\n第 2 个（曹操）：OLE error 800401F3");
+  // A long list names the first five.
+  const std::vector<RosterExportRow> many(7, failed);
+  const std::string notice = Utf16ToUtf8(RosterExportNotice(u"x.csv", many));
+  EXPECT_NE(notice.find("其中 7 个武将"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("第 5 个"), std::string::npos) << notice;
+  EXPECT_EQ(notice.find("第 6 个"), std::string::npos) << notice;
+  EXPECT_EQ(notice.substr(notice.size() - 6), "……");
+}
+
+// Reading cells that hold no kana were taken as readings ("95", "80" of a spreadsheet's own
+// columns); set aside by the reader, the list and the export say so and the row shows red.
+TEST(RosterExport, ReadingsSetAsideAreSaid) {
+  FakeTextServices services;
+  RosterRow row;
+  row.family = u"曹", row.given = u"操", row.not_kana1 = u"95", row.not_kana2 = u"80";
+  TJISTranslate family, given, biography;
+  family.Text = u"曹", given.Text = u"操";
+  family.Reading = u"そう", given.Reading = u"そう";
+  const RosterExportRow view = RosterRowView(row, family, given, biography);
+  EXPECT_EQ(view.reading1, u"そう");
+  EXPECT_EQ(view.state, RosterRowState::kNormal);
+  EXPECT_EQ(Utf16ToUtf8(RosterRowNote(view)),
+            "读音1“95”不是假名，没有采用；读音2“80”不是假名，没有采用");
+  EXPECT_EQ(RosterRowColor(view), clRed);
+  EXPECT_NE(RosterCsv({view}).find(",正常；读音1“95”不是假名，没有采用；读音2“80”"),
+            std::string::npos);
+  row.not_kana1.clear(), row.not_kana2.clear();
+  EXPECT_EQ(RosterRowColor(RosterRowView(row, family, given, biography)), clWindowText);
 }
 
 }  // namespace

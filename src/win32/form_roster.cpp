@@ -54,6 +54,8 @@ class QuietServices : public TextServices {
 
 std::u16string Number(size_t value) { return Utf8ToUtf16(std::to_string(value)); }
 
+bool Checked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
 // The folder part of a path, with its final separator; empty when it has none.
 std::u16string FolderOf(const std::u16string& path) {
   const size_t cut = path.find_last_of(u"\\/:");
@@ -225,10 +227,12 @@ void TMainForm::LoadRosterRow(size_t index) {
   SetControlText(Control(ControlId::edText2), row.given);
   SetControlText(Control(ControlId::edText3), row.biography);
   ConvertBoxes();
-  // The row's own readings replace the computed ones, as the player's own readings do.
+  // The row's own readings replace the computed ones, as the player's own readings do, in the
+  // script the computed ones take.
+  const bool katakana = !Checked(Control(ControlId::rbHira));
   auto own_reading = [&](const std::u16string& kana, TJISTranslate& record, ControlId box) {
     if (kana.empty()) return;
-    TakeRowReading(*services_, kana, record);
+    TakeRowReading(*services_, kana, katakana, record);
     FUpdating = true;
     SetControlText(Control(box), record.Reading);
     FUpdating = false;
@@ -281,11 +285,8 @@ const RosterExportRow& TMainForm::RosterView(size_t index) {
   if (cached) return *cached;
   const RosterRow& row = roster_->row(index);
   RosterExportRow view;
-  view.family = row.family;
-  view.given = row.given;
-  const bool hiragana = SendMessageW(Control(ControlId::rbHira), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  const bool random =
-      SendMessageW(Control(ControlId::cbRandomHira), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const bool hiragana = Checked(Control(ControlId::rbHira));
+  const bool random = Checked(Control(ControlId::cbRandomHira));
   const TranslateOptions options = ConvertOptions();
   try {
     QuietServices quiet(*list_services_);
@@ -303,14 +304,13 @@ const RosterExportRow& TMainForm::RosterView(size_t index) {
     TranslateText(quiet, row.given, true, hiragana, random, given, NamePart::kGiven, name_options);
     TranslateText(quiet, TrimLineBreak(row.biography), false, hiragana, random, biography,
                   NamePart::kUnknown, options);
-    TakeRowReading(quiet, row.reading1, family);
-    TakeRowReading(quiet, row.reading2, given);
+    TakeRowReading(quiet, row.reading1, !hiragana, family);
+    TakeRowReading(quiet, row.reading2, !hiragana, given);
     view = RosterRowView(row, family, given, biography);
-  } catch (const AppError&) {
-    // The list cannot show a message for each row it paints; the row shows red, and loading
-    // it gives the message.
-    view.kanji1 = view.kanji2 = u"?";
-    view.state = RosterRowState::kUnmapped;
+  } catch (const AppError& error) {
+    // The list cannot show a message box for each row it paints: the row says why in its
+    // note, the export's message names it, and loading it gives the message.
+    view = FailedRosterRowView(row, ErrorText(error));
   }
   cached = std::move(view);
   return *cached;
@@ -327,7 +327,8 @@ RosterListItem TMainForm::RosterListRow(size_t index) {
   item.cells[4] = view.reading2;
   item.cells[5] = view.biography.substr(0, 40);
   item.cells[6] = roster_->typed(index) ? U16("✓") : std::u16string();
-  item.color = RowStateColor(view.state);
+  item.cells[7] = RosterRowNote(view);
+  item.color = RosterRowColor(view);
   return item;
 }
 
@@ -382,6 +383,8 @@ void TMainForm::ExportStep() {
   if (code != 0) {
     throw AppError::Wide(U16("无法写入“") + target + U16("”：") + SysErrorMessage(code));
   }
+  const std::u16string notice = RosterExportNotice(target, rows);
+  if (!notice.empty()) throw AppError::Wide(notice);
 }
 
 }  // namespace zuvikan

@@ -23,11 +23,10 @@ constexpr Size kLeastSize = {360, 180};
 const struct {
   const wchar_t* title;
   int width;
-} kColumns[] = {{L"序号", 48},  {L"姓", 70},    {L"名", 70},    {L"读音1", 90},
-                {L"读音2", 90}, {L"列传", 220}, {L"已输入", 56}};
-static_assert(sizeof(kColumns) / sizeof(kColumns[0]) ==
-                  sizeof(RosterListItem::cells) / sizeof(RosterListItem::cells[0]),
-              "a column per cell");
+} kColumns[] = {{L"序号", 48},  {L"姓", 70},    {L"名", 70},     {L"读音1", 90},
+                {L"读音2", 90}, {L"列传", 220}, {L"已输入", 56}, {L"说明", 220}};
+constexpr size_t kCellCount = sizeof(RosterListItem::cells) / sizeof(RosterListItem::cells[0]);
+static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == kCellCount, "a column per cell");
 
 RosterWindow* WindowOf(HWND hwnd) {
   return reinterpret_cast<RosterWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -53,7 +52,7 @@ RosterWindow::RosterWindow(HINSTANCE instance, HWND owner, HFONT font,
     if (RegisterClassExW(&window_class) == 0) RaiseLastOSError();
   }
   handle_ = CreateWindowExW(0, kRosterClassName, L"名单", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                            CW_USEDEFAULT, 720, 400, owner, nullptr, instance, this);
+                            CW_USEDEFAULT, 900, 400, owner, nullptr, instance, this);
   if (handle_ == nullptr) RaiseLastOSError();
   list_ =
       CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
@@ -201,7 +200,7 @@ LRESULT RosterWindow::HandleNotify(NMHDR* header) {
         cached_index_ = item.iItem;
       }
       const size_t cell = static_cast<size_t>(item.iSubItem);
-      std::u16string text = cell < 7 ? cached_item_.cells[cell] : std::u16string();
+      std::u16string text = cell < kCellCount ? cached_item_.cells[cell] : std::u16string();
       // One line of the biography, as much as the column holds.
       const size_t line_end = text.find_first_of(u"\r\n");
       if (line_end != std::u16string::npos) text = text.substr(0, line_end) + u"…";

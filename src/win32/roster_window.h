@@ -12,7 +12,8 @@ namespace zuvikan {
 
 // What the list shows of one row.
 struct RosterListItem {
-  std::u16string cells[7];  // number, family, given, reading 1, reading 2, biography, typed
+  // number, family, given, reading 1, reading 2, biography, typed, note
+  std::u16string cells[8];
   TColor color = clWindowText;
 };
 
