@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "core/settings_checks.h"
@@ -293,6 +294,64 @@ TEST_F(RosterTest, ProgressFollowsItsRowsWhereAnEditOfTheSheetMovedThem) {
   const std::string progress = driver::ReadFileBytes(ProgressFile());
   EXPECT_NE(progress.find("current=3\r\ntyped=3\r\n"), std::string::npos) << progress;
   EXPECT_NE(progress.find("typed_row=1\t织田\t信长\r\n"), std::string::npos) << progress;
+}
+
+// With reading_source=ime and no input method every row once exported as "?" / "有?" without a
+// word: a row that fails to convert exports no result, its state says why, and the export's
+// message names the rows.
+TEST_F(RosterTest, RowsThatFailToConvertExportNoResultAndSayWhy) {
+  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt",
+                         "reading_source=ime\r\nroster=generals.csv\r\n");
+  StartTool();
+  HWND list_window = RosterWindow();
+  ASSERT_NE(list_window, nullptr);
+  // Loading the first row fails as the convert button would.
+  EXPECT_NE(NextMessage(), L"(no message)");
+  const std::string csv = Export(list_window, "\r\n3,");
+  const std::wstring said = NextMessage();
+  EXPECT_NE(said.find(L"其中 3 个武将没有转换成功"), std::wstring::npos) << driver::Narrow(said);
+  EXPECT_NE(said.find(L"第 2 个（织田信长）："), std::wstring::npos) << driver::Narrow(said);
+  for (const char* row : {"\r\n1,曹,操,,,,,,", "\r\n2,织田,信长,,,,,,", "\r\n3,孙,权,,,,,,"}) {
+    const size_t at = csv.find(row);
+    ASSERT_NE(at, std::string::npos) << row << "\n" << csv;
+    const std::string state = csv.substr(at + strlen(row), 20);
+    EXPECT_TRUE(state.rfind("转换失败：", 0) == 0 || state.rfind("\"转换失败：", 0) == 0) << csv;
+  }
+  EXPECT_EQ(csv.find("有?"), std::string::npos) << csv;
+}
+
+// A spreadsheet's own columns beside the five are not read, a reading cell that is no kana is
+// not taken (the list and the export say so), and the row's own reading follows the katakana
+// choice as the computed one does.
+TEST_F(RosterTest, OwnReadingsFollowKatakanaAndCellsThatAreNoKanaAreNotTaken) {
+  driver::WriteFileBytes(roster_,
+                         "\xEF\xBB\xBF姓,名,列传,读音1,读音2,统率,武力\r\n"
+                         "孙,权,字仲谋,,,70,65\r\n"
+                         "织田,信长,尾张之主,おだ,95,88,90\r\n");
+  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt",
+                         "default_hira=false\r\nroster=generals.csv\r\n");
+  StartTool();
+  HWND list_window = RosterWindow();
+  ASSERT_NE(list_window, nullptr);
+  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/2"; }))
+      << driver::Narrow(driver::WindowText(list_window));
+  EXPECT_EQ(tool_->Text("edText1"), L"孙");
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+  HWND list = FindWindowExW(list_window, nullptr, L"SysListView32", nullptr);
+  EXPECT_TRUE(driver::WaitFor([&] { return driver::WindowShowsTextColor(list, RGB(255, 0, 0)); }))
+      << "the row with a reading set aside shows red";
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/2");
+  EXPECT_EQ(tool_->Text("edText1"), L"织田");
+  EXPECT_EQ(tool_->Text("edKata1"), driver::Widen("オダ"));
+  const std::wstring computed = tool_->Text("edKata2");
+  EXPECT_FALSE(computed.empty());
+  EXPECT_EQ(computed.find(L"95"), std::wstring::npos);
+  const std::string csv = Export(list_window, "\r\n2,");
+  EXPECT_NE(csv.find("\r\n2,织田,信长,織田,信長,オダ," + driver::Narrow(computed) +
+                     ",尾張之主,正常；读音2“95”不是假名，没有采用\r\n"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("\r\n1,孙,权,孫,權,"), std::string::npos) << csv;
 }
 
 // With name_forms, a row the list converts reads as the convert command reads it once loaded:
