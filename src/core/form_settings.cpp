@@ -21,4 +21,16 @@ FormSettings::FormSettings()
   FRosterPrev.VirtualKey = 0x60;
 }
 
+TranslateOptions ConvertOptionsOf(const FormSettings& settings, const VariantData* variants,
+                                  const NameDictionary* names) {
+  TranslateOptions options;
+  options.VariantRescue = settings.FVariantRescue;
+  options.JapaneseForms = settings.FJapaneseForms;
+  options.charset = settings.FCharset;
+  options.Variants = variants;
+  options.NameForms = settings.FNameForms;
+  if (options.NameForms) options.Names = names;
+  return options;
+}
+
 }  // namespace zuvikan

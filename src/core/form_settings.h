@@ -52,4 +52,9 @@ struct FormSettings {
   TypingMessages FTypingMessages = TypingMessages::kAuto;
 };
 
+// The conversion options the settings ask for, with the data they use; the names dictionary is
+// given only where name_forms asks for it.
+TranslateOptions ConvertOptionsOf(const FormSettings& settings, const VariantData* variants,
+                                  const NameDictionary* names);
+
 }  // namespace zuvikan

@@ -86,6 +86,24 @@ void TakeRowReading(TextServices& services, const std::u16string& kana, bool kat
   record.ReadingHasUnmapped = HasUnmappedChar(record.Reading);
 }
 
+RosterExportRow ConvertRosterRow(TextServices& services, ReadingStep& readings,
+                                 const std::vector<OwnReading>& own_readings, const RosterRow& row,
+                                 bool hiragana, bool random, const TranslateOptions& options) {
+  readings.StartNames(services, own_readings, row.family, row.given, options);
+  TJISTranslate family, given, biography;
+  TranslateOptions name_options = options;
+  name_options.OtherNamePart = row.given;
+  TranslateText(services, row.family, true, hiragana, random, family, NamePart::kFamily,
+                name_options);
+  name_options.OtherNamePart = row.family;
+  TranslateText(services, row.given, true, hiragana, random, given, NamePart::kGiven, name_options);
+  TranslateText(services, TrimLineBreak(row.biography), false, hiragana, random, biography,
+                NamePart::kUnknown, options);
+  TakeRowReading(services, row.reading1, !hiragana, family);
+  TakeRowReading(services, row.reading2, !hiragana, given);
+  return RosterRowView(row, family, given, biography);
+}
+
 RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,
                               const TJISTranslate& given, const TJISTranslate& biography) {
   RosterExportRow view;

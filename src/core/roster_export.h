@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/jis_translate.h"
+#include "core/reading_step.h"
 #include "core/result_display.h"
 #include "core/roster_file.h"
 #include "core/text_services.h"
@@ -32,6 +33,14 @@ struct RosterExportRow {
 // script the player chose, through Shift-JIS, red where "?" remains.
 void TakeRowReading(TextServices& services, const std::u16string& kana, bool katakana,
                     TJISTranslate& record);
+
+// A roster row converted as the convert command converts it once loaded: each name part
+// knowing the other, the biography without its last line break, the row's own readings in place
+// of the computed ones. `readings` is the step `services` reads with. Raises the conversion's
+// errors.
+RosterExportRow ConvertRosterRow(TextServices& services, ReadingStep& readings,
+                                 const std::vector<OwnReading>& own_readings, const RosterRow& row,
+                                 bool hiragana, bool random, const TranslateOptions& options);
 
 // How a converted row shows in the list and the export: the five results and their colours.
 RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,

@@ -19,7 +19,6 @@
 #include "core/hot_keys.h"
 #include "core/jis_translate.h"
 #include "core/reading_step.h"
-#include "core/result_display.h"
 #include "core/roster_export.h"
 #include "core/roster_file.h"
 #include "core/utf.h"
@@ -131,13 +130,7 @@ TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
   ASSERT_EQ(parse.problem, RosterProblem::kNone);
   ASSERT_FALSE(parse.rows.empty());
   const BuiltinVariantData variants;
-  TranslateOptions options;
-  options.VariantRescue = settings.FVariantRescue;
-  options.JapaneseForms = settings.FJapaneseForms;
-  options.charset = settings.FCharset;
-  options.Variants = &variants;
-  options.NameForms = settings.FNameForms;
-  if (options.NameForms) options.Names = &ProperNames::BuiltIn();
+  const TranslateOptions options = ConvertOptionsOf(settings, &variants, &ProperNames::BuiltIn());
   NoInputMethod no_input_method;
   BuiltInNameLookup reader;
   ProperNameLookup proper(ProperNames::BuiltIn(), reader);
@@ -147,23 +140,11 @@ TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
   BuiltinTextServices services([&](const std::u16string& text, bool katakana, NamePart part) {
     return step.Read(text, katakana, part);
   });
-  const bool hiragana = settings.FDefaultHira, random = settings.FDefaultRandom;
   for (const RosterRow& row : parse.rows) {
     SCOPED_TRACE(Utf16ToUtf8(row.family + row.given));
-    step.StartNames(services, settings.FOwnReadings, row.family, row.given, options);
-    TJISTranslate family, given, biography;
-    TranslateOptions name_options = options;
-    name_options.OtherNamePart = row.given;
-    TranslateText(services, row.family, true, hiragana, random, family, NamePart::kFamily,
-                  name_options);
-    name_options.OtherNamePart = row.family;
-    TranslateText(services, row.given, true, hiragana, random, given, NamePart::kGiven,
-                  name_options);
-    TranslateText(services, TrimLineBreak(row.biography), false, hiragana, random, biography,
-                  NamePart::kUnknown, options);
-    TakeRowReading(services, row.reading1, !hiragana, family);
-    TakeRowReading(services, row.reading2, !hiragana, given);
-    const RosterExportRow view = RosterRowView(row, family, given, biography);
+    const RosterExportRow view =
+        ConvertRosterRow(services, step, settings.FOwnReadings, row, settings.FDefaultHira,
+                         settings.FDefaultRandom, options);
     for (const std::u16string* result :
          {&view.kanji1, &view.kanji2, &view.reading1, &view.reading2, &view.biography}) {
       EXPECT_FALSE(HasUnmappedChar(*result)) << Utf16ToUtf8(*result);

@@ -292,21 +292,8 @@ const RosterExportRow& TMainForm::RosterView(size_t index) {
     QuietServices quiet(*list_services_);
     // Read as the convert command reads the row once loaded.
     list_services_->UseProperNames(settings_.FNameForms);
-    list_services_->Readings().StartNames(*list_services_, settings_.FOwnReadings, row.family,
-                                          row.given, options);
-    TJISTranslate family, given, biography;
-    // Each name part knows the other, as in the convert command.
-    TranslateOptions name_options = options;
-    name_options.OtherNamePart = row.given;
-    TranslateText(quiet, row.family, true, hiragana, random, family, NamePart::kFamily,
-                  name_options);
-    name_options.OtherNamePart = row.family;
-    TranslateText(quiet, row.given, true, hiragana, random, given, NamePart::kGiven, name_options);
-    TranslateText(quiet, TrimLineBreak(row.biography), false, hiragana, random, biography,
-                  NamePart::kUnknown, options);
-    TakeRowReading(quiet, row.reading1, !hiragana, family);
-    TakeRowReading(quiet, row.reading2, !hiragana, given);
-    view = RosterRowView(row, family, given, biography);
+    view = ConvertRosterRow(quiet, list_services_->Readings(), settings_.FOwnReadings, row,
+                            hiragana, random, options);
   } catch (const AppError& error) {
     // The list cannot show a message box for each row it paints: the row says why in its
     // note, the export's message names it, and loading it gives the message.

@@ -43,15 +43,9 @@ void TMainForm::SetResultTip(HWND box, const std::u16string& tip) {
 }
 
 TranslateOptions TMainForm::ConvertOptions() const {
-  TranslateOptions options;
-  options.VariantRescue = settings_.FVariantRescue;
-  options.JapaneseForms = settings_.FJapaneseForms;
-  options.charset = settings_.FCharset;
-  options.Variants = &kVariantData;
   // The dictionary is looked at only when the option asks for it.
-  options.NameForms = settings_.FNameForms;
-  if (options.NameForms) options.Names = &ProperNames::BuiltIn();
-  return options;
+  return ConvertOptionsOf(settings_, &kVariantData,
+                          settings_.FNameForms ? &ProperNames::BuiltIn() : nullptr);
 }
 
 void TMainForm::WarmUpFirstConvert() {
