@@ -119,16 +119,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     read_message = MessageOf(e);
     if (read_message.rfind("f \xE7\xAC\xAC ", 0) != 0) std::abort();  // "f 第 "
   }
-  if (DetectConfigEncoding(text) == ConfigEncoding::kAnsi &&
+  if (DetectConfigEncoding(text, Latin1) == ConfigEncoding::kAnsi &&
       (read_message.empty() != message.empty() || !SameSettings(read, whole))) {
     std::abort();
   }
 
   // Written into these bytes, writable settings always read back (the writer checks that
-  // itself and raises when not), and writing them again changes nothing. A UTF-16 big-endian
-  // file is the one the writer refuses outright.
+  // itself and raises when not), and writing them again changes nothing. A UTF-16 file with a
+  // lone last byte is the one the writer refuses outright.
   const AnsiCodec codec{Latin1, NarrowLatin1};
-  const bool refused = IsUtf16BigEndianConfig(text);
+  const bool refused = ReadByteOrderMark(text).odd_length;
   try {
     const std::string written = WriteConfig(text, Wanted(), codec);
     if (refused) std::abort();

@@ -1,8 +1,6 @@
 // A whole configuration file: its encoding chosen, its lines applied, an error placed.
 #include "core/config_file.h"
 
-#include <algorithm>
-
 #include "core/errors.h"
 #include "core/utf.h"
 
@@ -13,54 +11,65 @@ constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 bool StartsWithBom(const std::string& bytes) { return bytes.compare(0, 3, kUtf8Bom) == 0; }
 
-// Valid UTF-8 with at least one multi-byte sequence.
-bool IsMultiByteUtf8(const std::string& text) {
-  const bool multi_byte = std::any_of(text.begin(), text.end(),
-                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  return multi_byte && FirstBadUtf8(text) == std::string::npos;
+// The line (from 1) that the text's end stands on, as SplitConfigLines counts lines.
+size_t LineOfEnd(const std::string& text) {
+  const std::vector<std::string> lines = SplitConfigLines(text);
+  const size_t end = text.find('\0') == std::string::npos ? text.size() : text.find('\0');
+  const bool open = end > 0 && text[end - 1] != '\r' && text[end - 1] != '\n';
+  return lines.size() + (open ? 0 : 1);
 }
-
-constexpr char kUtf16Bom[] = "\xFF\xFE";
 
 }  // namespace
 
-bool IsUtf16Config(const std::string& bytes) { return bytes.compare(0, 2, kUtf16Bom) == 0; }
-
-bool IsUtf16BigEndianConfig(const std::string& bytes) {
-  return bytes.compare(0, 2, "\xFE\xFF") == 0;
-}
-
 std::string ConfigBytesAsUtf8(const std::string& bytes) {
-  if (!IsUtf16Config(bytes)) return bytes;
-  return kUtf8Bom + Utf16ToUtf8(Utf16LeBytesToText(bytes, 2));
+  const MarkedEncoding marked = ReadByteOrderMark(bytes);
+  if (marked.encoding != TextEncoding::kUtf16) return bytes;
+  return kUtf8Bom + Utf16ToUtf8(Utf16FileText(bytes, marked));
 }
 
-std::string Utf8ConfigAsUtf16(const std::string& bytes) {
+std::string Utf8ConfigAsUtf16(const std::string& bytes, ByteOrder order) {
   const std::string text = StartsWithBom(bytes) ? bytes.substr(3) : bytes;
-  return kUtf16Bom + TextToUtf16LeBytes(Utf8ToUtf16(text));
+  return TextToUtf16Bytes(u"\uFEFF" + Utf8ToUtf16(text), order);
 }
 
-ConfigEncoding DetectConfigEncoding(const std::string& bytes) {
-  if (StartsWithBom(bytes) || IsUtf16Config(bytes)) return ConfigEncoding::kUtf8;
-  const std::string text = bytes.substr(0, bytes.find('\0'));
-  return IsMultiByteUtf8(text) ? ConfigEncoding::kUtf8 : ConfigEncoding::kAnsi;
+ConfigEncoding DetectConfigEncoding(const std::string& bytes, const AnsiWidener& ansi) {
+  if (ReadByteOrderMark(bytes).encoding != TextEncoding::kUnmarked) return ConfigEncoding::kUtf8;
+  auto widen = [&ansi](const std::string& text_bytes, std::u16string& text) {
+    if (!ansi) return false;
+    text = ansi(text_bytes);
+    return true;
+  };
+  return ReadsAsUtf8(bytes.substr(0, bytes.find('\0')), widen) ? ConfigEncoding::kUtf8
+                                                               : ConfigEncoding::kAnsi;
 }
 
 void ReadConfigFile(const std::string& file_bytes, const std::u16string& file_name,
                     FormSettings& settings, const AnsiWidener& ansi) {
   const std::string bytes = ConfigBytesAsUtf8(file_bytes);
-  const bool utf8 = DetectConfigEncoding(bytes) == ConfigEncoding::kUtf8;
+  const bool utf8 = DetectConfigEncoding(bytes, ansi) == ConfigEncoding::kUtf8;
   const AnsiWidener widen = utf8 ? AnsiWidener(&Utf8ToUtf16) : ansi;
   ConfigReader reader(settings, widen, utf8 ? ConfigEncoding::kUtf8 : ConfigEncoding::kAnsi);
+  auto raise_at = [&file_name](size_t number, const std::u16string& message) {
+    throw AppError::Wide(file_name + u" 第 " + Utf8ToUtf16(std::to_string(number)) + u" 行：" +
+                         message);
+  };
+  const std::string text = StartsWithBom(bytes) ? bytes.substr(3) : bytes;
+  // Half a UTF-16 unit at the end: the last line may be cut, and is not applied.
+  const bool cut = ReadByteOrderMark(file_bytes).odd_length;
+  const size_t cut_line = cut ? LineOfEnd(text) : 0;
   size_t number = 0;
-  for (const std::string& line : SplitConfigLines(StartsWithBom(bytes) ? bytes.substr(3) : bytes)) {
-    ++number;
+  for (const std::string& line : SplitConfigLines(text)) {
+    if (++number == cut_line) break;
     try {
       reader.ApplyConfigLine(line);
     } catch (const AppError& e) {
-      throw AppError::Wide(file_name + u" 第 " + Utf8ToUtf16(std::to_string(number)) + u" 行：" +
-                           (e.is_ansi() ? widen(e.ansi()) : e.wide()));
+      raise_at(number, e.is_ansi() ? widen(e.ansi()) : e.wide());
     }
+  }
+  if (cut) {
+    raise_at(cut_line,
+             u"文件是 UTF-16（Unicode）编码的，末尾却多出半个字（字节数是奇数），"
+             u"文件可能没有存完整，这一行没有读入。请用记事本打开配置文件，检查这一行后重新保存。");
   }
 }
 

@@ -21,7 +21,7 @@ class ConfigFileTest : public ::testing::Test {
   static void TearDownTestSuite() { FreeHotKeyNames(); }
 };
 
-TEST(ConfigEncodingTest, Utf8WhenMarkedOrValidWithMultiByteText) {
+TEST(ConfigEncodingTest, Utf8WhenMarkedOrReadingBetterThanTheCodePage) {
   const struct {
     const char* name;
     std::string bytes;
@@ -32,6 +32,7 @@ TEST(ConfigEncodingTest, Utf8WhenMarkedOrValidWithMultiByteText) {
       {"a byte order mark alone", "\xEF\xBB\xBF", ConfigEncoding::kUtf8},
       {"a byte order mark before ASCII", "\xEF\xBB\xBFhotkey1=f5", ConfigEncoding::kUtf8},
       {"UTF-16, read in its UTF-8 form", "\xFF\xFEh\0", ConfigEncoding::kUtf8},
+      {"big-endian UTF-16 too", "\xFE\xFF\0h", ConfigEncoding::kUtf8},
       {"the sample's reading line", "reading=吉川:きっかわ\r\n", ConfigEncoding::kUtf8},
       {"four-byte character", "kanji1=\xF0\xA0\x80\x8B", ConfigEncoding::kUtf8},
       {"吉川 in code page 936", "reading=\xBC\xAA\xB4\xA8:x", ConfigEncoding::kAnsi},
@@ -46,10 +47,28 @@ TEST(ConfigEncodingTest, Utf8WhenMarkedOrValidWithMultiByteText) {
       {"the text ends at a zero byte", std::string("kanji1=吉川\0\xFF", 15), ConfigEncoding::kUtf8},
       {"multi-byte text only after the zero byte", std::string("a=b\0吉", 7),
        ConfigEncoding::kAnsi},
+      // Short code-page text that is valid UTF-8 as well, of letters no one writes here.
+      {"陆钱 in code page 936, \"½Ǯ\" in UTF-8", "kanji1=\xC2\xBD\xC7\xAE", ConfigEncoding::kAnsi},
+      {"郑 in code page 936", "kanji1=\xD6\xA3", ConfigEncoding::kAnsi},
+      {"魏;史 in code page 936", "kanji1=\xCE\xBA;\xCA\xB7\r\n", ConfigEncoding::kAnsi},
+      {"code-page text whose UTF-8 is an extension ideograph", "kanji1=\xE4\xA1\xB0\xE4\xB0\xA1",
+       ConfigEncoding::kAnsi},
+      {"UTF-8 of Latin letters that the code page reads as ideographs", "a=\xC5\x8C",
+       ConfigEncoding::kAnsi},
+      // UTF-8 that the code page reads as ideographs too keeps its UTF-8.
+      {"UTF-8 beside its code-page reading 鍦板浘", "kanji1=地图", ConfigEncoding::kUtf8},
+      {"UTF-8 of a Latin letter beside Chinese that the code page reads whole: only a mark "
+       "keeps it UTF-8",
+       "# Ōda\r\nkanji1=织田信长\r\n", ConfigEncoding::kAnsi},
+      {"UTF-8 full-width punctuation and quotes", "# 说明：“甲”、『乙』……\r\n",
+       ConfigEncoding::kUtf8},
+      {"UTF-8 half-width katakana", "reading=吉川:ｷｯｶﾜ", ConfigEncoding::kUtf8},
+      {"UTF-8 extension ideographs the code page cannot read",
+       "kanji1=\xF0\xA0\x80\x8B\xE3\x90\x80", ConfigEncoding::kUtf8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(DetectConfigEncoding(c.bytes), c.encoding);
+    EXPECT_EQ(DetectConfigEncoding(c.bytes, &Widen936), c.encoding);
   }
 }
 
@@ -68,23 +87,61 @@ TEST_F(ConfigFileTest, Utf8FilesWithAndWithoutTheMarkReadTheirChineseAndKana) {
   FormSettings marked;
   ReadConfigFile("\xEF\xBB\xBFkanji1=x", u"ZuvikanConf.txt", marked, FakeWiden);
   EXPECT_EQ(marked.PresetNames, std::vector<std::u16string>{u"x"});
-  // Any other file goes through the system's code page, as before.
+  // Any other file goes through the system's code page, as before, and so does code-page text
+  // that is valid UTF-8 only by chance.
   FormSettings ansi;
   ReadConfigFile("kanji1=\xBC\xD7", u"ZuvikanConf.txt", ansi, FakeWiden);
   EXPECT_EQ(ansi.PresetNames, std::vector<std::u16string>{u"甲"});
+  FormSettings gbk;
+  ReadConfigFile(Gbk("kanji1=陆钱;郑\r\nkanji1=魏;史\r\n"), u"ZuvikanConf.txt", gbk, &Widen936);
+  EXPECT_EQ(Utf16ToUtf8(gbk.PresetNames.empty() ? u"" : gbk.PresetNames[0]), "陆钱");
+  EXPECT_EQ(gbk.PresetNames, (std::vector<std::u16string>{u"陆钱", u"郑", u"魏", u"史"}));
 }
 
-// Notepad's "Unicode" files: before, the first zero byte ended the text and every key was lost.
+// Notepad's "Unicode" files, of either byte order: before, the first zero byte ended the text
+// and every key was lost, and a big-endian file was read so still.
 TEST_F(ConfigFileTest, Utf16FilesReadAsTheirUtf8Form) {
   const std::u16string lines =
-      u"kanji1=织田;丰臣\r\nreading=吉川:きっかわ\r\nhotkey1=ctrl+alt+a\r\n";
-  FormSettings settings;
-  ASSERT_NO_THROW(ReadConfigFile("\xFF\xFE" + TextToUtf16LeBytes(lines) + "\x0A",
-                                 u"ZuvikanConf.txt", settings, FakeWiden));
-  EXPECT_EQ(settings.PresetNames, (std::vector<std::u16string>{u"织田", u"丰臣"}));
-  ASSERT_EQ(settings.FOwnReadings.size(), 1u);
-  EXPECT_EQ(settings.FOwnReadings[0].Kana, u"きっかわ");
-  EXPECT_EQ(settings.HotKey(1).VirtualKey, static_cast<uint32_t>('A'));
+      u"\uFEFFkanji1=织田;丰臣\r\nreading=吉川:きっかわ\r\nhotkey1=ctrl+alt+a\r\n";
+  for (ByteOrder order : {ByteOrder::kLittleEndian, ByteOrder::kBigEndian}) {
+    SCOPED_TRACE(order == ByteOrder::kBigEndian ? "big-endian" : "little-endian");
+    FormSettings settings;
+    ASSERT_NO_THROW(
+        ReadConfigFile(TextToUtf16Bytes(lines, order), u"ZuvikanConf.txt", settings, FakeWiden));
+    EXPECT_EQ(settings.PresetNames, (std::vector<std::u16string>{u"织田", u"丰臣"}));
+    ASSERT_EQ(settings.FOwnReadings.size(), 1u);
+    EXPECT_EQ(settings.FOwnReadings[0].Kana, u"きっかわ");
+    EXPECT_EQ(settings.HotKey(1).VirtualKey, static_cast<uint32_t>('A'));
+  }
+}
+
+// A lone last byte is half a character: said at the line it ends, which is not applied.
+TEST_F(ConfigFileTest, Utf16FilesOfOddLengthAreSaidNotCut) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    const char* line;
+    std::vector<std::u16string> presets;
+  } cases[] = {
+      {"after the last line end", u"kanji1=甲\r\nkanji1=乙\r\n", "第 3 行", {u"甲", u"乙"}},
+      {"inside the last line", u"kanji1=甲\r\nkanji1=乙", "第 2 行", {u"甲"}},
+  };
+  for (const auto& c : cases) {
+    for (ByteOrder order : {ByteOrder::kLittleEndian, ByteOrder::kBigEndian}) {
+      SCOPED_TRACE(c.name);
+      FormSettings settings;
+      try {
+        ReadConfigFile(TextToUtf16Bytes(u"\uFEFF" + c.text, order) + "\x0A", u"ZuvikanConf.txt",
+                       settings, FakeWiden);
+        ADD_FAILURE() << "no error raised";
+      } catch (const AppError& e) {
+        EXPECT_EQ(MessageOf(e).rfind(std::string("ZuvikanConf.txt ") + c.line + "：", 0), 0u)
+            << MessageOf(e);
+        EXPECT_NE(MessageOf(e).find("UTF-16"), std::string::npos) << MessageOf(e);
+      }
+      EXPECT_EQ(settings.PresetNames, c.presets);
+    }
+  }
 }
 
 TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
@@ -105,7 +162,7 @@ TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
        "ZuvikanConf.txt 第 2 行：The hot key is not recognized: ctrl+吉"},
       {"an 8-bit hot key message in an ANSI file", "hotkey2=\xBC\xD7",
        "ZuvikanConf.txt 第 1 行：The hot key is not recognized: 甲"},
-      {"a UTF-16 file", "\xFF\xFE" + TextToUtf16LeBytes(u"kanji1=吉\nhotkey1=ctrl+吉"),
+      {"a UTF-16 file", "\xFF\xFE" + TextToUtf16Bytes(u"kanji1=吉\nhotkey1=ctrl+吉"),
        "ZuvikanConf.txt 第 2 行：The hot key is not recognized: ctrl+吉"},
       {"a UTF-8 value quoted", "default_hira=是",
        "ZuvikanConf.txt 第 1 行：'是' is not a valid boolean value"},

@@ -1,13 +1,60 @@
-// What the configuration tests share: a stand-in for code page 936, and one check that two
+// What the configuration tests share: stand-ins for code page 936, and one check that two
 // settings say the same, key by key.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <stdexcept>
 
 #include "core/config_reader.h"
+#include "core/config_writer.h"
 #include "core/utf.h"
 
 namespace zuvikan {
+
+// Code page 936 both ways, as a Chinese Windows converts; glibc's iconv holds the table and,
+// unlike a best-fit conversion, fails on a character the code page lacks. Widening never
+// fails: a byte that starts no character becomes U+FFFD, as the system's conversion replaces it.
+inline bool Iconv(const char* to, const char* from, const std::string& in_bytes,
+                  std::string& out_bytes, bool replace = false) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP936 in iconv");
+  std::string in = in_bytes;
+  std::string out(in.size() * 4 + 4, '\0');
+  char* in_at = in.data();
+  char* out_at = out.data();
+  size_t in_left = in.size(), out_left = out.size();
+  bool whole = true;
+  while (iconv(cd, &in_at, &in_left, &out_at, &out_left) == static_cast<size_t>(-1)) {
+    whole = false;
+    if (!replace || in_left == 0 || out_left < 3) break;
+    ++in_at, --in_left;
+    for (char byte : std::string("\xEF\xBF\xBD")) *out_at++ = byte, --out_left;
+  }
+  iconv_close(cd);
+  out.resize(out.size() - out_left);
+  out_bytes = out;
+  return whole;
+}
+
+inline std::u16string Widen936(const std::string& bytes) {
+  std::string utf8;
+  Iconv("UTF-8", "CP936", bytes, utf8, true);
+  return Utf8ToUtf16(utf8);
+}
+
+inline bool Narrow936(const std::u16string& text, std::string& bytes) {
+  return Iconv("CP936", "UTF-8", Utf16ToUtf8(text), bytes);
+}
+
+inline const AnsiCodec kCodec{&Widen936, &Narrow936};
+
+inline std::string Gbk(const char* utf8) {
+  std::string bytes;
+  if (!Narrow936(Utf8ToUtf16(utf8), bytes)) throw std::runtime_error("not in code page 936");
+  return bytes;
+}
 
 // A stand-in for the ANSI code page 936: ASCII, the four names the tests use and the full-width
 // "＝". Any byte from 0x81 up starts a double-byte character and takes the next byte with it, as

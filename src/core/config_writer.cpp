@@ -466,7 +466,7 @@ bool SameHotKey(const TMyHotKey& a, const TMyHotKey& b) {
 
 FormSettings ReadConfigLeniently(const std::string& file_bytes, const AnsiCodec& codec) {
   const std::string bytes = ConfigBytesAsUtf8(file_bytes);
-  const ValueCodec values(DetectConfigEncoding(bytes), codec);
+  const ValueCodec values(DetectConfigEncoding(bytes, codec.widen), codec);
   FormSettings settings;
   ConfigReader reader(settings, values.Widener(), values.encoding());
   for (const auto& line : CutLines(bytes).lines) {
@@ -513,21 +513,24 @@ std::string Compose(const FileLines& file, const FormSettings& old, const FormSe
 
 std::string WriteConfig(const std::string& file_bytes, const FormSettings& settings,
                         const AnsiCodec& codec) {
-  if (IsUtf16BigEndianConfig(file_bytes)) {
+  const MarkedEncoding marked = ReadByteOrderMark(file_bytes);
+  if (marked.odd_length) {
     throw AppError::Wide(
-        u"配置文件是 UTF-16 大端（big endian）编码的，设置写不进去，没有保存。"
-        u"请先用记事本把它另存为 UTF-8 或“Unicode”，再保存设置。");
+        u"配置文件是 UTF-16（Unicode）编码的，末尾却多出半个字，文件可能没有存完整；"
+        u"设置写进去会丢掉它，没有保存。请先用记事本打开配置文件检查、重新保存，再保存设置。");
   }
-  // A UTF-16 file is rewritten in its UTF-8 form and saved back as UTF-16.
+  // A UTF-16 file is rewritten in its UTF-8 form and saved back as UTF-16, in its byte order.
   const std::string old_bytes = ConfigBytesAsUtf8(file_bytes);
   const FileLines file = CutLines(old_bytes);
-  const ConfigEncoding encoding = DetectConfigEncoding(old_bytes);
+  const ConfigEncoding encoding = DetectConfigEncoding(old_bytes, codec.widen);
   const FormSettings old = ReadConfigLeniently(old_bytes, codec);
   bool keeps_non_ascii = false;
   std::string bytes = Compose(file, old, settings, codec, encoding, encoding, keeps_non_ascii);
-  // The next start chooses the encoding from the new bytes: code-page text that happens to be
-  // valid UTF-8 (织 is D6 AF) would read as other characters.
-  if (encoding == ConfigEncoding::kAnsi && DetectConfigEncoding(bytes) == ConfigEncoding::kUtf8) {
+  ConfigEncoding written = encoding;
+  // The next start chooses the encoding from the new bytes: code-page text that reads as
+  // plausible UTF-8 would read as other characters.
+  if (encoding == ConfigEncoding::kAnsi &&
+      DetectConfigEncoding(bytes, codec.widen) == ConfigEncoding::kUtf8) {
     if (keeps_non_ascii) {
       throw AppError::Wide(
           u"新写的字会让整个配置文件被当成 UTF-8 读，文件里原有的按系统代码页写的中文就会读错，"
@@ -535,9 +538,17 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
     }
     // Nothing of the old file but ASCII stays, which is the same in UTF-8.
     bytes = Compose(file, old, settings, codec, encoding, ConfigEncoding::kUtf8, keeps_non_ascii);
+    written = ConfigEncoding::kUtf8;
   }
-  CheckReadsBack(bytes, settings, ValueCodec(DetectConfigEncoding(bytes), codec));
-  return IsUtf16Config(file_bytes) ? Utf8ConfigAsUtf16(bytes) : bytes;
+  // UTF-8 without its mark that the next start would take for code-page text (what is left
+  // reads better so) gets the mark, which the reader takes at its word.
+  const std::string text = bytes.substr(0, bytes.find('\0'));
+  if (written == ConfigEncoding::kUtf8 && HasNonAscii(text) &&
+      DetectConfigEncoding(bytes, codec.widen) == ConfigEncoding::kAnsi) {
+    bytes = kByteOrderMark + bytes;
+  }
+  CheckReadsBack(bytes, settings, ValueCodec(DetectConfigEncoding(bytes, codec.widen), codec));
+  return marked.encoding == TextEncoding::kUtf16 ? Utf8ConfigAsUtf16(bytes, marked.order) : bytes;
 }
 
 }  // namespace zuvikan

@@ -33,11 +33,12 @@ FormSettings ReadConfigLeniently(const std::string& bytes, const AnsiCodec& code
 // is rewritten in place, list entries (preset names, readings) are added and removed line by
 // line, and a key the file lacks is appended. A line the reader refuses is kept behind "#".
 // Line ends, a missing final line end and the encoding (DetectConfigEncoding's, with a byte
-// order mark kept; a UTF-16 file stays UTF-16) are kept, but for a code-page file whose new
-// bytes would read as UTF-8: with nothing but ASCII of the old file left, it is written in
-// UTF-8. Raises a message for the player, nothing written, when a value cannot be written or
-// would not read back the same, when other code-page text would then be misread, and for a
-// UTF-16 big-endian file.
+// order mark kept; a UTF-16 file stays UTF-16 in its byte order) are kept as the next read
+// will take them: a code-page file whose new bytes would read as UTF-8 is written in UTF-8
+// when nothing but ASCII of the old file is left, and UTF-8 that would read as code-page text
+// gets its byte order mark. Raises a message for the player, nothing written, when a value
+// cannot be written or would not read back the same, when other code-page text would then be
+// misread, and for a UTF-16 file with a lone last byte.
 std::string WriteConfig(const std::string& old_bytes, const FormSettings& settings,
                         const AnsiCodec& codec);
 

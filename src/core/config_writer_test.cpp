@@ -3,11 +3,9 @@
 #include "core/config_writer.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "core/config_file.h"
 #include "core/config_tests.h"
@@ -17,41 +15,6 @@
 
 namespace zuvikan {
 namespace {
-
-// Code page 936 both ways, as a Chinese Windows converts; glibc's iconv holds the table and,
-// unlike a best-fit conversion, fails on a character the code page lacks.
-bool Iconv(const char* to, const char* from, const std::string& in_bytes, std::string& out_bytes) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP936 in iconv");
-  std::string in = in_bytes;
-  std::string out(in.size() * 4 + 4, '\0');
-  char* in_at = in.data();
-  char* out_at = out.data();
-  size_t in_left = in.size(), out_left = out.size();
-  const size_t status = iconv(cd, &in_at, &in_left, &out_at, &out_left);
-  iconv_close(cd);
-  out.resize(out.size() - out_left);
-  out_bytes = out;
-  return status != static_cast<size_t>(-1);
-}
-
-std::u16string Widen936(const std::string& bytes) {
-  std::string utf8;
-  if (!Iconv("UTF-8", "CP936", bytes, utf8)) throw std::runtime_error("not code page 936 text");
-  return Utf8ToUtf16(utf8);
-}
-
-bool Narrow936(const std::u16string& text, std::string& bytes) {
-  return Iconv("CP936", "UTF-8", Utf16ToUtf8(text), bytes);
-}
-
-const AnsiCodec kCodec{&Widen936, &Narrow936};
-
-std::string Gbk(const char* utf8) {
-  std::string bytes;
-  if (!Narrow936(Utf8ToUtf16(utf8), bytes)) throw std::runtime_error("not in code page 936");
-  return bytes;
-}
 
 std::string MessageOf(const AppError& e) { return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide()); }
 
@@ -216,25 +179,41 @@ TEST_F(ConfigWriterTest, WhatCannotBeWrittenIsRefusedWithItsKey) {
   }
 }
 
-// In code page 936 织 is D6 AF, which is also valid UTF-8 (U+05AF): written so, the next start
-// would read the file as UTF-8 and show another character.
-TEST_F(ConfigWriterTest, CodePageBytesThatWouldReadAsUtf8AreWrittenInUtf8) {
+// What the writer writes reads back as written: the next start takes the encoding the writer
+// wrote in. Short code-page text is often valid UTF-8 (陆钱 is C2 BD C7 AE, "½Ǯ"), and UTF-8
+// that is left with little but Latin letters can read better in the code page.
+TEST_F(ConfigWriterTest, WrittenFilesReadBackInTheirOwnEncoding) {
   const struct {
     const char* name;
     std::string old_bytes;
+    std::vector<std::u16string> presets;
     std::string expected;
   } cases[] = {
-      {"a new file", "", "kanji1=\xE7\xBB\x87\r\n"},
-      {"a file of ASCII alone keeps every line", "# a\r\nhotkey1=ctrl+alt+num1\r\n",
-       "# a\r\nhotkey1=ctrl+alt+num1\r\nkanji1=\xE7\xBB\x87\r\n"},
-      {"code-page text that goes with its line", Gbk("kanji1=明\n# b\n"),
-       "kanji1=\xE7\xBB\x87\n# b\n"},
+      {"a new file in code page 936, though its bytes are valid UTF-8",
+       "",
+       {u"陆钱", u"郑"},
+       Gbk("kanji1=陆钱;郑\r\n")},
+      {"a file of ASCII alone stays in the code page",
+       "# a\nhotkey1=ctrl+alt+num1\n",
+       {u"魏", u"史"},
+       Gbk("# a\nhotkey1=ctrl+alt+num1\nkanji1=魏;史\n")},
+      {"code-page bytes that read as UTF-8 are written in UTF-8 (鍦板浘 is 地图 in UTF-8)",
+       "# a\r\n",
+       {u"鍦板浘"},
+       "# a\r\nkanji1=鍦板浘\r\n"},
+      {"UTF-8 that the code page would read better gets its mark",
+       "# 说明\nkanji1=武田\n",
+       {u"Ōda"},
+       "\xEF\xBB\xBF# 说明\nkanji1=Ōda\n"},
+      {"UTF-8 that stays plausible stays without its mark",
+       "# 说明\nkanji1=武田\n",
+       {u"织田"},
+       "# 说明\nkanji1=织田\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_EQ(DetectConfigEncoding(c.old_bytes), ConfigEncoding::kAnsi);
     FormSettings wanted = ReadConfigLeniently(c.old_bytes, kCodec);
-    wanted.PresetNames = {u"织"};
+    wanted.PresetNames = c.presets;
     std::string written;
     try {
       written = WriteConfig(c.old_bytes, wanted, kCodec);
@@ -245,16 +224,18 @@ TEST_F(ConfigWriterTest, CodePageBytesThatWouldReadAsUtf8AreWrittenInUtf8) {
     FormSettings read;
     ASSERT_NO_THROW(ReadConfigFile(written, u"ZuvikanConf.txt", read, &Widen936));
     ExpectSettings(read, wanted);
+    EXPECT_EQ(WriteConfig(written, wanted, kCodec), written);
   }
 }
 
 // Code-page text that stays would be misread once the file reads as UTF-8: nothing is written.
 TEST_F(ConfigWriterTest, CodePageTextThatStaysIsNotTurnedIntoUtf8) {
-  // 织 (D6 AF) reads as UTF-8, 明 (C3 F7) does not: the file is code page 936 while 明 is there.
-  const std::string old_bytes = Gbk("# 织\r\nkanji1=明\r\n");
-  ASSERT_EQ(DetectConfigEncoding(old_bytes), ConfigEncoding::kAnsi);
+  // 陆 (C2 BD) reads better in code page 936 than as UTF-8 "½"; a new name whose bytes read as
+  // plausible UTF-8 where the code page gives a vertical bracket would tip the file to UTF-8.
+  const std::string old_bytes = Gbk("# 陆\r\nkanji1=明\r\n");
+  ASSERT_EQ(DetectConfigEncoding(old_bytes, &Widen936), ConfigEncoding::kAnsi);
   FormSettings wanted = ReadConfigLeniently(old_bytes, kCodec);
-  wanted.PresetNames = {u"织"};
+  wanted.PresetNames = {Widen936("\xE5\xA1\xA6\xE5\xB0\xA1")};
   try {
     const std::string written = WriteConfig(old_bytes, wanted, kCodec);
     ADD_FAILURE() << "written: " << written;
@@ -264,25 +245,22 @@ TEST_F(ConfigWriterTest, CodePageTextThatStaysIsNotTurnedIntoUtf8) {
   }
   // Text that keeps the file in code page 936 is written in it as before.
   wanted.PresetNames = {u"织田"};
-  EXPECT_EQ(WriteConfig(old_bytes, wanted, kCodec), Gbk("# 织\r\nkanji1=织田\r\n"));
+  EXPECT_EQ(WriteConfig(old_bytes, wanted, kCodec), Gbk("# 陆\r\nkanji1=织田\r\n"));
 }
 
-// The writer knows UTF-16 little-endian alone: in a big-endian file its lines would go between
-// the mark and the text.
-TEST_F(ConfigWriterTest, BigEndianUtf16FilesAreRefused) {
-  std::string old_bytes = "\xFE\xFF";
-  for (char16_t unit : std::u16string(u"# 说明\r\nhotkey1=ctrl+alt+num1\r\n")) {
-    old_bytes += static_cast<char>(unit >> 8);
-    old_bytes += static_cast<char>(unit & 0xFF);
-  }
-  FormSettings wanted;
-  wanted.FDefaultRandom = true;
-  try {
-    const std::string written = WriteConfig(old_bytes, wanted, kCodec);
-    ADD_FAILURE() << "written, " << written.size() << " bytes";
-  } catch (const AppError& e) {
-    EXPECT_NE(MessageOf(e).find("UTF-16"), std::string::npos) << MessageOf(e);
-    EXPECT_NE(MessageOf(e).find("没有保存"), std::string::npos) << MessageOf(e);
+// A lone last byte would be lost by the rewrite: the file is left as it is.
+TEST_F(ConfigWriterTest, Utf16FilesOfOddLengthAreRefused) {
+  for (ByteOrder order : {ByteOrder::kLittleEndian, ByteOrder::kBigEndian}) {
+    const std::string old_bytes = TextToUtf16Bytes(u"\uFEFF# 说明\r\n", order) + "x";
+    FormSettings wanted;
+    wanted.FDefaultRandom = true;
+    try {
+      const std::string written = WriteConfig(old_bytes, wanted, kCodec);
+      ADD_FAILURE() << "written, " << written.size() << " bytes";
+    } catch (const AppError& e) {
+      EXPECT_NE(MessageOf(e).find("UTF-16"), std::string::npos) << MessageOf(e);
+      EXPECT_NE(MessageOf(e).find("没有保存"), std::string::npos) << MessageOf(e);
+    }
   }
 }
 
@@ -377,23 +355,26 @@ TEST_F(ConfigWriterTest, EveryKeyReadsBackAsSaved) {
   ExpectSettings(read, FormSettings());
 }
 
-// A file saved as UTF-16 is saved back as UTF-16, its comments kept.
-TEST_F(ConfigWriterTest, Utf16FilesStayUtf16) {
-  const std::string old_bytes =
-      "\xFF\xFE" + TextToUtf16LeBytes(u"# 说明\r\nhotkey1=ctrl+alt+num1\r\nkanji1=武田\r\n");
-  const FormSettings wanted = EveryKeyChanged();
-  std::string written;
-  try {
-    written = WriteConfig(old_bytes, wanted, kCodec);
-  } catch (const AppError& e) {
-    FAIL() << MessageOf(e);
+// A file saved as UTF-16 is saved back as UTF-16 in its byte order, its comments kept.
+TEST_F(ConfigWriterTest, Utf16FilesStayUtf16InTheirByteOrder) {
+  const std::u16string text = u"\uFEFF# 说明\r\nhotkey1=ctrl+alt+num1\r\nkanji1=武田\r\n";
+  for (ByteOrder order : {ByteOrder::kLittleEndian, ByteOrder::kBigEndian}) {
+    SCOPED_TRACE(order == ByteOrder::kBigEndian ? "big-endian" : "little-endian");
+    const std::string old_bytes = TextToUtf16Bytes(text, order);
+    const FormSettings wanted = EveryKeyChanged();
+    std::string written;
+    try {
+      written = WriteConfig(old_bytes, wanted, kCodec);
+    } catch (const AppError& e) {
+      FAIL() << MessageOf(e);
+    }
+    EXPECT_EQ(written.substr(0, 2), old_bytes.substr(0, 2));
+    EXPECT_EQ(Utf16BytesToText(written, 0, order).rfind(u"\uFEFF# 说明\r\n", 0), 0u);
+    FormSettings read;
+    ASSERT_NO_THROW(ReadConfigFile(written, u"ZuvikanConf.txt", read, &Widen936));
+    ExpectSettings(read, wanted);
+    EXPECT_EQ(WriteConfig(written, wanted, kCodec), written);
   }
-  ASSERT_TRUE(IsUtf16Config(written));
-  EXPECT_EQ(Utf16LeBytesToText(written, 2).rfind(u"# 说明\r\n", 0), 0u);
-  FormSettings read;
-  ASSERT_NO_THROW(ReadConfigFile(written, u"ZuvikanConf.txt", read, &Widen936));
-  ExpectSettings(read, wanted);
-  EXPECT_EQ(WriteConfig(written, wanted, kCodec), written);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/blanks.h"
 #include "core/kana.h"
+#include "core/text_encoding.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -30,51 +31,47 @@ struct Decoded {
 
 Decoded Decode(const std::string& bytes, const Cp936Decoder& decode_936) {
   Decoded result;
-  auto starts = [&bytes](const char* prefix, size_t size) {
-    return bytes.size() >= size && bytes.compare(0, size, prefix, size) == 0;
-  };
-  if (starts("\xFF\xFE", 2)) {
-    result.text = Utf16LeBytesToText(bytes, 2);
+  const MarkedEncoding marked = ReadByteOrderMark(bytes);
+  if (marked.encoding == TextEncoding::kUtf16) {
+    result.text = Utf16FileText(bytes, marked);
     // Half a unit at the end: the file was cut or is no UTF-16 at all.
-    if (bytes.size() % 2 != 0) result.bad_line = LineAt(result.text, result.text.size());
+    if (marked.odd_length) result.bad_line = LineAt(result.text, result.text.size());
     return result;
   }
-  // Big-endian UTF-16 is not what the player's tools write; it is not read as text.
-  if (starts("\xFE\xFF", 2)) {
-    result.bad_line = 1;
+  const size_t start = marked.mark_size;
+  // Without a mark, text that the Chinese system's code page reads better is its own, though
+  // it be valid UTF-8 too, as the configuration file is read.
+  if (start == 0 && decode_936 && !ReadsAsUtf8(bytes, decode_936) &&
+      decode_936(bytes, result.text)) {
     return result;
   }
-  const size_t start = starts("\xEF\xBB\xBF", 3) ? 3 : 0;
   const size_t bad = FirstBadUtf8(bytes, start);
   if (bad == std::string::npos) {
     result.text = Utf8ToUtf16(bytes.substr(start));
     return result;
   }
-  // With a UTF-8 mark the file says what it is; without one, bytes that are no UTF-8 are the
-  // Chinese system's code page.
-  if (start == 3 || !decode_936 || !decode_936(bytes, result.text)) {
-    result.text.clear();
-    if (start == 3 || !decode_936) {
-      result.bad_line = LineAt(bytes, bad);
-      return result;
-    }
-    // Line by line, to name the first line that does not decode: in code page 936 a line feed
-    // byte is never part of a two-byte character.
-    size_t line_start = 0;
-    int line = 1;
-    while (line_start <= bytes.size()) {
-      size_t line_end = bytes.find('\n', line_start);
-      if (line_end == std::string::npos) line_end = bytes.size();
-      std::u16string piece;
-      if (line_end > line_start &&
-          !decode_936(bytes.substr(line_start, line_end - line_start), piece)) {
-        break;
-      }
-      line_start = line_end + 1;
-      ++line;
-    }
-    result.bad_line = line;
+  // With a UTF-8 mark the file says what it is; without one, the code page failed too.
+  if (start == 3 || !decode_936) {
+    result.bad_line = LineAt(bytes, bad);
+    return result;
   }
+  result.text.clear();
+  // Line by line, to name the first line that does not decode: in code page 936 a line feed
+  // byte is never part of a two-byte character.
+  size_t line_start = 0;
+  int line = 1;
+  while (line_start <= bytes.size()) {
+    size_t line_end = bytes.find('\n', line_start);
+    if (line_end == std::string::npos) line_end = bytes.size();
+    std::u16string piece;
+    if (line_end > line_start &&
+        !decode_936(bytes.substr(line_start, line_end - line_start), piece)) {
+      break;
+    }
+    line_start = line_end + 1;
+    ++line;
+  }
+  result.bad_line = line;
   return result;
 }
 

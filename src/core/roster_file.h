@@ -39,7 +39,8 @@ struct RosterParse {
   int problem_line = 0;
 };
 
-// Reads the file's bytes: UTF-8 with or without BOM, UTF-16 LE with BOM, or else code page 936;
+// Reads the file's bytes: UTF-8 with a BOM, UTF-16 of either byte order with its BOM, else
+// UTF-8 or code page 936 as ReadsAsUtf8 chooses (bytes that one alone reads are its own);
 // fields separated by tabs (when the first row holds one) or commas, quoted as spreadsheets
 // quote them; a first row that names columns gives them in any order, and its other columns are
 // not read; a reading cell that holds no kana is set aside; blank rows are skipped. Never throws;

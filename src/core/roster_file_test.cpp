@@ -12,13 +12,15 @@ namespace zuvikan {
 namespace {
 using namespace std::string_literals;
 
-// A stand-in for code page 936: ASCII and four characters; any other byte from 0x81 up makes
-// the text invalid, as the system's strict conversion does.
+// A stand-in for code page 936: ASCII and nine characters (the last five valid UTF-8 as well);
+// any other byte from 0x81 up makes the text invalid, as the system's strict conversion does.
 bool FakeDecode936(const std::string& bytes, std::u16string& text) {
   static const struct {
     const char* gbk;
     char16_t wide;
-  } kPairs[] = {{"\xBC\xD7", u'甲'}, {"\xD2\xD2", u'乙'}, {"\xB1\xFB", u'丙'}, {"\xB6\xA1", u'丁'}};
+  } kPairs[] = {{"\xBC\xD7", u'甲'}, {"\xD2\xD2", u'乙'}, {"\xB1\xFB", u'丙'},
+                {"\xB6\xA1", u'丁'}, {"\xC2\xBD", u'陆'}, {"\xC7\xAE", u'钱'},
+                {"\xD6\xA3", u'郑'}, {"\xCE\xBA", u'魏'}, {"\xCA\xB7", u'史'}};
   text.clear();
   for (size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
@@ -39,13 +41,9 @@ bool FakeDecode936(const std::string& bytes, std::u16string& text) {
   return true;
 }
 
-std::string Utf16Le(const std::u16string& text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t c : text) {
-    bytes += static_cast<char>(c & 0xFF);
-    bytes += static_cast<char>(c >> 8);
-  }
-  return bytes;
+std::string Utf16Le(const std::u16string& text) { return TextToUtf16Bytes(u"\uFEFF" + text); }
+std::string Utf16Be(const std::u16string& text) {
+  return TextToUtf16Bytes(u"\uFEFF" + text, ByteOrder::kBigEndian);
 }
 
 // One row as "line|family|given|biography|reading1|reading2", UTF-8.
@@ -88,10 +86,17 @@ TEST(RosterFile, Encodings) {
       {"UTF-16 LE, a spreadsheet's Unicode text",
        Utf16Le(u"曹\t操\t魏武帝\r\n𠀋\t备\r\n"),
        {"1|曹|操|魏武帝||", "2|𠀋|备|||"}},
+      {"UTF-16 BE, as the configuration file is read",
+       Utf16Be(u"曹\t操\r\n𠀋\t备"),
+       {"1|曹|操|||", "2|𠀋|备|||"}},
       {"code page 936",
        "\xBC\xD7\xD2\xD2,\xB1\xFB\r\n\xB6\xA1,x\r\n",
        {"1|甲乙|丙|||", "2|丁|x|||"}},
-      {"ASCII only", "a,b,c,d,e", {"1|a|b|c|| not kana:d,e"}},
+      {"code page 936 that is valid UTF-8 too (陆钱 reads \"½Ǯ\")",
+       "\xC2\xBD,\xC7\xAE\r\n\xD6\xA3,\xCE\xBA\xCA\xB7\r\n",
+       {"1|陆|钱|||", "2|郑|魏史|||"}},
+      {"UTF-8 that the code page cannot read", "½,é\n", {"1|½|é|||"}},
+            {"ASCII only", "a,b,c,d,e", {"1|a|b|c|| not kana:d,e"}},
       {"empty file", "", {}},
       {"a mark alone", "\xEF\xBB\xBF", {}},
   };
@@ -167,7 +172,7 @@ TEST(RosterFile, ProblemsKeepTheRowsBefore) {
        3},
       {"bad UTF-8 after a UTF-8 mark", "\xEF\xBB\xBF\xBC\xD7\n", {}, RosterProblem::kNotText, 1},
       {"half a UTF-16 unit", Utf16Le(u"a\nb") + "x", {}, RosterProblem::kNotText, 2},
-      {"big-endian UTF-16", "\xFE\xFF\x00\x61", {}, RosterProblem::kNotText, 1},
+      {"half a big-endian UTF-16 unit", Utf16Be(u"a\nb") + "x", {}, RosterProblem::kNotText, 2},
       {"a control character", "a,b\n\x01", {}, RosterProblem::kNotText, 2},
       {"a quote left open", "a,b\nc,\"open\nmore,x\n", {"1|a|b|||"}, RosterProblem::kOpenQuote, 2},
       {"six fields", "a,b\n\n1,2,3,4,5,6\nx,y\n", {"1|a|b|||"}, RosterProblem::kTooManyFields, 3},

@@ -64,7 +64,8 @@ class SampleConfigTest : public ::testing::Test {
 TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecommendedRescue) {
   const std::string bytes = SampleBytes();
   ASSERT_FALSE(bytes.empty()) << ZUVIKAN_SAMPLE_CONFIG;
-  EXPECT_EQ(DetectConfigEncoding(bytes), ConfigEncoding::kAnsi);  // as the release writes it
+  EXPECT_EQ(DetectConfigEncoding(bytes, WidenCp936),
+            ConfigEncoding::kAnsi);  // as the release writes it
   FormSettings loaded;
   try {
     ReadConfigFile(bytes, u"ZuvikanConf.txt", loaded, WidenCp936);

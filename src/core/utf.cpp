@@ -111,25 +111,32 @@ size_t FirstBadUtf8(const std::string& bytes, size_t start) {
   return std::string::npos;
 }
 
-std::u16string Utf16LeBytesToText(const std::string& bytes, size_t start) {
+std::u16string Utf16BytesToText(const std::string& bytes, size_t start, ByteOrder order) {
   std::u16string text;
   if (start > bytes.size()) return text;
   const size_t units = (bytes.size() - start) / 2;
+  const size_t high = order == ByteOrder::kBigEndian ? 0 : 1;
   text.reserve(units);
   for (size_t i = 0; i < units; ++i) {
     const size_t at = start + 2 * i;
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[at]) |
-                                         static_cast<unsigned char>(bytes[at + 1]) << 8));
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[at + 1 - high]) |
+                                         static_cast<unsigned char>(bytes[at + high]) << 8));
   }
   return text;
 }
 
-std::string TextToUtf16LeBytes(const std::u16string& text) {
+std::string TextToUtf16Bytes(const std::u16string& text, ByteOrder order) {
   std::string bytes;
   bytes.reserve(text.size() * 2);
   for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+    if (order == ByteOrder::kBigEndian) {
+      bytes += high;
+      bytes += low;
+    } else {
+      bytes += low;
+      bytes += high;
+    }
   }
   return bytes;
 }
