@@ -5,6 +5,7 @@
 
 #include "win32/file_handle.h"
 #include "win32/os_error.h"
+#include "win32/safe_file_write.h"
 #include "win32/wide.h"
 
 namespace zuvikan {
@@ -13,9 +14,9 @@ const wchar_t kConfigFileName[] = L"ZuvikanConf.txt";
 
 namespace {
 
-[[noreturn]] void RaiseSaveError(const std::wstring& path, DWORD code) {
-  throw AppError::Wide(u"无法保存设置文件“" + FromW(path) + u"”：" + SysErrorMessage(code) +
-                       u"。\r\n正在使用的设置没有改变。");
+[[noreturn]] void RaiseSaveError(const std::wstring& path, const std::u16string& reason) {
+  throw AppError::Wide(u"无法保存设置文件“" + FromW(path) + u"”：" + reason +
+                       u"\r\n正在使用的设置没有改变。");
 }
 
 }  // namespace
@@ -71,7 +72,9 @@ std::string ReadWholeFile(const std::wstring& path) {
 
 std::string ReadFileBeforeSaving(const std::wstring& path) {
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
-  return ReadWhole(path, [&path](DWORD code) { RaiseSaveError(path, code); });
+  return ReadWhole(path, [&path](DWORD code) {
+    RaiseSaveError(path, FileWriteReasonOf(FileWriteResult{code, false}));
+  });
 }
 
 ConfigFileNow ReadConfigFileNow(const std::wstring& path) {
@@ -110,48 +113,8 @@ AnsiCodec SystemAnsiCodec() {
 }
 
 void ReplaceFileSafely(const std::wstring& path, const std::string& bytes) {
-  const size_t cut = path.find_last_of(L"\\:");
-  const std::wstring folder = cut == std::wstring::npos ? L"." : path.substr(0, cut + 1);
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  const bool existed = attributes != INVALID_FILE_ATTRIBUTES;
-  // A read-only file is the player's "keep it": Windows would refuse to replace it, and it is
-  // refused here alike (Wine run as root would let the write through).
-  if (existed && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    RaiseSaveError(path, ERROR_ACCESS_DENIED);
-  }
-  if (existed) {
-    // A locked file refuses here, before anything is written.
-    FileHandle probe(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!probe.valid()) RaiseSaveError(path, GetLastError());
-  }
-  wchar_t temporary[MAX_PATH + 16] = {};
-  if (folder.size() > MAX_PATH - 14 ||
-      GetTempFileNameW(folder.c_str(), L"zuv", 0, temporary) == 0) {
-    RaiseSaveError(path,
-                   folder.size() > MAX_PATH - 14 ? ERROR_FILENAME_EXCED_RANGE : GetLastError());
-  }
-  auto fail = [&](DWORD code) {
-    DeleteFileW(temporary);
-    RaiseSaveError(path, code);
-  };
-  {
-    FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) fail(GetLastError());
-    DWORD written = 0;
-    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size() || !FlushFileBuffers(file.get())) {
-      const DWORD code = GetLastError();
-      file.Close();
-      fail(code);
-    }
-    if (!file.Close()) fail(GetLastError());
-  }
-  if (existed && !CopyFileW(path.c_str(), (path + L".bak").c_str(), FALSE)) fail(GetLastError());
-  if (!MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    fail(GetLastError());
-  }
+  const FileWriteResult result = WriteFileSafely(path, bytes, true);
+  if (!result.ok()) RaiseSaveError(path, FileWriteReasonOf(result));
 }
 
 }  // namespace zuvikan

@@ -24,9 +24,9 @@ ConfigFileNow ReadConfigFileNow(const std::wstring& path);
 // The ANSI code page both ways, as the reader widens the file.
 AnsiCodec SystemAnsiCodec();
 
-// Writes `bytes` as the file at `path`: first into a temporary file in the same folder, then
-// moved over the old file, which is kept as "<path>.bak". A failure leaves the old file as it
-// was and raises a message for the player naming the path and the system's reason.
+// Writes `bytes` as the configuration at `path` through WriteFileSafely, the old file kept as
+// "<path>.bak". A failure leaves the old file as it was and raises a message for the player
+// naming the path and the reason (a read-only file: how to clear that).
 void ReplaceFileSafely(const std::wstring& path, const std::string& bytes);
 
 }  // namespace zuvikan

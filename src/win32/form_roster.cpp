@@ -18,6 +18,7 @@
 #include "win32/os_error.h"
 #include "win32/roster_files.h"
 #include "win32/roster_window.h"
+#include "win32/safe_file_write.h"
 #include "win32/shell_library.h"
 #include "win32/wide.h"
 #include "win32/win32_text_services.h"
@@ -267,8 +268,9 @@ void TMainForm::SaveRosterProgress() {
               U16("”已被删除或移走：读入的名单仍可使用，但进度不再保存。");
   } else {
     const std::u16string progress_path = ProgressPathOf(roster_->path());
-    const DWORD code = WriteWholeFile(progress_path, roster_->ProgressFileText());
-    if (code != 0) problem = ProgressWriteMessage(progress_path, SysErrorMessage(code));
+    const FileWriteResult written =
+        WriteFileSafely(ToW(progress_path), roster_->ProgressFileText(), false);
+    if (!written.ok()) problem = ProgressWriteMessage(progress_path, FileWriteReasonOf(written));
   }
   if (problem.empty()) return;
   // Said once per roster; from the game, without taking its focus.
@@ -366,9 +368,9 @@ void TMainForm::ExportStep() {
     roster_window_->SetCaption(roster_->ListCaption());
     InvalidateRect(roster_window_->handle(), nullptr, FALSE);
   }
-  const DWORD code = WriteWholeFile(target, RosterCsv(rows));
-  if (code != 0) {
-    throw AppError::Wide(U16("无法写入“") + target + U16("”：") + SysErrorMessage(code));
+  const FileWriteResult written = WriteFileSafely(ToW(target), RosterCsv(rows), false);
+  if (!written.ok()) {
+    throw AppError::Wide(U16("无法写入“") + target + U16("”：") + FileWriteReasonOf(written));
   }
   const std::u16string notice = RosterExportNotice(target, rows);
   if (!notice.empty()) throw AppError::Wide(notice);

@@ -1,4 +1,4 @@
-// The roster's files on disk: reading the roster and its progress, writing progress and export.
+// The roster's files on disk: reading the roster and its progress.
 #include "win32/roster_files.h"
 
 #include "core/errors.h"
@@ -62,23 +62,6 @@ bool ReadOptionalBytes(const std::u16string& path, std::string& bytes) {
   }
   bytes = ReadOpened(path, file.get());
   return true;
-}
-
-DWORD WriteWholeFile(const std::u16string& path, const std::string& bytes) {
-  // A read-only file is the player's "keep it": Windows refuses to replace it, and so it is
-  // refused here too (Wine run as root would let the write through).
-  const DWORD attributes = GetFileAttributesW(ToW(path).c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return ERROR_ACCESS_DENIED;
-  }
-  FileHandle file(CreateFileW(ToW(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return GetLastError();
-  DWORD written = 0;
-  if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
-    return GetLastError();
-  }
-  return written == bytes.size() ? 0 : static_cast<DWORD>(ERROR_WRITE_FAULT);
 }
 
 bool FileExists(const std::u16string& path) {

@@ -1,4 +1,4 @@
-// The roster's files on disk: reading the roster and its progress, writing progress and export.
+// The roster's files on disk: reading the roster and its progress (written by WriteFileSafely).
 #pragma once
 
 #include <windows.h>
@@ -12,9 +12,6 @@ std::string ReadRosterBytes(const std::u16string& path);
 // True with the bytes when the file exists and was read; false when there is none. Raises the
 // player's message when it exists but cannot be read.
 bool ReadOptionalBytes(const std::u16string& path, std::string& bytes);
-// Replaces the file with `bytes`; the system's error code, or 0 when it was written whole. A
-// read-only file is refused (ERROR_ACCESS_DENIED), as Windows refuses it.
-DWORD WriteWholeFile(const std::u16string& path, const std::string& bytes);
 bool FileExists(const std::u16string& path);
 // Code page 936 to UTF-16, strictly: false where a byte sequence is not valid there.
 bool DecodeCp936(const std::string& bytes, std::u16string& text);

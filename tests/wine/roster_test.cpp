@@ -496,6 +496,9 @@ TEST_F(RosterTest, AReadOnlyProgressFileIsSaidAndKeptAsItWas) {
   const std::wstring said = NextMessage();
   EXPECT_NE(said.find(L"无法写入进度文件“" + ProgressFile() + L"”"), std::wstring::npos)
       << driver::Narrow(said);
+  EXPECT_NE(said.find(L"只读"), std::wstring::npos) << driver::Narrow(said);
+  EXPECT_NE(said.find(L"属性"), std::wstring::npos) << driver::Narrow(said);
+  EXPECT_EQ(said.find(L"。。"), std::wstring::npos) << driver::Narrow(said);
   EXPECT_TRUE(CaptionHas(tool_->window(), L"名单 2/3"));
   PressWithGameInFront(VK_NUMPAD6, L"名单 3/3");
   EXPECT_EQ(tool_->Text("edText1"), L"孙");
@@ -505,6 +508,29 @@ TEST_F(RosterTest, AReadOnlyProgressFileIsSaidAndKeptAsItWas) {
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty()) << "said once";
   SetFileAttributesW(ProgressFile().c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(driver::ReadFileBytes(ProgressFile()), saved);
+}
+
+// Progress is written beside its file and moved over it, so a write that fails halfway leaves
+// the old progress whole. Writing in place would change the data under a second name of the
+// file (a hard link) as well; replacing leaves it, and no temporary file stays behind.
+TEST_F(RosterTest, ProgressIsReplacedWholeNotOverwrittenInPlace) {
+  const std::string saved = "current=2\r\ntyped=1\r\n";
+  driver::WriteFileBytes(ProgressFile(), saved);
+  const std::wstring twin = folder_ + L"\\twin.bytes";
+  ASSERT_TRUE(CreateHardLinkW(twin.c_str(), ProgressFile().c_str(), nullptr));
+  StartTool();
+  tool_->Activate();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  ASSERT_TRUE(driver::WaitFor([&] { return CaptionHas(tool_->window(), L"名单 2/3"); }));
+  PressWithGameInFront(VK_NUMPAD6, L"名单 3/3");
+  EXPECT_TRUE(driver::WaitFor([&] {
+    return driver::ReadFileBytes(ProgressFile()).find("current=3\r\n") != std::string::npos;
+  })) << driver::ReadFileBytes(ProgressFile());
+  EXPECT_EQ(driver::ReadFileBytes(twin), saved);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder_ + L"\\zuv*.tmp").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "a temporary file is left";
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
 
 // The settings window holds every hot key released until it closes: a roster dropped on the

@@ -340,9 +340,10 @@ TEST_F(SettingsTest, ReadOnlyFileGivesTheMessageAndKeepsTheSettingsInUse) {
   EXPECT_NE(message.find(driver::Widen("无法保存设置文件")), std::wstring::npos)
       << driver::Narrow(message);
   EXPECT_NE(message.find(config_), std::wstring::npos) << driver::Narrow(message);
-  EXPECT_NE(message.find(driver::StatusMessage(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED))),
-            std::wstring::npos)
-      << driver::Narrow(message);
+  // It says the file is read-only and how to clear that, in sentences of one full stop each.
+  EXPECT_NE(message.find(driver::Widen("只读")), std::wstring::npos) << driver::Narrow(message);
+  EXPECT_NE(message.find(driver::Widen("属性")), std::wstring::npos) << driver::Narrow(message);
+  EXPECT_EQ(message.find(driver::Widen("。。")), std::wstring::npos) << driver::Narrow(message);
   driver::CloseMessageBox(box);
   EXPECT_TRUE(IsWindow(dialog));
   Click(dialog, IDCANCEL);
