@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings_checks.h"
@@ -382,27 +383,30 @@ std::string SampleInUtf8(bool mark) {
   return text.erase(at, 1);
 }
 
-// Notepad's "Unicode": UTF-16 little-endian with its mark.
-std::string AsUtf16(const std::string& utf8) {
-  const std::wstring wide = driver::Widen(utf8);
-  return "\xFF\xFE" + std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+// Notepad's "Unicode": UTF-16 little-endian with its mark; or its "Unicode big endian".
+std::string AsUtf16(const std::string& utf8, bool big_endian) {
+  const std::wstring wide = L"\xFEFF" + driver::Widen(utf8);
+  std::string bytes(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+  for (size_t i = 0; big_endian && i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+  return bytes;
 }
 
-TEST_F(ConfigTest, SampleSavedAsUtf8OrUtf16ReadsItsReadingAndPresets) {
+TEST_F(ConfigTest, SampleSavedAsUtf8OrUtf16OfEitherByteOrderReadsItsReadingAndPresets) {
   const struct {
     const char* name;
     const wchar_t* folder;
-    bool mark, utf16;
+    bool mark, utf16, big_endian;
   } forms[] = {
-      {"UTF-8 without the byte order mark", L"config_utf8", false, false},
-      {"UTF-8 with it", L"config_utf8_mark", true, false},
-      {"UTF-16", L"config_utf16", false, true},
+      {"UTF-8 without the byte order mark", L"config_utf8", false, false, false},
+      {"UTF-8 with it", L"config_utf8_mark", true, false, false},
+      {"UTF-16", L"config_utf16", false, true, false},
+      {"UTF-16 big-endian", L"config_utf16_be", false, true, true},
   };
   for (const auto& form : forms) {
     SCOPED_TRACE(form.name);
     std::string config = SampleInUtf8(form.mark);
     ASSERT_FALSE(config.empty()) << "no sample with its reading example";
-    if (form.utf16) config = AsUtf16(config);
+    if (form.utf16) config = AsUtf16(config, form.big_endian);
     Start(form.folder, &config);
     EXPECT_TRUE(ShowAnsweringBoxes().empty());
     EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (break)"));
