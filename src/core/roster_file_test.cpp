@@ -96,7 +96,7 @@ TEST(RosterFile, Encodings) {
        "\xC2\xBD,\xC7\xAE\r\n\xD6\xA3,\xCE\xBA\xCA\xB7\r\n",
        {"1|陆|钱|||", "2|郑|魏史|||"}},
       {"UTF-8 that the code page cannot read", "½,é\n", {"1|½|é|||"}},
-            {"ASCII only", "a,b,c,d,e", {"1|a|b|c|| not kana:d,e"}},
+      {"ASCII only", "a,b,c,d,e", {"1|a|b|c|| not kana:d,e"}},
       {"empty file", "", {}},
       {"a mark alone", "\xEF\xBB\xBF", {}},
   };
