@@ -122,15 +122,22 @@ TypingProgress ProgressAfter(const HotKeyPlan& plan, size_t messages_taken,
     progress.total_characters = WholeCharacters(plan.bytes, plan.bytes.size(), half);
     progress.typed_characters = WholeCharacters(plan.bytes, progress.typed_bytes, half);
     progress.half_character = half;
-    return progress;
+  } else {
+    progress.total_characters = plan.units.size();
+    progress.typed_characters = std::min(messages_taken, plan.units.size());
+    // The system's conversion raises on an empty text.
+    if (progress.typed_characters > 0) {
+      progress.typed_bytes =
+          services.WideToSJIS(plan.units.substr(0, progress.typed_characters)).size();
+    }
   }
-  progress.total_characters = plan.units.size();
-  progress.typed_characters = std::min(messages_taken, plan.units.size());
-  // The system's conversion raises on an empty text.
-  if (progress.typed_characters > 0) {
-    progress.typed_bytes =
-        services.WideToSJIS(plan.units.substr(0, progress.typed_characters)).size();
-  }
+  // Each Shift-JIS character is one UTF-16 unit.
+  const std::u16string text =
+      plan.form == TypingForm::kShiftJisBytes ? services.SJISToWide(plan.bytes) : plan.units;
+  const size_t typed = std::min(progress.typed_characters, text.size());
+  const size_t tail = std::min(typed, kCutTailLength);
+  progress.typed_tail = text.substr(typed - tail, tail);
+  if (typed < text.size()) progress.next_character = text.substr(typed, 1);
   return progress;
 }
 

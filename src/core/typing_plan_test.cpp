@@ -223,8 +223,11 @@ TEST(TypingPlanTest, ProgressOfBytesNamesACharacterCutInHalf) {
   const struct {
     size_t taken, characters;
     bool half;
-  } cases[] = {{0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 2, true},
-               {4, 3, false}, {5, 3, true},  {6, 4, false}, {7, 5, false}};
+    const char *tail, *next;  // where it stopped
+  } cases[] = {{0, 0, false, "", "a"},       {1, 1, false, "a", "b"},
+               {2, 2, false, "ab", "織"},    {3, 2, true, "ab", "織"},
+               {4, 3, false, "ab織", "田"},  {5, 3, true, "ab織", "田"},
+               {6, 4, false, "ab織田", "ﾉ"}, {7, 5, false, "ab織田ﾉ", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.taken);
     const TypingProgress progress = ProgressAfter(plan, c.taken, services);
@@ -233,7 +236,15 @@ TEST(TypingPlanTest, ProgressOfBytesNamesACharacterCutInHalf) {
     EXPECT_EQ(progress.typed_characters, c.characters);
     EXPECT_EQ(progress.total_characters, 5u);
     EXPECT_EQ(progress.half_character, c.half);
+    EXPECT_EQ(Utf16ToUtf8(progress.typed_tail), c.tail);
+    EXPECT_EQ(Utf16ToUtf8(progress.next_character), c.next);
   }
+  // A long text: only its last characters are quoted.
+  facts.text = U16("一二三四五六七八九十");
+  const HotKeyPlan units = PlanHotKey(5, TypingMessages::kUnicode, facts, services);
+  const TypingProgress long_cut = ProgressAfter(units, 9, services);
+  EXPECT_EQ(Utf16ToUtf8(long_cut.typed_tail), "二三四五六七八九");
+  EXPECT_EQ(Utf16ToUtf8(long_cut.next_character), "十");
   // A trail byte that is a lead byte's value too (9F FC) still ends its character.
   facts.text = services.SJISToWide("\x9F\xFC\xE0\x40");
   const HotKeyPlan edges = PlanHotKey(5, TypingMessages::kBytes, facts, services);

@@ -240,9 +240,12 @@ TEST_F(HotKeysTest, GameStallingPastTheBoundIsToldWithTheCounts) {
   const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id());
   ASSERT_FALSE(boxes.empty());
   const std::wstring notice = driver::MessageBoxText(boxes[0]);
-  EXPECT_EQ(notice, driver::Widen("“汉字3”没有输入完：游戏超过 5 秒没有响应，只输入了 600 "
-                                  "字节中的 200 字节（300 个字中的 100 个）。其余的文字不会再输入，"
-                                  "请在游戏里检查这个框，必要时重新输入。"));
+  EXPECT_EQ(notice,
+            driver::Widen("“汉字3”没有输入完：游戏超过 5 秒没有响应，只输入了 600 "
+                          "字节中的 200 字节（300 个字中的 100 个），停在“…三一二三一二三一”"
+                          "之后；游戏恢复响应后，下一个字“二”可能也会出现。其余的文字不会再输入，"
+                          "请在游戏里检查这个框，必要时重新输入。"))
+      << driver::Narrow(notice);
   driver::CloseMessageBox(boxes[0]);
   // Once the game is awake, the character that was on its way may arrive, nothing after it.
   ASSERT_TRUE(driver::WaitFor([&] { return Answers(game_->window(), 200); }, 10000));
