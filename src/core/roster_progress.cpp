@@ -1,7 +1,6 @@
 // The roster's progress file ("<roster>.progress"): the current row and the rows typed.
 #include "core/roster_progress.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -91,11 +90,6 @@ class RowsByKey {
     if (found == rows_of_.end() || named.occurrence > found->second.size()) return -1;
     return static_cast<long>(found->second[named.occurrence - 1]);
   }
-  // How many rows before `row` have its key, plus one.
-  unsigned long OccurrenceOf(size_t row, const std::u16string& key) const {
-    const std::vector<size_t>& rows = rows_of_.at(key);
-    return static_cast<unsigned long>(std::find(rows.begin(), rows.end(), row) - rows.begin()) + 1;
-  }
 
  private:
   std::map<std::u16string, std::vector<size_t>> rows_of_;
@@ -151,8 +145,14 @@ bool ReadLine(const std::string& line, size_t row_count, ProgressLines& lines) {
 
 }  // namespace
 
-ProgressParse ParseRosterProgress(const std::string& text,
-                                  const std::vector<std::u16string>& row_keys) {
+ProgressRowNames::ProgressRowNames(std::vector<std::u16string> keys) : keys_(std::move(keys)) {
+  std::map<std::u16string, unsigned long> seen;
+  occurrences_.reserve(keys_.size());
+  for (const std::u16string& key : keys_) occurrences_.push_back(++seen[key]);
+}
+
+ProgressParse ParseRosterProgress(const std::string& text, const ProgressRowNames& names) {
+  const std::vector<std::u16string>& row_keys = names.keys();
   ProgressParse parse;
   ProgressLines lines;
   lines.typed.assign(row_keys.size(), false);
@@ -194,8 +194,7 @@ ProgressParse ParseRosterProgress(const std::string& text,
   return parse;
 }
 
-std::string FormatRosterProgress(const RosterProgress& progress,
-                                 const std::vector<std::u16string>& row_keys) {
+std::string FormatRosterProgress(const RosterProgress& progress, const ProgressRowNames& rows) {
   std::string text = std::string(kBanner) + "\r\n";
   if (progress.current >= 0) text += "current=" + std::to_string(progress.current + 1) + "\r\n";
   std::string ranges;
@@ -213,15 +212,14 @@ std::string FormatRosterProgress(const RosterProgress& progress,
     row = end + 1;
   }
   text += "typed=" + ranges + "\r\n";
-  const RowsByKey rows(row_keys);
   const auto key_line = [&](const char* key, size_t row) {
-    text += std::string(key) + "=" + std::to_string(rows.OccurrenceOf(row, row_keys[row])) + "\t" +
-            Utf16ToUtf8(row_keys[row]) + "\r\n";
+    text += std::string(key) + "=" + std::to_string(rows.occurrence(row)) + "\t" +
+            Utf16ToUtf8(rows.keys()[row]) + "\r\n";
   };
-  if (progress.current >= 0 && static_cast<size_t>(progress.current) < row_keys.size()) {
+  if (progress.current >= 0 && static_cast<size_t>(progress.current) < rows.size()) {
     key_line(kCurrentKey, static_cast<size_t>(progress.current));
   }
-  for (size_t row = 0; row < count && row < row_keys.size(); ++row) {
+  for (size_t row = 0; row < count && row < rows.size(); ++row) {
     if (progress.typed[row]) key_line(kTypedKey, row);
   }
   return text;

@@ -27,16 +27,28 @@ struct ProgressParse {
 std::u16string ProgressKeyOf(const RosterRow& row);
 std::vector<std::u16string> ProgressKeysOf(const std::vector<RosterRow>& rows);
 
-// Reads the file for a roster whose rows have `row_keys`. The rows the file names by their
-// keys are found again wherever they now stand; a file without names (an older one) is read
-// by row number, rows beyond the roster ignored. A line that is not one of the file's own ends
-// the reading.
-ProgressParse ParseRosterProgress(const std::string& text,
-                                  const std::vector<std::u16string>& row_keys);
+// The rows' keys, and which of the rows with its key each row is (from 1): made once for a
+// roster, so that writing the file at each step costs no search through the rows.
+class ProgressRowNames {
+ public:
+  ProgressRowNames(std::vector<std::u16string> keys);  // NOLINT: a roster's keys stand for it
+  size_t size() const { return keys_.size(); }
+  const std::vector<std::u16string>& keys() const { return keys_; }
+  unsigned long occurrence(size_t row) const { return occurrences_[row]; }
+
+ private:
+  std::vector<std::u16string> keys_;
+  std::vector<unsigned long> occurrences_;
+};
+
+// Reads the file for a roster whose rows are `rows`. The rows the file names by their keys are
+// found again wherever they now stand; a file without names (an older one) is read by row
+// number, rows beyond the roster ignored. A line that is not one of the file's own ends the
+// reading.
+ProgressParse ParseRosterProgress(const std::string& text, const ProgressRowNames& rows);
 // The file's text, CR LF lines: the row numbers (all an older version reads), then the rows'
 // keys in UTF-8.
-std::string FormatRosterProgress(const RosterProgress& progress,
-                                 const std::vector<std::u16string>& row_keys);
+std::string FormatRosterProgress(const RosterProgress& progress, const ProgressRowNames& rows);
 // The progress file's path: the roster's path with ".progress" added.
 std::u16string ProgressPathOf(const std::u16string& roster_path);
 // The player's message for a damaged file; `rewritten`: whether this session writes the file

@@ -11,7 +11,7 @@ RosterSession::RosterSession(std::u16string path, std::vector<RosterRow> rows,
                              const RosterProgress& progress, bool read_whole)
     : path_(std::move(path)),
       rows_(std::move(rows)),
-      progress_keys_(ProgressKeysOf(rows_)),
+      progress_names_(ProgressKeysOf(rows_)),
       typed_(progress.typed),
       read_whole_(read_whole) {
   typed_.resize(rows_.size(), false);
@@ -60,7 +60,7 @@ std::u16string RosterSession::MainCaption(const std::u16string& own_caption, boo
 }
 
 std::string RosterSession::ProgressFileText() const {
-  return FormatRosterProgress(Progress(), progress_keys_);
+  return FormatRosterProgress(Progress(), progress_names_);
 }
 
 }  // namespace zuvikan

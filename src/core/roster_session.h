@@ -49,7 +49,7 @@ class RosterSession {
  private:
   std::u16string path_;
   std::vector<RosterRow> rows_;
-  std::vector<std::u16string> progress_keys_;  // rows_'s, made once
+  ProgressRowNames progress_names_;  // rows_'s, made once
   std::vector<bool> typed_;
   long current_ = -1;
   bool read_whole_ = true;
