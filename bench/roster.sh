@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Roster benchmark: opening a roster of 10,000 rows and loading the next row from the game under
-# Wine, beside converting the same rows one by one through the convert button, in one run.
+# Roster benchmark: opening rosters of 1,000 and 100,000 rows and loading the next row from the
+# game under Wine, the step at both sizes side by side, beside converting the same rows one by
+# one through the convert button, in one run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/wine_bench.sh

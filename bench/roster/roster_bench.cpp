@@ -1,5 +1,6 @@
-// Opening a roster of 10,000 rows and loading its next row from the game, beside the peer
-// measured in the same run: the same rows converted one by one through the convert button.
+// Opening rosters of 1,000 and 100,000 rows and loading their next rows from the game, the
+// step's cost at both sizes beside each other, and beside the peer measured in the same run:
+// the same rows converted one by one through the convert button.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -16,7 +17,7 @@ namespace {
 using bench_timing::Now;
 using bench_timing::Seconds;
 
-constexpr int kRows = 10000;
+constexpr int kSmallRoster = 1000, kLargeRoster = 100000;
 constexpr int kSteps = 50;
 
 struct Row {
@@ -24,7 +25,7 @@ struct Row {
 };
 
 // Names and a biography of the length a scenario gives, varied so that no two rows are alike.
-std::vector<Row> MakeRows() {
+std::vector<Row> MakeRows(int count) {
   const char* const families[] = {"曹", "刘", "孙", "诸葛", "司马", "夏侯", "关", "张", "赵", "马",
                                   "黄", "魏", "姜", "陆",   "吕",   "周",   "鲁", "甘", "徐", "许"};
   const char* const givens[] = {"操",   "备",   "权",   "亮",   "懿",   "惇",   "羽",
@@ -32,7 +33,7 @@ std::vector<Row> MakeRows() {
                                 "蒙",   "瑜",   "肃",   "宁",   "晃",   "褚",   "文远",
                                 "仲达", "子龙", "孟起", "汉升", "文长", "伯约", "伯言"};
   std::vector<Row> rows;
-  for (int i = 0; i < kRows; ++i) {
+  for (int i = 0; i < count; ++i) {
     Row row;
     row.family = families[i % 20];
     row.given = givens[(i / 20) % 28];
@@ -81,23 +82,36 @@ bool Answers(HWND window) {
 
 }  // namespace
 
-int main() {
-  const std::wstring folder = driver::FreshFolder(L"roster-bench");
-  const std::vector<Row> rows = MakeRows();
-  const std::wstring roster = folder + L"\\roster.csv";
-  driver::WriteFileBytes(roster, RosterCsv(rows));
-  driver::SetNumLock(true);
-  driver::Game game(folder);
-  if (!game.WaitShown()) return std::fprintf(stderr, "the stand-in game did not start\n"), 1;
-  driver::Tool tool(folder);
-  if (!tool.WaitShown()) return std::fprintf(stderr, "the tool did not start\n"), 1;
+// Drops a roster on the tool over boxes the peer typed into: it asks first, and gets "yes".
+bool DropRoster(driver::Tool& tool, const std::wstring& path) {
+  if (!driver::DropFile(tool.window(), tool.process().id(), path)) return false;
+  for (HWND box : driver::WaitForMessageBoxes(tool.process().id(), 1500)) {
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, IDYES)));
+  }
+  return true;
+}
 
+struct Stepping {
+  int rows = 0;
+  double open_seconds = 0, scroll_seconds = 0;
+  std::vector<double> steps;
+};
+
+// Opens a roster of `rows.size()` rows by a drop, scrolls its list to the end, then loads its
+// next rows from the game one by one; false (with a message) where something did not happen.
+bool MeasureRoster(driver::Tool& tool, driver::Game& game, const std::wstring& path,
+                   const std::vector<Row>& rows, Stepping& result) {
+  const int count = static_cast<int>(rows.size());
+  result.rows = count;
+  driver::WriteFileBytes(path, RosterCsv(rows));
   // Opening: from the drop until the list holds every row, the first is loaded and the list
   // answers.
-  const std::wstring first = L"名单 1/" + std::to_wstring(kRows);
+  const std::wstring first = L"名单 1/" + std::to_wstring(count);
+  tool.Activate();
   const LARGE_INTEGER open_start = Now();
-  if (!driver::DropFile(tool.window(), tool.process().id(), roster)) {
-    return std::fprintf(stderr, "the drop failed\n"), 1;
+  if (!driver::DropFile(tool.window(), tool.process().id(), path)) {
+    return std::fprintf(stderr, "the drop failed\n"), false;
   }
   HWND list = nullptr;
   const bool opened = driver::WaitFor(
@@ -105,28 +119,51 @@ int main() {
         HWND window = driver::FindTopWindow(tool.process().id(), L"TRosterForm");
         if (window == nullptr || driver::WindowText(window) != first) return false;
         list = FindWindowExW(window, nullptr, L"SysListView32", nullptr);
-        return list != nullptr && SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == kRows;
+        return list != nullptr && SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == count;
       },
-      60000);
-  if (!opened || !Answers(list)) return std::fprintf(stderr, "the roster did not open\n"), 1;
+      120000);
+  if (!opened || !Answers(list)) return std::fprintf(stderr, "the roster did not open\n"), false;
   UpdateWindow(list);
-  const double open_seconds = Seconds(open_start, Now());
+  result.open_seconds = Seconds(open_start, Now());
 
   // Scrolling to the end converts only the rows that come into view.
   const LARGE_INTEGER scroll_start = Now();
-  SendMessageW(list, LVM_ENSUREVISIBLE, kRows - 1, FALSE);
+  SendMessageW(list, LVM_ENSUREVISIBLE, count - 1, FALSE);
   RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   Answers(list);
-  const double scroll_seconds = Seconds(scroll_start, Now());
+  result.scroll_seconds = Seconds(scroll_start, Now());
 
   // The next row from the game, each until the caption names it.
-  std::vector<double> steps;
   game.Activate();
   for (int i = 0; i < kSteps; ++i) {
     const double seconds =
-        TimeNext(tool.window(), L"名单 " + std::to_wstring(i + 2) + L"/" + std::to_wstring(kRows));
-    if (seconds < 0) return std::fprintf(stderr, "row %d did not load\n", i + 2), 1;
-    steps.push_back(seconds);
+        TimeNext(tool.window(), L"名单 " + std::to_wstring(i + 2) + L"/" + std::to_wstring(count));
+    if (seconds < 0) return std::fprintf(stderr, "row %d did not load\n", i + 2), false;
+    result.steps.push_back(seconds);
+  }
+  return true;
+}
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (double value : values) sum += value;
+  return sum / static_cast<double>(values.size());
+}
+
+int main() {
+  const std::wstring folder = driver::FreshFolder(L"roster-bench");
+  driver::SetNumLock(true);
+  driver::Game game(folder);
+  if (!game.WaitShown()) return std::fprintf(stderr, "the stand-in game did not start\n"), 1;
+  driver::Tool tool(folder);
+  if (!tool.WaitShown()) return std::fprintf(stderr, "the tool did not start\n"), 1;
+
+  Stepping small, large;
+  const std::vector<Row> rows = MakeRows(kLargeRoster);
+  if (!MeasureRoster(tool, game, folder + L"\\small.csv",
+                     std::vector<Row>(rows.begin(), rows.begin() + kSmallRoster), small) ||
+      !MeasureRoster(tool, game, folder + L"\\roster.csv", rows, large)) {
+    return 1;
   }
 
   // The peer: the same rows typed into the boxes and converted by the button, one by one.
@@ -145,7 +182,8 @@ int main() {
   // The floor of the same path: a roster of one row, where "next" only says so in the caption.
   const std::wstring single = folder + L"\\single.csv";
   driver::WriteFileBytes(single, "\xEF\xBB\xBF曹,操\r\n");
-  if (!driver::DropFile(tool.window(), tool.process().id(), single) ||
+  tool.Activate();
+  if (!DropRoster(tool, single) ||
       !driver::WaitFor([&] { return CaptionHas(tool.window(), L"名单 1/1"); })) {
     return std::fprintf(stderr, "the one-row roster did not open\n"), 1;
   }
@@ -162,22 +200,22 @@ int main() {
     game.Activate();
   }
 
-  auto mean = [](const std::vector<double>& values) {
-    double sum = 0;
-    for (double value : values) sum += value;
-    return sum / static_cast<double>(values.size());
-  };
-  const double step_mean = mean(steps), click_mean = mean(clicks), floor_mean = mean(floors);
-  const double step_max = *std::max_element(steps.begin(), steps.end());
-  std::printf("roster of %d rows: open and show %.3f s (target < 2 s)\n", kRows, open_seconds);
-  std::printf("scroll to the last row and paint: %.3f s\n", scroll_seconds);
-  std::printf("next row from the game: mean %.1f ms, max %.1f ms over %d rows (target < 100 ms)\n",
-              step_mean * 1000, step_max * 1000, kSteps);
+  const double click_mean = Mean(clicks), floor_mean = Mean(floors);
+  for (const Stepping* measured : {&small, &large}) {
+    std::printf("roster of %d rows: open and show %.3f s (target < 2 s at 10,000 rows)\n",
+                measured->rows, measured->open_seconds);
+    std::printf("  scroll to the last row and paint: %.3f s\n", measured->scroll_seconds);
+    std::printf(
+        "  next row from the game: mean %.1f ms, max %.1f ms over %d rows (target < 100 ms)\n",
+        Mean(measured->steps) * 1000,
+        *std::max_element(measured->steps.begin(), measured->steps.end()) * 1000, kSteps);
+  }
+  std::printf("next row at %d rows / at %d rows: %.2f (target <= 1.2)\n", kLargeRoster,
+              kSmallRoster, Mean(large.steps) / Mean(small.steps));
   std::printf("floor, the hot key and a caption alone: mean %.1f ms\n", floor_mean * 1000);
   std::printf("peer, convert button per row: mean %.1f ms; all %d rows one by one: %.1f s\n",
-              click_mean * 1000, kRows, click_mean * kRows);
-  std::printf("open / converting every row by the button: %.4f\n",
-              open_seconds / (click_mean * kRows));
-  tool.Close();
+              click_mean * 1000, kLargeRoster, click_mean * kLargeRoster);
+  std::printf("open / converting every row by the button, at %d rows: %.4f\n", kLargeRoster,
+              large.open_seconds / (click_mean * kLargeRoster));
   return 0;
 }

@@ -61,6 +61,7 @@ class RosterWindow {
   HWND export_button_ = nullptr;
   // The row whose cells were converted last, so the columns of one row convert it once.
   long cached_index_ = -1;
+  long shown_index_ = -1;  // the row ShowCurrent marked last
   RosterListItem cached_item_;
 };
 
