@@ -91,7 +91,8 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecomme
   EXPECT_TRUE(loaded.FVariantRescue);
   EXPECT_FALSE(defaults.FNameForms);
   EXPECT_TRUE(loaded.FNameForms);
-  EXPECT_EQ(loaded.FJapaneseForms, defaults.FJapaneseForms);
+  EXPECT_FALSE(defaults.FJapaneseForms);
+  EXPECT_TRUE(loaded.FJapaneseForms);
   EXPECT_EQ(loaded.FCharset, defaults.FCharset);
   EXPECT_TRUE(loaded.FRoster.empty());
   EXPECT_EQ(loaded.FTypingMessages, defaults.FTypingMessages);
@@ -154,6 +155,16 @@ TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
     EXPECT_NE(view.state, RosterRowState::kUnmapped);
     EXPECT_TRUE(view.note.empty()) << Utf16ToUtf8(view.note);
   }
+  // The names and the biography write a general's name in the same forms: 関羽 in both, not
+  // 関羽 in the names and 關羽 in his own biography.
+  RosterRow guan_yu;
+  guan_yu.family = u"关";
+  guan_yu.given = u"羽";
+  guan_yu.biography = u"关羽字云长";
+  const RosterExportRow view = ConvertRosterRow(services, step, settings.FOwnReadings, guan_yu,
+                                                settings.FDefaultHira, false, options);
+  EXPECT_EQ(Utf16ToUtf8(view.kanji1 + view.kanji2), "関羽");
+  EXPECT_EQ(Utf16ToUtf8(view.biography), "関羽字雲長");
 }
 
 TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
