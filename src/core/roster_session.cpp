@@ -15,6 +15,7 @@ RosterSession::RosterSession(std::u16string path, std::vector<RosterRow> rows,
       typed_(progress.typed),
       read_whole_(read_whole) {
   typed_.resize(rows_.size(), false);
+  typed_slots_.assign(rows_.size(), 0);
   if (progress.current >= 0 && static_cast<size_t>(progress.current) < rows_.size()) {
     current_ = progress.current;
   }
@@ -26,10 +27,26 @@ bool RosterSession::Select(long index) {
   return true;
 }
 
-bool RosterSession::MarkCurrentTyped() {
-  if (current_ < 0 || typed_[static_cast<size_t>(current_)]) return false;
-  typed_[static_cast<size_t>(current_)] = true;
+bool RosterSession::MarkCurrentTyped(int slot, unsigned wanted) {
+  if (current_ < 0 || slot < 1 || slot > 5) return false;
+  const size_t row = static_cast<size_t>(current_);
+  if (typed_[row]) return false;
+  const unsigned bit = 1u << (slot - 1);
+  if ((typed_slots_[row] & bit) != 0) return false;
+  typed_slots_[row] |= bit;
+  typed_[row] = (typed_slots_[row] & wanted) == wanted;
   return true;
+}
+
+std::u16string RosterSession::TypedCell(size_t index) const {
+  if (typed_[index]) return u"✓";
+  std::u16string slots;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if ((typed_slots_[index] & (1u << (slot - 1))) == 0) continue;
+    if (!slots.empty()) slots += u',';
+    slots += static_cast<char16_t>(u'0' + slot);
+  }
+  return slots;
 }
 
 RosterProgress RosterSession::Progress() const {

@@ -28,8 +28,12 @@ class RosterSession {
   bool Select(long index);
   bool Next() { return Select(current_ + 1); }
   bool Previous() { return Select(current_ < 0 ? 0 : current_ - 1); }
-  // A typing hot key was used while the row was loaded; true when that is news.
-  bool MarkCurrentTyped();
+  // Typing slot `slot` (1 to 5) was typed while the row was loaded. `wanted` holds a bit
+  // (1 << (slot - 1)) for each slot whose result box holds a text: the row counts as typed once
+  // each of those was. True when the row's marks changed.
+  bool MarkCurrentTyped(int slot, unsigned wanted);
+  // The row's cell in the list: "✓" once typed, else the slots typed so far ("1,3"), or empty.
+  std::u16string TypedCell(size_t index) const;
   RosterProgress Progress() const;
   // The progress file's text, which knows the rows by their names.
   std::string ProgressFileText() const;
@@ -51,6 +55,7 @@ class RosterSession {
   std::vector<RosterRow> rows_;
   ProgressRowNames progress_names_;  // rows_'s, made once
   std::vector<bool> typed_;
+  std::vector<unsigned char> typed_slots_;  // this session's typed slots of each row, a bit each
   long current_ = -1;
   bool read_whole_ = true;
 };

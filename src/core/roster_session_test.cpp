@@ -46,8 +46,21 @@ TEST(RosterSession, ProgressComesBackAndTypingMarksOnce) {
   EXPECT_EQ(session.current(), 1);
   EXPECT_TRUE(session.typed(0));
   EXPECT_FALSE(session.typed(2));
-  EXPECT_TRUE(session.MarkCurrentTyped());
-  EXPECT_FALSE(session.MarkCurrentTyped());
+  // Row 2's name parts and reading are in its boxes, its biography box is empty: typed once
+  // slots 1, 2 and 3 each were.
+  const unsigned wanted = 0b00111;
+  EXPECT_EQ(Utf16ToUtf8(session.TypedCell(1)), "");
+  EXPECT_TRUE(session.MarkCurrentTyped(3, wanted));
+  EXPECT_FALSE(session.MarkCurrentTyped(3, wanted)) << "slot 3 again is no news";
+  EXPECT_TRUE(session.MarkCurrentTyped(1, wanted));
+  EXPECT_FALSE(session.typed(1));
+  EXPECT_EQ(Utf16ToUtf8(session.TypedCell(1)), "1,3");
+  EXPECT_EQ(session.Progress().typed, (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(session.MarkCurrentTyped(2, wanted));
+  EXPECT_TRUE(session.typed(1));
+  EXPECT_EQ(Utf16ToUtf8(session.TypedCell(1)), "✓");
+  EXPECT_EQ(Utf16ToUtf8(session.TypedCell(0)), "✓") << "typed in an earlier session";
+  EXPECT_FALSE(session.MarkCurrentTyped(5, wanted)) << "a typed row stays typed";
   const RosterProgress now = session.Progress();
   EXPECT_EQ(now.current, 1);
   EXPECT_EQ(now.typed, (std::vector<bool>{true, true, false}));
@@ -56,7 +69,7 @@ TEST(RosterSession, ProgressComesBackAndTypingMarksOnce) {
   beyond.current = 7;
   EXPECT_EQ(RosterSession(u"r", ThreeRows(), beyond).current(), -1);
   RosterSession fresh(u"r", ThreeRows(), RosterProgress{});
-  EXPECT_FALSE(fresh.MarkCurrentTyped());  // nothing loaded, nothing typed
+  EXPECT_FALSE(fresh.MarkCurrentTyped(1, 1));  // nothing loaded, nothing typed
 }
 
 // A roster read only in part must not write its progress: the file's current row and marks

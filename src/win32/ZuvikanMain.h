@@ -13,6 +13,7 @@
 #include "core/form_settings.h"
 #include "core/jis_translate.h"
 #include "core/main_form_layout.h"
+#include "core/marker_confirmation.h"
 #include "core/result_display.h"
 #include "core/roster_export.h"
 
@@ -150,7 +151,7 @@ class TMainForm {
   void LoadRosterRow(size_t index);
   void ShowRosterPosition(bool at_end);
   // A typing hot key typed something while a row was loaded.
-  void RosterSlotTyped();
+  void RosterSlotTyped(int slot);
   void SaveRosterProgress();
   // The row converted as the convert command would, made when first asked for.
   const RosterExportRow& RosterView(size_t index);
@@ -186,6 +187,8 @@ class TMainForm {
   bool preset_menu_attached_ = false;
   // A notice for the user, kept until the tool is next brought to the front.
   std::wstring pending_notice_;
+  // A roster's text with the marker is typed on its key's second press.
+  MarkerConfirmation marker_confirmation_;
 
   // The open roster, its window and its rows as converted so far; none while no roster is open.
   std::unique_ptr<RosterSession> roster_;

@@ -6,6 +6,7 @@
 
 #include "core/hot_key_refusal.h"
 #include "core/hot_keys.h"
+#include "core/marker_confirmation.h"
 #include "core/typing_cut_notice.h"
 #include "core/typing_plan.h"
 #include "win32/MyGameTools.h"
@@ -131,6 +132,13 @@ void TMainForm::WMHotKey(WPARAM slot) {
       NotifyInBackground(kElevatedTargetMessage);
       return;
     case HotKeyAction::kType:
+      // Stepping through a roster from the game, the player does not see the red box.
+      if (roster_ &&
+          !marker_confirmation_.MayType(static_cast<int>(slot), plan.bytes, GetTickCount64())) {
+        DebugTrace(kMarkerHeldBackTrace);
+        NotifyInBackground(ToW(MarkerHeldBackNotice(static_cast<int>(slot))));
+        return;
+      }
       for (size_t sent = 0; sent < plan.MessageCount(); ++sent) {
         const SendResult result = SendCharacter(facts.focus(), plan.Message(sent),
                                                 plan.form == TypingForm::kShiftJisBytes);
@@ -143,7 +151,7 @@ void TMainForm::WMHotKey(WPARAM slot) {
                                 kCharacterWaitMs / 1000)));
         return;
       }
-      RosterSlotTyped();
+      RosterSlotTyped(static_cast<int>(slot));
       DebugTrace(kTypedTrace);
       return;
     case HotKeyAction::kNothing:

@@ -12,6 +12,7 @@
 #include "core/roster_open.h"
 #include "core/roster_progress.h"
 #include "core/roster_session.h"
+#include "core/typing_plan.h"
 #include "core/utf.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/error_report.h"
@@ -254,10 +255,18 @@ void TMainForm::ShowRosterPosition(bool at_end) {
   if (roster_window_) roster_window_->ShowCurrent(roster_->current(), roster_->ListCaption());
 }
 
-void TMainForm::RosterSlotTyped() {
-  if (!roster_ || !roster_->MarkCurrentTyped()) return;
-  if (roster_window_) roster_window_->Redraw(static_cast<size_t>(roster_->current()));
-  SaveRosterProgress();
+void TMainForm::RosterSlotTyped(int slot) {
+  if (!roster_) return;
+  // The row is typed once every result box that holds a text was.
+  unsigned wanted = 0;
+  for (int box_slot = 1; box_slot <= 5; ++box_slot) {
+    if (!ControlText(Control(*SlotBox(box_slot))).empty()) wanted |= 1u << (box_slot - 1);
+  }
+  if (!roster_->MarkCurrentTyped(slot, wanted)) return;
+  const size_t row = static_cast<size_t>(roster_->current());
+  if (roster_window_) roster_window_->Redraw(row);
+  // The file keeps whole rows only.
+  if (roster_->typed(row)) SaveRosterProgress();
 }
 
 void TMainForm::SaveRosterProgress() {
@@ -315,7 +324,7 @@ RosterListItem TMainForm::RosterListRow(size_t index) {
   item.cells[3] = view.reading1;
   item.cells[4] = view.reading2;
   item.cells[5] = view.biography.substr(0, 40);
-  item.cells[6] = roster_->typed(index) ? U16("✓") : std::u16string();
+  item.cells[6] = roster_->TypedCell(index);
   item.cells[7] = RosterRowNote(view);
   item.color = RosterRowColor(view);
   return item;

@@ -150,6 +150,13 @@ TEST_F(RosterTest, DroppedRosterStepsFromTheGameTypesAndKeepsProgress) {
   // Slot 1 types row 2's family name as Shift-JIS; slot 3 its own reading.
   EXPECT_EQ(TypeSlot(1, 4), "\x90\x44\x93\x63");  // 織田
   EXPECT_EQ(TypeSlot(3, 4), "\x82\xA8\x82\xBE");  // おだ
+  // The row counts as typed once each of its five results was.
+  driver::Pause(500);
+  EXPECT_NE(driver::ReadFileBytes(ProgressFile()).find("typed=\r\n"), std::string::npos)
+      << driver::ReadFileBytes(ProgressFile());
+  EXPECT_EQ(TypeSlot(2, 4), "\x90\x4D\x92\xB7");  // 信長
+  EXPECT_EQ(TypeSlot(4, 8).size(), 8u);           // のぶなが
+  EXPECT_EQ(TypeSlot(5, 8).size(), 8u);           // 尾張之主
   EXPECT_TRUE(driver::WaitFor([&] {
     return driver::ReadFileBytes(ProgressFile()).find("typed=2\r\n") != std::string::npos;
   })) << driver::ReadFileBytes(ProgressFile());
@@ -220,6 +227,29 @@ TEST_F(RosterTest, OpeningOverThePlayersOwnTextAsksFirst) {
   EXPECT_TRUE(driver::WaitForMessageBoxes(tool_->process().id(), 500).empty());
 }
 
+// From the game the player never sees a red box: a text with the marker goes only on a second
+// press of its key, and the tool tells him why the first did nothing.
+TEST_F(RosterTest, ATextWithTheMarkerIsTypedOnlyOnASecondPress) {
+  StartTool();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  ASSERT_NE(RosterWindow(), nullptr);
+  ASSERT_TRUE(driver::WaitFor([&] { return CaptionHas(tool_->window(), L"名单 1/3"); }));
+  ASSERT_NE(tool_->Text("memTranslated3").find(L'?'), std::wstring::npos) << "谯 has no form";
+  game_->Activate();
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD5});
+  driver::Pause(1500);
+  EXPECT_TRUE(game_->ReceivedBytes().empty());
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD5});
+  ASSERT_TRUE(driver::WaitFor([&] {
+    const std::string received = game_->ReceivedBytes();
+    return received.size() >= 3 && received.compare(received.size() - 3, 3, "?\x90\x6C") == 0;
+  })) << "the biography ends in ?人";
+  tool_->Activate();
+  const std::wstring notice = NextMessage();
+  EXPECT_NE(notice.find(driver::Widen("“汉字3”里有 ?")), std::wstring::npos)
+      << driver::Narrow(notice);
+}
+
 // A slot taken by another program is refused again when the settings window is cancelled: the
 // open roster still gets its own keys back.
 TEST_F(RosterTest, CancelledSettingsGiveTheRosterItsKeysBackPastATakenSlot) {
@@ -278,7 +308,12 @@ TEST_F(RosterTest, ProgressFollowsItsRowsWhereAnEditOfTheSheetMovedThem) {
   StartTool();
   ASSERT_NE(RosterWindow(), nullptr);
   PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
-  EXPECT_EQ(TypeSlot(1, 4), "\x90\x44\x93\x63");  // 織田
+  for (const auto& [slot, bytes] : {std::pair{1, 4}, {2, 4}, {3, 4}, {4, 8}, {5, 8}}) {
+    EXPECT_EQ(TypeSlot(slot, bytes).size(), static_cast<size_t>(bytes)) << "slot " << slot;
+  }
+  ASSERT_TRUE(driver::WaitFor([&] {
+    return driver::ReadFileBytes(ProgressFile()).find("typed=2\r\n") != std::string::npos;
+  }));
   ASSERT_TRUE(tool_->Close());
 
   std::string edited = kRoster;
