@@ -52,7 +52,13 @@ void CheckRoster(const std::string& bytes) {
   const bool problem = parse.problem != RosterProblem::kNone;
   if (problem != (parse.problem_line > 0)) std::abort();
   if (problem && parse.problem_line < last_line) std::abort();
-  if (problem == RosterProblemMessage(u"f", parse).empty()) std::abort();
+  if (parse.ReadWhole() != RosterProblemMessage(u"f", parse).empty()) std::abort();
+  for (const SkippedRosterRow& skipped : parse.skipped) {
+    if (skipped.problem != RosterProblem::kTooManyFields &&
+        skipped.problem != RosterProblem::kFieldTooLong) {
+      std::abort();
+    }
+  }
 }
 
 void CheckProgress(const std::string& text, size_t rows) {

@@ -129,11 +129,16 @@ class RecordReader {
 
   bool AtEnd() const { return pos_ >= text_.size(); }
   int line() const { return line_; }
+  // The record Next read last, counted as a spreadsheet counts rows, and whether a field of it
+  // was too long.
+  int record() const { return record_; }
+  bool too_long() const { return too_long_; }
 
   // The next record's fields; a problem stops the reading with its line.
   bool Next(std::vector<std::u16string>& fields, RosterProblem& problem, int& problem_line) {
     fields.clear();
-    const int record_line = line_;
+    too_long_ = false;
+    ++record_;
     for (;;) {
       std::u16string field;
       if (pos_ < text_.size() && text_[pos_] == u'"') {
@@ -162,15 +167,14 @@ class RecordReader {
             field.push_back(c);
             ++pos_;
           }
-          if (field.size() > kMaxRosterFieldUnits)
-            return TooLong(problem, problem_line, record_line);
+          if (field.size() > kMaxRosterFieldUnits) Cut(field);
         }
       }
       // Unquoted text, or what follows a closing quote, runs to the separator or line end.
       while (pos_ < text_.size() && text_[pos_] != separator_ && text_[pos_] != u'\r' &&
              text_[pos_] != u'\n') {
         field.push_back(text_[pos_++]);
-        if (field.size() > kMaxRosterFieldUnits) return TooLong(problem, problem_line, record_line);
+        if (field.size() > kMaxRosterFieldUnits) Cut(field);
       }
       fields.push_back(std::move(field));
       if (pos_ < text_.size() && text_[pos_] == separator_) {
@@ -183,10 +187,11 @@ class RecordReader {
   }
 
  private:
-  bool TooLong(RosterProblem& problem, int& problem_line, int record_line) {
-    problem = RosterProblem::kFieldTooLong;
-    problem_line = record_line;
-    return false;
+  // A field past the limit: the record is read to its end, for the next one to follow, but
+  // the field holds no more, and the record is said to be too long.
+  void Cut(std::u16string& field) {
+    field.resize(kMaxRosterFieldUnits);
+    too_long_ = true;
   }
   void SkipLineBreak() {
     if (pos_ >= text_.size()) return;
@@ -199,6 +204,8 @@ class RecordReader {
   const char16_t separator_;
   size_t pos_ = 0;
   int line_ = 1;
+  int record_ = 0;
+  bool too_long_ = false;
 };
 
 }  // namespace
@@ -250,11 +257,22 @@ RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936
         continue;
       }
     }
-    // Without a header every cell is one of the five columns.
-    if (!has_header && fields.size() > kRosterColumnCount) {
-      parse.problem = RosterProblem::kTooManyFields;
-      parse.problem_line = line;
-      return parse;
+    // Without a header every cell is one of the five columns. A bad row is left out, the rest
+    // are read.
+    const RosterProblem bad = reader.too_long() ? RosterProblem::kFieldTooLong
+                              : !has_header && fields.size() > kRosterColumnCount
+                                  ? RosterProblem::kTooManyFields
+                                  : RosterProblem::kNone;
+    if (bad != RosterProblem::kNone) {
+      // Named by its family and given name, as the columns place them.
+      std::u16string name;
+      for (size_t part = 0; part < 2; ++part) {
+        for (size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
+          if (columns[i] == part) name += fields[i].substr(0, 20);
+        }
+      }
+      parse.skipped.push_back({reader.record(), bad, std::move(name)});
+      continue;
     }
     RosterRow row;
     row.line = line;
@@ -284,30 +302,58 @@ std::u16string RosterPathBesideExe(const std::u16string& exe_folder, const std::
   return rooted || drive ? path : exe_folder + path;
 }
 
-std::u16string RosterProblemMessage(const std::u16string& file, const RosterParse& parse) {
-  const char* what = nullptr;
-  switch (parse.problem) {
+namespace {
+
+// What was wrong with a row or a line, after its number ("第 3 行…").
+const char* ProblemText(RosterProblem problem) {
+  switch (problem) {
     case RosterProblem::kNone:
-      return std::u16string();
+      break;
     case RosterProblem::kNotText:
-      what = "不是文字。名单要存成文本文件：UTF-8、UTF-16（Unicode 文本）或 GBK 编码。";
-      break;
+      return "不是文字。名单要存成文本文件：UTF-8、UTF-16（Unicode 文本）或 GBK 编码。";
     case RosterProblem::kOpenQuote:
-      what = "的引号（\"）没有结束。";
-      break;
+      return "的引号（\"）没有结束。";
     case RosterProblem::kTooManyFields:
-      what = "多于 5 栏。每行依次是：姓、名、列传、读音1、读音2。";
-      break;
+      return "多于 5 栏（每行依次是：姓、名、列传、读音1、读音2）";
     case RosterProblem::kFieldTooLong:
-      what = "有一栏长于 65536 个字。";
-      break;
+      return "有一栏长于 65536 个字";
   }
-  std::u16string message = u"名单“" + file + u"”第 " +
-                           Utf8ToUtf16(std::to_string(parse.problem_line)) + u" 行" + U16(what);
+  return "";
+}
+
+// The rows left out, each by its spreadsheet row and name; a long list is cut.
+std::u16string SkippedRowsText(const std::u16string& file, const RosterParse& parse) {
+  constexpr size_t kNamed = 10;
+  std::u16string text = u"名单“" + file + U16("”里有 ") +
+                        Utf8ToUtf16(std::to_string(parse.skipped.size())) + U16(" 行没有读入：");
+  for (size_t i = 0; i < parse.skipped.size() && i < kNamed; ++i) {
+    const SkippedRosterRow& row = parse.skipped[i];
+    if (i > 0) text += u"；";
+    text += U16("第 ") + Utf8ToUtf16(std::to_string(row.sheet_row)) + U16(" 行");
+    if (!row.name.empty()) text += u"（" + row.name + u"）";
+    text += U16(ProblemText(row.problem));
+  }
+  if (parse.skipped.size() > kNamed) text += U16("……");
+  return text + u"。";
+}
+
+}  // namespace
+
+std::u16string RosterProblemMessage(const std::u16string& file, const RosterParse& parse) {
+  if (parse.ReadWhole()) return std::u16string();
+  std::u16string message;
+  if (!parse.skipped.empty()) message = SkippedRowsText(file, parse);
+  if (parse.problem != RosterProblem::kNone) {
+    message += u"名单“" + file + u"”第 " + Utf8ToUtf16(std::to_string(parse.problem_line)) +
+               u" 行" + U16(ProblemText(parse.problem));
+  }
   if (parse.rows.empty()) return message + U16("没有读入任何武将。");
+  const std::u16string count = Utf8ToUtf16(std::to_string(parse.rows.size()));
   // A session of part of the roster leaves its progress file alone (RosterSession).
-  return message + U16("已读入此前的 ") + Utf8ToUtf16(std::to_string(parse.rows.size())) +
-         U16(" 个武将。这次不记录进度，进度文件保持原样。");
+  message += parse.problem != RosterProblem::kNone
+                 ? U16("已读入此前的 ") + count + U16(" 个武将。")
+                 : U16("其余 ") + count + U16(" 个武将都已读入。");
+  return message + U16("这次不记录进度，进度文件保持原样。");
 }
 
 }  // namespace zuvikan

@@ -33,10 +33,21 @@ struct RosterRow {
 
 enum class RosterProblem { kNone, kNotText, kOpenQuote, kTooManyFields, kFieldTooLong };
 
+// A row left out while the rest were read: too many cells, or a cell too long.
+struct SkippedRosterRow {
+  int sheet_row = 0;  // the row as a spreadsheet counts it (a quoted line break counts once)
+  RosterProblem problem = RosterProblem::kNone;
+  std::u16string name;  // its first two cells, for the player to find it
+};
+
 struct RosterParse {
-  std::vector<RosterRow> rows;  // the rows before the problem, when there is one
+  std::vector<RosterRow> rows;  // every good row before the problem, when there is one
+  // A problem that ends the reading at its line (not text, a quote left open).
   RosterProblem problem = RosterProblem::kNone;
   int problem_line = 0;
+  std::vector<SkippedRosterRow> skipped;  // in file order
+  // Whether every row of the file was read: a session of part of it keeps its progress file.
+  bool ReadWhole() const { return problem == RosterProblem::kNone && skipped.empty(); }
 };
 
 // Reads the file's bytes: UTF-8 with a BOM, UTF-16 of either byte order with its BOM, else
@@ -44,15 +55,17 @@ struct RosterParse {
 // fields separated by tabs (when the first row holds one) or commas, quoted as spreadsheets
 // quote them; a first row that names columns gives them in any order, and its other columns are
 // not read; a reading cell that holds no kana is set aside; blank rows are skipped. Never throws;
-// a problem ends the reading at its line.
+// a row with too many cells or a cell too long is left out and named, and the rows after it are
+// read; a file that is not text or a quote left open ends the reading at its line.
 RosterParse ParseRoster(const std::string& bytes, const Cp936Decoder& decode_936);
 
 // The roster the configuration names: a relative path is taken from `exe_folder` (which ends
 // in its separator); a path with a drive or from a root stands as it is.
 std::u16string RosterPathBesideExe(const std::u16string& exe_folder, const std::u16string& path);
 
-// The player's message for a problem, naming the file and the line, and for rows read before
-// it, that their progress is not recorded; empty for kNone.
+// The player's message for a problem, naming the file and the line, and for the rows left out,
+// naming each by its spreadsheet row and name; when any row was not read, that the progress is
+// not recorded. Empty when the whole file was read.
 std::u16string RosterProblemMessage(const std::u16string& file, const RosterParse& parse);
 
 }  // namespace zuvikan

@@ -175,17 +175,44 @@ TEST(RosterFile, ProblemsKeepTheRowsBefore) {
       {"half a big-endian UTF-16 unit", Utf16Be(u"a\nb") + "x", {}, RosterProblem::kNotText, 2},
       {"a control character", "a,b\n\x01", {}, RosterProblem::kNotText, 2},
       {"a quote left open", "a,b\nc,\"open\nmore,x\n", {"1|a|b|||"}, RosterProblem::kOpenQuote, 2},
-      {"six fields", "a,b\n\n1,2,3,4,5,6\nx,y\n", {"1|a|b|||"}, RosterProblem::kTooManyFields, 3},
-      {"a field too long",
-       "a,b\n\"\n" + long_field + "\"\n",
-       {"1|a|b|||"},
-       RosterProblem::kFieldTooLong,
-       2},
       {"the longest field is fine",
        "a," + long_field.substr(1),
        {"1|a|" + long_field.substr(1) + "|||"}},
   };
   for (const Case& c : cases) Check(c);
+}
+
+// One bad row once ended the reading and dropped every general after it: it is left out and
+// named by the row a spreadsheet shows it on, and the rest are read.
+TEST(RosterFile, BadRowsAreLeftOutAndNamedTheRestRead) {
+  const std::string long_field(kMaxRosterFieldUnits + 1, 'x');
+  // Row 2's biography holds a line break: row 4 starts on line 5.
+  const std::string bytes =
+      "曹,操\n刘,备,\"字玄德\n涿郡人\"\n\n张,飞,a,b,c,d\n关,羽,\"" + long_field + "\"\n赵,云\n";
+  const RosterParse parse = ParseRoster(bytes, FakeDecode936);
+  std::vector<std::string> shown;
+  for (const RosterRow& row : parse.rows) shown.push_back(Show(row));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"1|曹|操|||", "2|刘|备|字玄德\r\n涿郡人||", "7|赵|云|||"}));
+  EXPECT_EQ(parse.problem, RosterProblem::kNone);
+  ASSERT_EQ(parse.skipped.size(), 2u);
+  EXPECT_EQ(parse.skipped[0].sheet_row, 4);
+  EXPECT_EQ(parse.skipped[0].problem, RosterProblem::kTooManyFields);
+  EXPECT_EQ(Utf16ToUtf8(parse.skipped[0].name), "张飞");
+  EXPECT_EQ(parse.skipped[1].sheet_row, 5);
+  EXPECT_EQ(parse.skipped[1].problem, RosterProblem::kFieldTooLong);
+  EXPECT_FALSE(parse.ReadWhole());
+  EXPECT_EQ(
+      Utf16ToUtf8(RosterProblemMessage(u"r.csv", parse)),
+      "名单“r.csv”里有 2 行没有读入：第 4 行（张飞）多于 5 栏（每行依次是：姓、名、列传、"
+      "读音1、读音2）；第 5 行（关羽）有一栏长于 65536 个字。其余 3 个武将都已读入。这次不记录"
+      "进度，进度文件保持原样。");
+  // A header names the columns the name is taken from.
+  const RosterParse named =
+      ParseRoster("列传,名,姓\n\"" + long_field + "\",操,曹\n", FakeDecode936);
+  ASSERT_EQ(named.skipped.size(), 1u);
+  EXPECT_EQ(named.skipped[0].sheet_row, 2);
+  EXPECT_EQ(Utf16ToUtf8(named.skipped[0].name), "曹操");
 }
 
 TEST(RosterFile, ConfiguredPathIsFromTheExeFolder) {

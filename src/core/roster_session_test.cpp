@@ -85,7 +85,8 @@ TEST(RosterSession, ARosterReadInPartLeavesItsProgressFileAsItWas) {
     bool writes;
   } cases[] = {
       {"read whole", "a,b\nc,d\ne,f\ng,h\n", 4, true},
-      {"too many fields on line 3", "a,b\nc,d\n1,2,3,4,5,6\ng,h\n", 2, false},
+      {"too many fields on line 3, the rows after it read", "a,b\nc,d\n1,2,3,4,5,6\ng,h\n", 3,
+       false},
       {"a quote left open on line 2", "a,b\n\"c,d\ne,f\n", 1, false},
   };
   for (const auto& c : cases) {
@@ -94,8 +95,7 @@ TEST(RosterSession, ARosterReadInPartLeavesItsProgressFileAsItWas) {
     ASSERT_EQ(parse.rows.size(), c.rows);
     const std::vector<std::u16string> row_keys = ProgressKeysOf(parse.rows);
     const ProgressParse read = ParseRosterProgress(saved, row_keys);
-    RosterSession session(u"r.csv", std::move(parse.rows), read.progress,
-                          parse.problem == RosterProblem::kNone);
+    RosterSession session(u"r.csv", std::move(parse.rows), read.progress, parse.ReadWhole());
     EXPECT_EQ(session.WritesProgress(), c.writes);
     // A whole roster's progress writes back as it was read; a part's lacks the file's rows.
     EXPECT_EQ(FormatRosterProgress(session.Progress(), row_keys) == saved, c.writes);

@@ -108,7 +108,7 @@ void TMainForm::OpenRoster(const std::u16string& path) {
   }
   const size_t count = parse.rows.size();
   // A roster read only in part leaves its progress file as it is (RosterSession).
-  const bool read_whole = parse.problem == RosterProblem::kNone;
+  const bool read_whole = parse.ReadWhole();
   RosterProgress progress;
   progress.typed.assign(count, false);
   const std::u16string progress_path = ProgressPathOf(path);

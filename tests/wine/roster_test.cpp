@@ -493,30 +493,35 @@ TEST_F(RosterTest, DamagedAndLockedProgressAreSaidAndTheRowsStillLoad) {
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
-// A roster with a bad line is read only up to it: its progress file, whose current row and
-// marks lie beyond, is left as it was while that roster is open, and the message says so.
+// A roster with a bad row is read without it: its progress file, whose marks may lie on the row
+// left out, is left as it was while that roster is open, and the message says so.
 TEST_F(RosterTest, ARosterReadInPartLeavesItsProgressFileAsItWas) {
   driver::WriteFileBytes(roster_,
                          "\xEF\xBB\xBF曹,操\r\n织田,信长\r\n1,2,3,4,5,6\r\n孙,权\r\n吴,国\r\n");
-  const std::string saved = "current=4\r\ntyped=1,3-4\r\n";
+  const std::string saved = "current=1\r\ntyped=1,3-4\r\n";
   driver::WriteFileBytes(ProgressFile(), saved);
   StartTool();
   tool_->Activate();
   ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  // The bad row is left out and named; the rows after it are read.
   const std::wstring said = NextMessage();
-  EXPECT_NE(said.find(L"第 3 行多于 5 栏"), std::wstring::npos) << driver::Narrow(said);
-  EXPECT_NE(said.find(L"已读入此前的 2 个武将。这次不记录进度，进度文件保持原样。"),
+  EXPECT_NE(said.find(driver::Widen("里有 1 行没有读入：第 3 行（12）多于 5 栏")),
             std::wstring::npos)
       << driver::Narrow(said);
-  ASSERT_TRUE(CaptionHas(tool_->window(), L"名单 1/2"))
+  EXPECT_NE(said.find(L"其余 4 个武将都已读入。这次不记录进度，进度文件保持原样。"),
+            std::wstring::npos)
+      << driver::Narrow(said);
+  ASSERT_TRUE(CaptionHas(tool_->window(), L"名单 1/4"))
       << driver::Narrow(driver::WindowText(tool_->window()));
   EXPECT_EQ(driver::ReadFileBytes(ProgressFile()), saved);
 
   // Loading the next row and typing it write nothing either.
-  PressWithGameInFront(VK_NUMPAD6, L"名单 2/2");
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/4");
   EXPECT_EQ(TypeSlot(1, 4), "\x90\x44\x93\x63");  // 織田
   EXPECT_EQ(tool_->Text("edText1"), L"织田");     // answered once the hot key's work is done
   EXPECT_EQ(driver::ReadFileBytes(ProgressFile()), saved);
+  PressWithGameInFront(VK_NUMPAD6, L"名单 3/4");
+  EXPECT_EQ(tool_->Text("edText1"), L"孙") << "the row after the bad one";
 }
 
 // A read-only progress file is the player's to keep: it is not written, the message names it
