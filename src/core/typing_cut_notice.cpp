@@ -24,7 +24,8 @@ std::u16string TypingCutNotice(int slot, TypingCut cut, const TypingProgress& pr
                                unsigned wait_seconds) {
   const std::string cause = cut == TypingCut::kTimeout
                                 ? "游戏超过 " + std::to_string(wait_seconds) + " 秒没有响应"
-                                : "游戏的输入框在输入中途关闭了";
+                            : cut == TypingCut::kWindowGone ? "游戏的输入框在输入中途关闭了"
+                                                            : "你按了热键，输入停在中途";
   const std::string half =
       progress.half_character
           ? "，第 " + std::to_string(progress.typed_characters + 1) + " 个字只输入了一半"

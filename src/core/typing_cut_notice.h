@@ -10,6 +10,7 @@ namespace zuvikan {
 enum class TypingCut {
   kTimeout,     // the game did not take a character within the wait bound
   kWindowGone,  // the field was gone
+  kStopped,     // the player pressed the switch key or the slot's own key again
 };
 
 // How far one text got: what the game took of it, in Shift-JIS bytes and in whole characters.

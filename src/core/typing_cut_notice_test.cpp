@@ -47,6 +47,13 @@ TEST(TypingCutNoticeTest, NamesTheBoxTheCountsAndTheCause) {
        "“汉字1”没有输入完：游戏的输入框在输入中途关闭了，只输入了 6 字节中的 2 字节（6 "
        "个字中的 2 "
        "个），停在“ab”之后。其余的文字不会再输入，请在游戏里检查这个框，必要时重新输入。"},
+      // The player stopped it.
+      {5,
+       TypingCut::kStopped,
+       {200, 600, 100, 300, false, u"三一", u"二"},
+       "“汉字3”没有输入完：你按了热键，输入停在中途，只输入了 600 字节中的 200 字节（300 "
+       "个字中的 100 个），停在“…三一”之后。其余的文字不会再输入，请在游戏里检查这个框，"
+       "必要时重新输入。"},
       // Nothing at all arrived: the counts still say so.
       {4,
        TypingCut::kTimeout,

@@ -12,6 +12,15 @@ const char kHotKeyEnterTrace[] = "Handle hot key ENTER...";
 const char kTypedTrace[] = "Handle hot key LEAVE...(normal)";
 const char kTimeoutTrace[] = "Handle hot key LEAVE...(timeout)";
 const char kWindowGoneTrace[] = "Handle hot key LEAVE...(window gone)";
+const char kStoppedTrace[] = "Handle hot key LEAVE...(stopped)";
+
+bool IsShiftJisLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool StopsTyping(int pressed_slot, int typing_slot) {
+  return pressed_slot == kSwitchSlot || pressed_slot == typing_slot;
+}
 
 namespace {
 
@@ -29,12 +38,6 @@ constexpr SlotRow kSlotRows[] = {
 const SlotRow* RowOfSlot(int slot) {
   return slot >= 1 && slot <= static_cast<int>(std::size(kSlotRows)) ? &kSlotRows[slot - 1]
                                                                      : nullptr;
-}
-
-// Shift-JIS's double-byte characters begin with these bytes; the half-width katakana between
-// them are single bytes.
-bool IsShiftJisLeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 // The whole characters among the first `end` bytes, and whether a lead byte then waits for

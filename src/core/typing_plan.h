@@ -18,6 +18,15 @@ extern const char kHotKeyEnterTrace[];  // "Handle hot key ENTER..."
 extern const char kTypedTrace[];        // "Handle hot key LEAVE...(normal)"
 extern const char kTimeoutTrace[];      // "Handle hot key LEAVE...(timeout)"
 extern const char kWindowGoneTrace[];   // "Handle hot key LEAVE...(window gone)"
+extern const char kStoppedTrace[];      // "Handle hot key LEAVE...(stopped)"
+
+// Shift-JIS's double-byte characters begin with these bytes; the half-width katakana between
+// them are single bytes.
+bool IsShiftJisLeadByte(unsigned char byte);
+
+// Whether a hot key pressed while a text is being typed stops it: the switch key, or the
+// typing slot's own key pressed again.
+bool StopsTyping(int pressed_slot, int typing_slot);
 
 // The result box a typing slot types; none for any other slot.
 std::optional<ControlId> SlotBox(int slot);

@@ -254,6 +254,13 @@ TEST(TypingPlanTest, ProgressOfBytesNamesACharacterCutInHalf) {
   EXPECT_EQ(progress.total_characters, 2u);
 }
 
+TEST(TypingPlanTest, TheSwitchKeyOrTheSlotsOwnKeyStopsATextBeingTyped) {
+  EXPECT_TRUE(StopsTyping(kSwitchSlot, 5));
+  EXPECT_TRUE(StopsTyping(5, 5));
+  EXPECT_FALSE(StopsTyping(1, 5)) << "another slot waits for the text";
+  EXPECT_FALSE(StopsTyping(7, 5)) << "nor does a roster key stop it";
+}
+
 TEST(TypingPlanTest, AConversionFailureLeavesTheHotKey) {
   ScriptedFacts facts;
   FakeTextServices services;

@@ -16,6 +16,7 @@
 #include "core/marker_confirmation.h"
 #include "core/result_display.h"
 #include "core/roster_export.h"
+#include "core/typing_plan.h"
 
 namespace zuvikan {
 
@@ -124,6 +125,10 @@ class TMainForm {
   // Whether the target took the message in time (the failures are traced): a Shift-JIS byte
   // as an 8-bit WM_CHAR with `ansi`, else a UTF-16 unit.
   SendResult SendCharacter(HWND target, unsigned value, bool ansi);
+  // Types a plan's messages into `target`, each after the last was taken; the switch key or the
+  // slot's own key stops it between two characters, other hot keys wait until it is done.
+  void TypePlan(int slot, const HotKeyPlan& plan, HWND target);
+  bool StopRequested(int slot, std::vector<MSG>& later);
   // Tells the user while the game is in front, without taking its focus.
   void NotifyInBackground(const std::wstring& notice);
   void ShowPendingNotice();

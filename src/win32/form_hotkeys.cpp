@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/hot_key_refusal.h"
 #include "core/hot_keys.h"
@@ -96,6 +98,52 @@ void TMainForm::ShowPendingNotice() {
     MessageBoxW(handle_, notice.c_str(), kErrorBoxCaption, MB_OK | MB_ICONWARNING);
 }
 
+// Takes a hot key that stops the text being typed out of the queue; the other hot keys pressed
+// meanwhile go to `later`, to be handled once the text is done.
+bool TMainForm::StopRequested(int slot, std::vector<MSG>& later) {
+  MSG message;
+  while (PeekMessageW(&message, handle_, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
+    if (StopsTyping(static_cast<int>(message.wParam), slot)) return true;
+    later.push_back(message);
+  }
+  return false;
+}
+
+void TMainForm::TypePlan(int slot, const HotKeyPlan& plan, HWND target) {
+  const bool bytes = plan.form == TypingForm::kShiftJisBytes;
+  std::vector<MSG> later;
+  std::optional<TypingCut> cut;
+  size_t taken = 0;
+  bool in_pair = false;  // the byte taken last leads a character that its next byte ends
+  while (taken < plan.MessageCount()) {
+    const unsigned value = plan.Message(taken);
+    const SendResult result = SendCharacter(target, value, bytes);
+    if (result != SendResult::kTaken) {
+      cut = result == SendResult::kTimeout ? TypingCut::kTimeout : TypingCut::kWindowGone;
+      break;
+    }
+    ++taken;
+    in_pair = bytes && !in_pair && IsShiftJisLeadByte(static_cast<unsigned char>(value));
+    // A long text can be stopped, between two characters.
+    if (!in_pair && taken < plan.MessageCount() && StopRequested(slot, later)) {
+      DebugTrace(kStoppedTrace);
+      cut = TypingCut::kStopped;
+      break;
+    }
+  }
+  for (const MSG& message : later) {
+    PostMessageW(handle_, message.message, message.wParam, message.lParam);
+  }
+  if (cut) {
+    // The player is back in the game by the time this is read: say which box, how far.
+    NotifyInBackground(ToW(TypingCutNotice(slot, *cut, ProgressAfter(plan, taken, *services_),
+                                           kCharacterWaitMs / 1000)));
+    return;
+  }
+  RosterSlotTyped(slot);
+  DebugTrace(kTypedTrace);
+}
+
 void TMainForm::RegisterHotKeys() {
   for (int slot = 1; slot <= kHotKeySlotCount; ++slot) {
     const TMyHotKey& key = settings_.HotKey(slot);
@@ -139,20 +187,7 @@ void TMainForm::WMHotKey(WPARAM slot) {
         NotifyInBackground(ToW(MarkerHeldBackNotice(static_cast<int>(slot))));
         return;
       }
-      for (size_t sent = 0; sent < plan.MessageCount(); ++sent) {
-        const SendResult result = SendCharacter(facts.focus(), plan.Message(sent),
-                                                plan.form == TypingForm::kShiftJisBytes);
-        if (result == SendResult::kTaken) continue;
-        // The player is back in the game by the time this is read: say which box, how far.
-        const TypingCut cut =
-            result == SendResult::kTimeout ? TypingCut::kTimeout : TypingCut::kWindowGone;
-        NotifyInBackground(
-            ToW(TypingCutNotice(static_cast<int>(slot), cut, ProgressAfter(plan, sent, *services_),
-                                kCharacterWaitMs / 1000)));
-        return;
-      }
-      RosterSlotTyped(static_cast<int>(slot));
-      DebugTrace(kTypedTrace);
+      TypePlan(static_cast<int>(slot), plan, facts.focus());
       return;
     case HotKeyAction::kNothing:
       return;

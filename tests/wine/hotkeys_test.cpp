@@ -256,6 +256,40 @@ TEST_F(HotKeysTest, GameStallingPastTheBoundIsToldWithTheCounts) {
   EXPECT_EQ(received, bytes.substr(0, received.size()));
 }
 
+// A long text can be stopped: the switch key pressed while it is typed ends it between two
+// characters, switches nothing, and the player learns how far it got.
+TEST_F(HotKeysTest, TheSwitchKeyStopsALongTextBetweenTwoCharacters) {
+  std::wstring text;
+  const std::string bytes = Biography(text);
+  tool_->SetText("memTranslated3", text);
+  // The game pauses after 50 characters, so that the key surely comes while the text is typed.
+  game_->StallAfter(100, 1500);
+  const size_t before = Traces().size();
+  game_->Activate();
+  PressSlot(5);
+  driver::Pause(500);
+  driver::PressKeys({VK_PAUSE});
+  ASSERT_TRUE(driver::WaitFor([&] {
+    const auto traces = Traces();
+    return traces.size() > before && traces.back() == "Handle hot key LEAVE...(stopped)";
+  })) << testing::PrintToString(Traces());
+  driver::Pause(500);
+  const std::string received = game_->ReceivedBytes();
+  EXPECT_GE(received.size(), 100u);
+  EXPECT_LT(received.size(), bytes.size());
+  EXPECT_EQ(received.size() % 2, 0u) << "whole characters only";
+  EXPECT_EQ(received, bytes.substr(0, received.size()));
+  EXPECT_EQ(GetForegroundWindow(), game_->window()) << "the key stopped, it did not switch";
+  tool_->Activate();
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id());
+  ASSERT_FALSE(boxes.empty());
+  const std::wstring notice = driver::MessageBoxText(boxes[0]);
+  EXPECT_NE(notice.find(driver::Widen("“汉字3”没有输入完：你按了热键，输入停在中途")),
+            std::wstring::npos)
+      << driver::Narrow(notice);
+  driver::CloseMessageBox(boxes[0]);
+}
+
 class VanishingGameTest : public HotKeysTest {
  protected:
   void Start(const Game::Options&) override {
