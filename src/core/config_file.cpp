@@ -1,6 +1,7 @@
 // A whole configuration file: its encoding chosen, its lines applied, an error placed.
 #include "core/config_file.h"
 
+#include "core/config_error_hint.h"
 #include "core/errors.h"
 #include "core/utf.h"
 
@@ -63,7 +64,9 @@ void ReadConfigFile(const std::string& file_bytes, const std::u16string& file_na
     try {
       reader.ApplyConfigLine(line);
     } catch (const AppError& e) {
-      raise_at(number, e.is_ansi() ? widen(e.ansi()) : e.wide());
+      const std::u16string message = e.is_ansi() ? widen(e.ansi()) : e.wide();
+      const std::u16string hint = ConfigErrorHint(message);
+      raise_at(number, hint.empty() ? message : message + u"\r\n" + hint);
     }
   }
   if (cut) {

@@ -144,32 +144,46 @@ TEST_F(ConfigFileTest, Utf16FilesOfOddLengthAreSaidNotCut) {
   }
 }
 
-TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
+TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessageAndAHintInChinese) {
   const struct {
     const char* name;
     std::string bytes;
-    const char* message;
+    const char* message;  // the first line
+    const char* hint;     // the second
   } cases[] = {
       {"blanks around = on line 3",
        "default_hira=true\r\n# hot keys\r\nhotkey1 = ctrl+alt+num1\r\n",
-       "ZuvikanConf.txt 第 3 行：' ' is not a valid integer value"},
+       "ZuvikanConf.txt 第 3 行：' ' is not a valid integer value",
+       "（hotkey 后面要紧跟一个 1 到 6 的数字，例如 hotkey1=。）"},
       {"empty lines count; CR, LF and CR LF each end one",
        "\r\n\n\rdefault_random=1\r\rdefault_hira=no",
-       "ZuvikanConf.txt 第 6 行：'no' is not a valid boolean value"},
+       "ZuvikanConf.txt 第 6 行：'no' is not a valid boolean value",
+       "（这里只能写 true 或 false。）"},
       {"the mark changes no number", "\xEF\xBB\xBFkanji1=a\nhotkey9=f1",
-       "ZuvikanConf.txt 第 2 行：Assertion failure (ZuvikanMain, line 958)"},
+       "ZuvikanConf.txt 第 2 行：Assertion failure (ZuvikanMain, line 958)",
+       "（hotkey 后面的数字只能是 1 到 6。）"},
       {"an 8-bit hot key message in a UTF-8 file", "kanji1=吉\nhotkey1=ctrl+吉",
-       "ZuvikanConf.txt 第 2 行：The hot key is not recognized: ctrl+吉"},
+       "ZuvikanConf.txt 第 2 行：The hot key is not recognized: ctrl+吉",
+       "（热键的写法不对：修饰键和按键用 + 连接，例如 "
+       "ctrl+alt+num1；能用的名称见配置文件开头的说明。）"},
       {"an 8-bit hot key message in an ANSI file", "hotkey2=\xBC\xD7",
-       "ZuvikanConf.txt 第 1 行：The hot key is not recognized: 甲"},
+       "ZuvikanConf.txt 第 1 行：The hot key is not recognized: 甲", "（热键的写法不对："},
       {"a UTF-16 file", "\xFF\xFE" + TextToUtf16Bytes(u"kanji1=吉\nhotkey1=ctrl+吉"),
-       "ZuvikanConf.txt 第 2 行：The hot key is not recognized: ctrl+吉"},
+       "ZuvikanConf.txt 第 2 行：The hot key is not recognized: ctrl+吉", "（热键的写法不对："},
       {"a UTF-8 value quoted", "default_hira=是",
-       "ZuvikanConf.txt 第 1 行：'是' is not a valid boolean value"},
+       "ZuvikanConf.txt 第 1 行：'是' is not a valid boolean value",
+       "（这里只能写 true 或 false。）"},
       {"a reading in UTF-8", "reading=吉川",
-       "ZuvikanConf.txt 第 1 行：'吉川' is not a valid reading"},
+       "ZuvikanConf.txt 第 1 行：'吉川' is not a valid reading",
+       "（写法是 reading=名字:假名，假名只能用平假名、片假名和“ー”（ゔ 请写成 ヴ）。）"},
       {"a kana that Shift-JIS lacks", "reading=吉川:きっかわ\nreading=吉川:きっゕわ",
-       "ZuvikanConf.txt 第 2 行：'吉川:きっゕわ' is not a valid reading"},
+       "ZuvikanConf.txt 第 2 行：'吉川:きっゕわ' is not a valid reading", "（写法是 reading="},
+      {"a reading source", "reading_source=msime",
+       "ZuvikanConf.txt 第 1 行：'msime' is not a valid reading source",
+       "（这里只能写 auto、ime 或 builtin。）"},
+      {"a typing form", "typing_messages=ansi",
+       "ZuvikanConf.txt 第 1 行：'ansi' is not a valid typing_messages value",
+       "（这里只能写 auto、bytes 或 unicode。）"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,7 +192,11 @@ TEST_F(ConfigFileTest, ErrorsSayTheFileAndLineBeforeTheMessage) {
       ReadConfigFile(c.bytes, u"ZuvikanConf.txt", settings, FakeWiden);
       ADD_FAILURE() << "no error raised";
     } catch (const AppError& e) {
-      EXPECT_EQ(MessageOf(e), c.message);
+      const std::string message = MessageOf(e);
+      const size_t line_end = message.find("\r\n");
+      ASSERT_NE(line_end, std::string::npos) << message;
+      EXPECT_EQ(message.substr(0, line_end), c.message);
+      EXPECT_EQ(message.substr(line_end + 2).rfind(c.hint, 0), 0u) << message;
     }
   }
   // The lines before the error keep their effect.

@@ -177,7 +177,9 @@ TEST_F(CandidatesTest, AMalformedReadingLineIsReportedAtStart) {
       },
       20000));
   EXPECT_EQ(texts,
-            std::vector<std::wstring>{W("ZuvikanConf.txt 第 1 行：'吉川' is not a valid reading")});
+            std::vector<std::wstring>{W("ZuvikanConf.txt 第 1 行：'吉川' is not a valid reading\r\n"
+                                        "（写法是 reading=名字:假名，假名只能用平假名、片假名和“ー”"
+                                        "（ゔ 请写成 ヴ）。）")});
   EXPECT_TRUE(tool_->WaitShown());
 }
 

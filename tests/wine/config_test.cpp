@@ -214,7 +214,8 @@ TEST_F(ConfigTest, BadLineGivesOneBoxAndStopsTheFirstShowing) {
   Start(L"config_bad_line", &config);
   const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], driver::Widen("ZuvikanConf.txt 第 3 行：'是' is not a valid boolean value"));
+  EXPECT_EQ(boxes[0], driver::Widen("ZuvikanConf.txt 第 3 行：'是' is not a valid boolean value"
+                                    "\r\n（这里只能写 true 或 false。）"));
   EXPECT_EQ(tool_->Text("btnSwitchForeWnd"), driver::Widen("输入器<->游戏切换 (%s)"));
   EXPECT_TRUE(tool_->Checked("rbHira"));
   EXPECT_FALSE(tool_->Checked("cbRandomHira"));
@@ -349,8 +350,9 @@ TEST_F(ConfigTest, BinaryFileEndsInThePrefixAndOneMessage) {
   const char bad[] = "\x81\xFF\xFE";
   wchar_t widened[8];
   const int length = MultiByteToWideChar(936, 0, bad, 3, widened, 8);
-  EXPECT_EQ(boxes[0], driver::Widen("ZuvikanConf.txt 第 3 行：'") + std::wstring(widened, length) +
-                          L"' is not a valid boolean value");
+  EXPECT_EQ(boxes[0],
+            driver::Widen("ZuvikanConf.txt 第 3 行：'") + std::wstring(widened, length) +
+                driver::Widen("' is not a valid boolean value\r\n（这里只能写 true 或 false。）"));
   EXPECT_TRUE(tool_->process().Running());
   EXPECT_FALSE(HotKeyTaken(MOD_CONTROL | MOD_ALT, 'A'));
   tool_->Activate();
@@ -438,7 +440,9 @@ TEST_F(ConfigTest, ErrorBoxNamesTheFileAndLineAndFullWidthEqualsCounts) {
   Start(L"config_line_number", &config);
   const std::vector<std::wstring> boxes = ShowAnsweringBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], driver::Widen("ZuvikanConf.txt 第 3 行：' ' is not a valid integer value"));
+  EXPECT_EQ(boxes[0],
+            driver::Widen("ZuvikanConf.txt 第 3 行：' ' is not a valid integer value"
+                          "\r\n（hotkey 后面要紧跟一个 1 到 6 的数字，例如 hotkey1=。）"));
   tool_->Close();
   tool_.reset();
   const std::string fixed = "hotkey_switch\xA3\xBDscroll_lock\r\n";
