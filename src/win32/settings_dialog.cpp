@@ -169,8 +169,8 @@ class SettingsDialog {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     return control;
   }
-  void Label(const std::u16string& text, int x, int y, int width, int id = -1) {
-    Add(L"STATIC", text, SS_LEFT | SS_NOPREFIX, x, y, width, 18, id);
+  void Label(const std::u16string& text, int x, int y, int width, int id = -1, int lines = 1) {
+    Add(L"STATIC", text, SS_LEFT | SS_NOPREFIX, x, y, width, 18 + (lines - 1) * 14, id);
   }
   void Group(const std::u16string& text, int x, int y, int width, int height) {
     Add(L"BUTTON", text, BS_GROUPBOX, x, y, width, height);
@@ -207,7 +207,8 @@ class SettingsDialog {
       SendMessageW(Item(kSettingsHotKey + slot - 1), HKM_SETHOTKEY, initial_words_[slot - 1], 0);
       Add(L"BUTTON", u"无", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 254, y, 36, 22,
           kSettingsNoKey + slot - 1);
-      Label(u"", 296, y + 3, 132, kSettingsHotKeyMark + slot - 1);
+      // Two lines: a reason ("和“汉字3（列传）”的组合相同") is longer than the space beside.
+      Label(u"", 296, y + 3, 132, kSettingsHotKeyMark + slot - 1, 2);
       ShowSpelling(slot);
     }
     switch_key_ = settings_.HotKey(kSwitchRow);

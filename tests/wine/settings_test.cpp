@@ -209,6 +209,22 @@ TEST_F(SettingsTest, RefusedCombinationsAreMarkedAtTheirControlsAndNothingIsKept
   })) << "slot 4 not marked";
   EXPECT_EQ(Mark(dialog, 3), driver::Widen("和“注音2”的组合相同"));
   EXPECT_EQ(Mark(dialog, 7), driver::Widen("和“汉字3（列传）”的组合相同"));
+  {
+    // The reason runs to a second line, shown whole: no ink on the label's last rows.
+    HWND mark = GetDlgItem(dialog, kSettingsHotKeyMark + 6);
+    RECT rect = {};
+    GetWindowRect(mark, &rect);
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    const std::vector<DWORD> pixels = driver::WindowPixels(mark);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(width * height));
+    const auto ink = [](DWORD p) { return (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 600; };
+    bool bottom_clear = true;
+    for (int y = height - 2; y < height; ++y) {
+      for (int x = 0; x < width; ++x) bottom_clear = bottom_clear && !ink(pixels[y * width + x]);
+    }
+    EXPECT_TRUE(bottom_clear) << "the second line is cut";
+    EXPECT_EQ(driver::TextRuns(mark, 3).size(), 2u);
+  }
   // Beside an unmarked slot, its text as the file writes it; the system is not asked while
   // another fault stands.
   EXPECT_EQ(Mark(dialog, 2), L"ctrl+alt+w");
