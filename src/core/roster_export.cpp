@@ -121,6 +121,26 @@ RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,
   return view;
 }
 
+RosterExportRow WithCorrections(RosterExportRow view, const RowCorrections& corrections) {
+  std::u16string* const results[] = {&view.kanji1, &view.kanji2, &view.reading1, &view.reading2,
+                                     &view.biography};
+  bool corrected = false, marker = false;
+  for (size_t slot = 0; slot < corrections.size(); ++slot) {
+    if (corrections[slot]) {
+      *results[slot] = *corrections[slot];
+      corrected = true;
+    }
+    marker = marker || HasUnmappedChar(*results[slot]);
+  }
+  if (!corrected) return view;
+  // A substitution the player left alone still wants a look.
+  view.state = marker                                   ? RosterRowState::kUnmapped
+               : view.state == RosterRowState::kRescued ? RosterRowState::kRescued
+                                                        : RosterRowState::kNormal;
+  view.note += (view.note.empty() ? u"" : u"；") + U16("结果已手改");
+  return view;
+}
+
 RosterExportRow FailedRosterRowView(const RosterRow& row, const std::u16string& why) {
   RosterExportRow view;
   view.family = row.family;

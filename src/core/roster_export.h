@@ -1,6 +1,8 @@
 // The converted roster as UTF-8 CSV with a BOM, for review in a spreadsheet.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,14 @@ void TakeRowReading(TextServices& services, const std::u16string& kana, bool kat
 RosterExportRow ConvertRosterRow(TextServices& services, ReadingStep& readings,
                                  const std::vector<OwnReading>& own_readings, const RosterRow& row,
                                  bool hiragana, bool random, const TranslateOptions& options);
+
+// The result boxes the player corrected by hand while a row was loaded, by typing slot (1 to 5,
+// at index slot - 1).
+using RowCorrections = std::array<std::optional<std::u16string>, 5>;
+
+// The row as the list and the export show it with the player's corrections in place: a "?"
+// left in any result still marks it, and its note says it was corrected.
+RosterExportRow WithCorrections(RosterExportRow view, const RowCorrections& corrections);
 
 // How a converted row shows in the list and the export: the five results and their colours.
 RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,

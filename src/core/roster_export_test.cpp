@@ -127,5 +127,35 @@ TEST(RosterExport, ReadingsSetAsideAreSaid) {
   EXPECT_EQ(RosterRowColor(RosterRowView(row, family, given, biography)), clWindowText);
 }
 
+TEST(RosterExport, CorrectionsByHandStandInTheRowAndSaySo) {
+  RosterExportRow view;
+  view.kanji1 = u"曹";
+  view.kanji2 = u"操";
+  view.reading1 = u"そう";
+  view.reading2 = u"そう";
+  view.biography = u"沛國?人";
+  view.state = RosterRowState::kUnmapped;
+  EXPECT_EQ(Utf16ToUtf8(WithCorrections(view, {}).biography), "沛國?人") << "nothing corrected";
+  RowCorrections corrections;
+  corrections[4] = u"沛國譙人";
+  const RosterExportRow mended = WithCorrections(view, corrections);
+  EXPECT_EQ(Utf16ToUtf8(mended.biography), "沛國譙人");
+  EXPECT_EQ(Utf16ToUtf8(mended.kanji1), "曹");
+  EXPECT_EQ(mended.state, RosterRowState::kNormal);
+  EXPECT_EQ(Utf16ToUtf8(mended.note), "结果已手改");
+  // A "?" typed or left in another result keeps the row red; a note there is kept.
+  corrections[2] = u"そ?";
+  view.note = u"读音2“95”不是假名，没有采用";
+  const RosterExportRow still = WithCorrections(view, corrections);
+  EXPECT_EQ(still.state, RosterRowState::kUnmapped);
+  EXPECT_EQ(Utf16ToUtf8(still.note), "读音2“95”不是假名，没有采用；结果已手改");
+  // A substitution left alone still wants a look.
+  view.biography = u"説";
+  view.state = RosterRowState::kRescued;
+  RowCorrections name_only;
+  name_only[0] = u"曹";
+  EXPECT_EQ(WithCorrections(view, name_only).state, RosterRowState::kRescued);
+}
+
 }  // namespace
 }  // namespace zuvikan

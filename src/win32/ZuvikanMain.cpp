@@ -429,7 +429,10 @@ void TMainForm::HandleCommand(int id, int code) {
       if (code == BN_CLICKED) btnSwitchForeWndClick();
       break;
     case ControlCommand::kResultEdited:
-      if (code == EN_CHANGE) ResetColor(Control(layout->id));
+      if (code == EN_CHANGE) {
+        ResetColor(Control(layout->id));
+        RosterResultEdited(layout->id);
+      }
       break;
     case ControlCommand::kNone:
       break;

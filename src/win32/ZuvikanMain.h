@@ -157,6 +157,10 @@ class TMainForm {
   void ShowRosterPosition(bool at_end);
   // A typing hot key typed something while a row was loaded.
   void RosterSlotTyped(int slot);
+  // A result box was edited: while a roster row is loaded, the edit is kept with the row.
+  void RosterResultEdited(ControlId box);
+  void RosterRowReconverted();
+  RosterExportRow ShownRosterRow(size_t index);
   void SaveRosterProgress();
   // The row converted as the convert command would, made when first asked for.
   const RosterExportRow& RosterView(size_t index);
@@ -199,6 +203,8 @@ class TMainForm {
   std::unique_ptr<RosterSession> roster_;
   std::unique_ptr<RosterWindow> roster_window_;
   std::vector<std::optional<RosterExportRow>> roster_views_;
+  // The results the player corrected by hand, by row: kept while the tool runs.
+  std::map<size_t, RowCorrections> roster_corrections_;
   std::unique_ptr<Win32TextServices> list_services_;
   // The file an export is writing, and the next row it converts; empty while none runs.
   std::u16string export_target_;

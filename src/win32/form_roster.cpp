@@ -182,6 +182,7 @@ void TMainForm::CloseRoster() {
   roster_window_.reset();
   roster_.reset();
   roster_views_.clear();
+  roster_corrections_.clear();
   list_services_.reset();
   export_target_.clear();
   SetWindowTextW(handle_, ToW(Utf8ToUtf16(kMainFormSpec.caption)).c_str());
@@ -244,9 +245,48 @@ void TMainForm::LoadRosterRow(size_t index) {
   own_reading(row.reading2, FTranslate2, ControlId::edKata2);
 
   roster_views_[index] = RosterRowView(row, FTranslate1, FTranslate2, FTranslate3);
+  // What the player corrected by hand in this row's boxes comes back with it.
+  const auto corrected = roster_corrections_.find(index);
+  if (corrected != roster_corrections_.end()) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const std::optional<std::u16string>& text = corrected->second[slot - 1];
+      if (!text) continue;
+      HWND box = Control(*SlotBox(slot));
+      FUpdating = true;
+      SetControlText(box, *text);
+      FUpdating = false;
+      SetFontColor(box, clWindowText);
+    }
+  }
   if (roster_window_) roster_window_->Redraw(index);
   ShowRosterPosition(false);
   SaveRosterProgress();
+}
+
+void TMainForm::RosterResultEdited(ControlId box) {
+  if (!roster_ || FUpdating || roster_->current() < 0) return;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (SlotBox(slot) != box) continue;
+    const size_t row = static_cast<size_t>(roster_->current());
+    roster_corrections_[row][slot - 1] = ControlText(Control(box));
+    if (roster_window_) roster_window_->Redraw(row);
+  }
+}
+
+void TMainForm::RosterRowReconverted() {
+  // The player's convert gives the loaded row new results: corrections made before go.
+  if (!roster_ || roster_->current() < 0) return;
+  const size_t row = static_cast<size_t>(roster_->current());
+  roster_corrections_.erase(row);
+  if (roster_window_) roster_window_->Redraw(row);
+}
+
+// A row as the list and the export show it: converted, with the player's corrections.
+RosterExportRow TMainForm::ShownRosterRow(size_t index) {
+  const auto corrected = roster_corrections_.find(index);
+  return corrected == roster_corrections_.end()
+             ? RosterView(index)
+             : WithCorrections(RosterView(index), corrected->second);
 }
 
 void TMainForm::ShowRosterPosition(bool at_end) {
@@ -317,7 +357,7 @@ const RosterExportRow& TMainForm::RosterView(size_t index) {
 RosterListItem TMainForm::RosterListRow(size_t index) {
   RosterListItem item;
   if (!roster_ || index >= roster_->size()) return item;
-  const RosterExportRow& view = RosterView(index);
+  const RosterExportRow view = ShownRosterRow(index);
   item.cells[0] = Number(index + 1);
   item.cells[1] = view.kanji1;
   item.cells[2] = view.kanji2;
@@ -372,7 +412,7 @@ void TMainForm::ExportStep() {
   export_target_.clear();
   std::vector<RosterExportRow> rows;
   rows.reserve(roster_->size());
-  for (size_t i = 0; i < roster_->size(); ++i) rows.push_back(RosterView(i));
+  for (size_t i = 0; i < roster_->size(); ++i) rows.push_back(ShownRosterRow(i));
   if (roster_window_) {
     roster_window_->SetCaption(roster_->ListCaption());
     InvalidateRect(roster_window_->handle(), nullptr, FALSE);

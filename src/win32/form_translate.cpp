@@ -56,6 +56,7 @@ void TMainForm::WarmUpFirstConvert() {
 
 void TMainForm::btnTranslateClick() {
   ConvertBoxes();
+  RosterRowReconverted();
   // Ready for the next name; a failed convert has thrown and leaves the focus where it was.
   FocusControl(ControlId::edText1);
 }

@@ -301,6 +301,24 @@ TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
   EXPECT_NE(csv.find("\r\n1,曹,操,曹,操,"), std::string::npos) << csv;
 }
 
+// A result corrected by hand stays with its row: stepping away and back brings it back, and the
+// export has it.
+TEST_F(RosterTest, ResultsCorrectedByHandStayWithTheirRowAndAreExported) {
+  StartTool();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  HWND list_window = RosterWindow();
+  ASSERT_NE(list_window, nullptr);
+  ASSERT_TRUE(driver::WaitFor([&] { return CaptionHas(tool_->window(), L"名单 1/3"); }));
+  tool_->SetText("edKata1", driver::Widen("そうそう"));
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
+  EXPECT_EQ(tool_->Text("edKata1"), L"おだ");
+  PressWithGameInFront(VK_NUMPAD0, L"名单 1/3");
+  EXPECT_EQ(tool_->Text("edKata1"), driver::Widen("そうそう"));
+  const std::string csv = Export(list_window, "\r\n3,");
+  EXPECT_NE(csv.find("\r\n1,曹,操,曹,操,そうそう,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("结果已手改"), std::string::npos) << csv;
+}
+
 // The progress knows the rows by their names: a general put in at the top of the sheet between
 // two sessions moves neither the loaded row nor the typed marks.
 TEST_F(RosterTest, ProgressFollowsItsRowsWhereAnEditOfTheSheetMovedThem) {
