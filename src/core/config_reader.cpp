@@ -223,6 +223,11 @@ const KeyRule kKeyRules[] = {
        ParseHotKey(s.FRosterPrev, v);
      },
      KeyShape::kSingle, [](const FormSettings& s) { return One(HotKeyValue(s.FRosterPrev)); }},
+    {"game_notice",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FGameNotice = ConfigBoolValue(widen, v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FGameNotice)); }},
 };
 
 }  // namespace

@@ -48,6 +48,9 @@ struct FormSettings {
   // Registered only while a roster is open: load the next or the previous row.
   TMyHotKey FRosterNext;
   TMyHotKey FRosterPrev;
+  // While a roster is open: a strip in front of the game names the general after each step and
+  // each typed slot ("game_notice").
+  bool FGameNotice = true;
   // The form of the hot keys' WM_CHAR messages ("typing_messages").
   TypingMessages FTypingMessages = TypingMessages::kAuto;
 };

@@ -96,6 +96,7 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecomme
   EXPECT_EQ(loaded.FCharset, defaults.FCharset);
   EXPECT_TRUE(loaded.FRoster.empty());
   EXPECT_EQ(loaded.FTypingMessages, defaults.FTypingMessages);
+  EXPECT_EQ(loaded.FGameNotice, defaults.FGameNotice);
   for (auto key : {&FormSettings::FRosterNext, &FormSettings::FRosterPrev}) {
     EXPECT_EQ((loaded.*key).Modifiers, (defaults.*key).Modifiers);
     EXPECT_EQ((loaded.*key).VirtualKey, (defaults.*key).VirtualKey);
@@ -189,7 +190,8 @@ TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
                                       "roster",
                                       "roster_next",
                                       "roster_prev",
-                                      "typing_messages"};
+                                      "typing_messages",
+                                      "game_notice"};
   std::set<std::string> seen;
   int examples = 0;
   for (const std::string& raw : SplitConfigLines(SampleBytes())) {

@@ -10,6 +10,7 @@
 #include "core/utf.h"
 #include "win32/error_report.h"
 #include "win32/form_font.h"
+#include "win32/game_notice_window.h"
 #include "win32/os_error.h"
 #include "win32/roster_window.h"
 #include "win32/text_write.h"

@@ -23,6 +23,7 @@ namespace zuvikan {
 class Win32TextServices;
 class RosterSession;
 class RosterWindow;
+class GameNoticeWindow;
 struct RosterListItem;
 struct TranslateOptions;
 
@@ -160,6 +161,8 @@ class TMainForm {
   // A result box was edited: while a roster row is loaded, the edit is kept with the row.
   void RosterResultEdited(ControlId box);
   void RosterRowReconverted();
+  // The strip in front of the game after a roster step or a typed slot (game_notice).
+  void ShowGameNotice();
   RosterExportRow ShownRosterRow(size_t index);
   void SaveRosterProgress();
   // The row converted as the convert command would, made when first asked for.
@@ -203,6 +206,7 @@ class TMainForm {
   std::unique_ptr<RosterSession> roster_;
   std::unique_ptr<RosterWindow> roster_window_;
   std::vector<std::optional<RosterExportRow>> roster_views_;
+  std::unique_ptr<GameNoticeWindow> game_notice_;  // made at its first showing
   // The results the player corrected by hand, by row: kept while the tool runs.
   std::map<size_t, RowCorrections> roster_corrections_;
   std::unique_ptr<Win32TextServices> list_services_;

@@ -141,6 +141,7 @@ void TMainForm::TypePlan(int slot, const HotKeyPlan& plan, HWND target) {
     return;
   }
   RosterSlotTyped(slot);
+  ShowGameNotice();
   DebugTrace(kTypedTrace);
 }
 

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include "core/game_notice.h"
 #include "core/hot_key_refusal.h"
 #include "core/hot_keys.h"
 #include "core/rescue_display.h"
@@ -16,6 +17,7 @@
 #include "core/utf.h"
 #include "win32/ZuvikanMain.h"
 #include "win32/error_report.h"
+#include "win32/game_notice_window.h"
 #include "win32/os_error.h"
 #include "win32/roster_files.h"
 #include "win32/roster_window.h"
@@ -221,6 +223,18 @@ void TMainForm::StepRoster(bool forward) {
   } else if (forward) {
     ShowRosterPosition(true);
   }
+  ShowGameNotice();
+}
+
+void TMainForm::ShowGameNotice() {
+  if (!roster_ || !settings_.FGameNotice || roster_->current() < 0) return;
+  if (!game_notice_) {
+    game_notice_ = std::make_unique<GameNoticeWindow>(
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(handle_, GWLP_HINSTANCE)), font_);
+  }
+  const size_t row = static_cast<size_t>(roster_->current());
+  game_notice_->Show(
+      RosterGameNotice(roster_->ListCaption(), roster_->row(row), ShownRosterRow(row)));
 }
 
 void TMainForm::LoadRosterRow(size_t index) {

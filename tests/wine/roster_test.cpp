@@ -274,7 +274,8 @@ TEST_F(RosterTest, CancelledSettingsGiveTheRosterItsKeysBackPastATakenSlot) {
 
 TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
   driver::WriteFileBytes(ProgressFile(), "current=2\r\ntyped=1\r\n");
-  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "roster=generals.csv\r\n");
+  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt",
+                         "roster=generals.csv\r\ngame_notice=false\r\n");
   StartTool();
   HWND list_window = RosterWindow();
   ASSERT_NE(list_window, nullptr);
@@ -284,6 +285,9 @@ TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
   EXPECT_EQ(tool_->Text("edKata2"), L"のぶなが");
 
   PressWithGameInFront(VK_NUMPAD6, L"名单 3/3");
+  // game_notice=false: no strip in front of the game.
+  driver::Pause(500);
+  EXPECT_EQ(driver::FindTopWindow(tool_->process().id(), L"TZuvikanGameNotice"), nullptr);
   EXPECT_EQ(tool_->Text("edText1"), L"孙");
   PressWithGameInFront(VK_NUMPAD6, L"已是最后一个");
   EXPECT_EQ(tool_->Text("edText1"), L"孙");
@@ -299,6 +303,36 @@ TEST_F(RosterTest, ConfiguredRosterContinuesWhereItStoppedAndExports) {
             std::string::npos)
       << csv;
   EXPECT_NE(csv.find("\r\n1,曹,操,曹,操,"), std::string::npos) << csv;
+}
+
+// Stepping and typing from the game, a strip in front of it names the general and warns in red;
+// it takes no focus and goes again.
+TEST_F(RosterTest, AStripInFrontOfTheGameNamesTheGeneralAndGoes) {
+  StartTool();
+  ASSERT_TRUE(driver::DropFile(tool_->window(), tool_->process().id(), roster_));
+  ASSERT_NE(RosterWindow(), nullptr);
+  ASSERT_TRUE(driver::WaitFor([&] { return CaptionHas(tool_->window(), L"名单 1/3"); }));
+  PressWithGameInFront(VK_NUMPAD6, L"名单 2/3");
+  HWND strip = nullptr;
+  ASSERT_TRUE(driver::WaitFor([&] {
+    strip = driver::FindTopWindow(tool_->process().id(), L"TZuvikanGameNotice");
+    return strip != nullptr && IsWindowVisible(strip);
+  })) << "no strip";
+  EXPECT_EQ(driver::WindowText(strip), driver::Widen("名单 2/3 织田信长"));
+  const LONG_PTR style = GetWindowLongPtrW(strip, GWL_EXSTYLE);
+  EXPECT_NE(style & WS_EX_TOPMOST, 0);
+  EXPECT_NE(style & WS_EX_TRANSPARENT, 0) << "clicks go through to the game";
+  EXPECT_NE(style & WS_EX_NOACTIVATE, 0);
+  EXPECT_EQ(GetForegroundWindow(), game_->window());
+  EXPECT_TRUE(driver::WaitFor([&] { return !IsWindowVisible(strip); }, 6000)) << "it stays";
+  // Back on row 1, whose biography holds a "?": typing a name part shows it with the warning.
+  PressWithGameInFront(VK_NUMPAD0, L"名单 1/3");
+  TypeSlot(1, 2);
+  EXPECT_TRUE(driver::WaitFor([&] {
+    return IsWindowVisible(strip) &&
+           driver::WindowText(strip) == driver::Widen("名单 1/3 曹操\r\n有 ?：汉字3");
+  })) << driver::Narrow(driver::WindowText(strip));
+  EXPECT_EQ(GetForegroundWindow(), game_->window());
 }
 
 // A result corrected by hand stays with its row: stepping away and back brings it back, and the
