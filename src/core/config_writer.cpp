@@ -130,6 +130,8 @@ LineInfo Classify(const std::string& text, const AnsiWidener& widen, ConfigEncod
   for (size_t r = 0; r < rules.size() && info.rule < 0; ++r) {
     if (info.key == rules[r].key) info.rule = static_cast<int>(r);
   }
+  // A key the reader does not know it passes over: nothing to apply, nothing to refuse.
+  if (info.rule < 0 && info.key.compare(0, 6, "hotkey") != 0) return info;
   FormSettings alone;
   try {
     ConfigReader(alone, widen, encoding).ApplyConfigLine(text);
@@ -137,7 +139,7 @@ LineInfo Classify(const std::string& text, const AnsiWidener& widen, ConfigEncod
     info.kind = LineKind::kBroken;
     return info;
   }
-  if (TrimControl(text).empty()) return info;
+  if (TrimControlView(text).empty()) return info;
   if (info.key.compare(0, 6, "hotkey") == 0) {
     info.kind = LineKind::kSlot;
     info.hot_key = alone.HotKey(info.slot);
@@ -415,8 +417,22 @@ void WriteList(Rewrite& rewrite, size_t rule_index, const std::vector<std::u16st
   rewrite.InsertAfter(last, ListLines(rule, slice(at, wanted.size())));
 }
 
+// Each key's values in the settings, by its index into ConfigKeyRules() (none for a key the
+// settings window does not write): worked out once for every pass over the file.
+using KeyValues = std::vector<std::vector<std::u16string>>;
+
+KeyValues ValuesOf(const FormSettings& settings) {
+  KeyValues values;
+  for (const KeyRule& rule : ConfigKeyRules()) {
+    values.push_back(rule.values != nullptr ? rule.values(settings)
+                                            : std::vector<std::u16string>());
+  }
+  return values;
+}
+
 // Raises, naming the key, when the new file would not give the settings asked for.
-void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const ValueCodec& codec) {
+void CheckReadsBack(const std::string& bytes, const FormSettings& wanted,
+                    const KeyValues& wanted_values, const ValueCodec& codec) {
   FormSettings read;
   const std::string text = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
                                ? bytes.substr(kByteOrderMark.size())
@@ -435,9 +451,10 @@ void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const 
   if (read.FSwitchKeyName != wanted.FSwitchKeyName) {
     RaiseForKey("hotkey_switch", "写进文件后读回来不一样，没有保存。");
   }
-  for (const KeyRule& rule : ConfigKeyRules()) {
-    if (rule.values != nullptr && rule.values(read) != rule.values(wanted)) {
-      RaiseForKey(rule.key, "写进文件后读回来不一样（值的开头或末尾不能是空格），没有保存。");
+  const auto rules = ConfigKeyRules();
+  for (size_t r = 0; r < rules.size(); ++r) {
+    if (rules[r].values != nullptr && rules[r].values(read) != wanted_values[r]) {
+      RaiseForKey(rules[r].key, "写进文件后读回来不一样（值的开头或末尾不能是空格），没有保存。");
     }
   }
 }
@@ -464,12 +481,12 @@ bool SameHotKey(const TMyHotKey& a, const TMyHotKey& b) {
   return a.VirtualKey == b.VirtualKey && a.Modifiers == b.Modifiers;
 }
 
-FormSettings ReadConfigLeniently(const std::string& file_bytes, const AnsiCodec& codec) {
-  const std::string bytes = ConfigBytesAsUtf8(file_bytes);
-  const ValueCodec values(DetectConfigEncoding(bytes, codec.widen), codec);
+namespace {
+
+FormSettings ReadLinesLeniently(const FileLines& file, const ValueCodec& values) {
   FormSettings settings;
   ConfigReader reader(settings, values.Widener(), values.encoding());
-  for (const auto& line : CutLines(bytes).lines) {
+  for (const auto& line : file.lines) {
     try {
       reader.ApplyConfigLine(line.first);
     } catch (const AppError&) {
@@ -479,10 +496,19 @@ FormSettings ReadConfigLeniently(const std::string& file_bytes, const AnsiCodec&
   return settings;
 }
 
+}  // namespace
+
+FormSettings ReadConfigLeniently(const std::string& file_bytes, const AnsiCodec& codec) {
+  const std::string bytes = ConfigBytesAsUtf8(file_bytes);
+  return ReadLinesLeniently(CutLines(bytes),
+                            ValueCodec(DetectConfigEncoding(bytes, codec.widen), codec));
+}
+
 namespace {
 
 // The file's lines with the settings' edits, new values in `write_encoding`.
 std::string Compose(const FileLines& file, const FormSettings& old, const FormSettings& settings,
+                    const KeyValues& old_values, const KeyValues& wanted_values,
                     const AnsiCodec& codec, ConfigEncoding read_encoding,
                     ConfigEncoding write_encoding, bool& keeps_non_ascii) {
   Rewrite rewrite(file, codec, read_encoding, write_encoding);
@@ -495,8 +521,8 @@ std::string Compose(const FileLines& file, const FormSettings& old, const FormSe
   const auto rules = ConfigKeyRules();
   for (size_t r = 0; r < rules.size(); ++r) {
     if (rules[r].values == nullptr) continue;
-    const auto wanted = rules[r].values(settings);
-    if (wanted == rules[r].values(old)) continue;
+    const auto& wanted = wanted_values[r];
+    if (wanted == old_values[r]) continue;
     if (rules[r].shape == KeyShape::kSingle) {
       const int index = static_cast<int>(r);
       rewrite.SetSingle([index](const LineInfo& l) { return l.rule == index; }, rules[r].key,
@@ -523,9 +549,12 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
   const std::string old_bytes = ConfigBytesAsUtf8(file_bytes);
   const FileLines file = CutLines(old_bytes);
   const ConfigEncoding encoding = DetectConfigEncoding(old_bytes, codec.widen);
-  const FormSettings old = ReadConfigLeniently(old_bytes, codec);
+  const FormSettings old = ReadLinesLeniently(file, ValueCodec(encoding, codec));
+  const KeyValues old_values = ValuesOf(old);
+  const KeyValues wanted_values = ValuesOf(settings);
   bool keeps_non_ascii = false;
-  std::string bytes = Compose(file, old, settings, codec, encoding, encoding, keeps_non_ascii);
+  std::string bytes = Compose(file, old, settings, old_values, wanted_values, codec, encoding,
+                              encoding, keeps_non_ascii);
   ConfigEncoding written = encoding;
   // The next start chooses the encoding from the new bytes: code-page text that reads as
   // plausible UTF-8 would read as other characters.
@@ -537,7 +566,8 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
           u"没有保存。请先用记事本把配置文件另存为 UTF-8，再保存设置。");
     }
     // Nothing of the old file but ASCII stays, which is the same in UTF-8.
-    bytes = Compose(file, old, settings, codec, encoding, ConfigEncoding::kUtf8, keeps_non_ascii);
+    bytes = Compose(file, old, settings, old_values, wanted_values, codec, encoding,
+                    ConfigEncoding::kUtf8, keeps_non_ascii);
     written = ConfigEncoding::kUtf8;
   }
   // UTF-8 without its mark that the next start would take for code-page text (what is left
@@ -547,7 +577,8 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
       DetectConfigEncoding(bytes, codec.widen) == ConfigEncoding::kAnsi) {
     bytes = kByteOrderMark + bytes;
   }
-  CheckReadsBack(bytes, settings, ValueCodec(DetectConfigEncoding(bytes, codec.widen), codec));
+  CheckReadsBack(bytes, settings, wanted_values,
+                 ValueCodec(DetectConfigEncoding(bytes, codec.widen), codec));
   return marked.encoding == TextEncoding::kUtf16 ? Utf8ConfigAsUtf16(bytes, marked.order) : bytes;
 }
 
