@@ -2,6 +2,7 @@
 #include "core/config_reader.h"
 
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "core/errors.h"
@@ -46,13 +47,13 @@ bool ConfigBoolValue(const AnsiWidener& widen, const std::string& value) {
 // A full-width "＝" typed where "=" is meant counts as "=" when it comes first. Keys are ASCII,
 // so it can only stand right after them, where it is one whole character: two bytes in a
 // double-byte ANSI code page, three in UTF-8.
-void TakeFullWidthEquals(const std::string& line, const AnsiWidener& widen, ConfigEncoding encoding,
+void TakeFullWidthEquals(std::string_view line, const AnsiWidener& widen, ConfigEncoding encoding,
                          size_t& equals, size_t& length) {
   size_t at = 0;
   while (at < line.size() && at < equals && static_cast<unsigned char>(line[at]) < 0x80) ++at;
   const size_t size = encoding == ConfigEncoding::kUtf8 ? 3 : 2;
   if (at >= equals || at + size > line.size()) return;
-  if (widen(line.substr(at, size)) == u"\uFF1D") {
+  if (widen(std::string(line.substr(at, size))) == u"\uFF1D") {
     equals = at;
     length = size;
   }
@@ -236,12 +237,12 @@ std::span<const KeyRule> ConfigKeyRules() { return kKeyRules; }
 
 void SplitConfigLine(const std::string& raw_line, const AnsiWidener& widen, ConfigEncoding encoding,
                      std::string& key, std::string& value) {
-  const std::string line = TrimControl(raw_line);
+  const std::string_view line = TrimControlView(raw_line);
   size_t equals = line.find('=');
   size_t equals_length = 1;
   TakeFullWidthEquals(line, widen, encoding, equals, equals_length);
   key = line.substr(0, equals);
-  value = equals == std::string::npos ? std::string() : line.substr(equals + equals_length);
+  value = equals == std::string::npos ? std::string_view() : line.substr(equals + equals_length);
 }
 
 std::vector<std::string> SplitConfigLines(const std::string& text) {
@@ -295,7 +296,7 @@ ConfigReader::ConfigReader(FormSettings& settings, AnsiWidener widen, ConfigEnco
     : settings_(settings), widen_(std::move(widen)), encoding_(encoding) {}
 
 void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
-  if (TrimControl(raw_line).empty()) return;
+  if (TrimControlView(raw_line).empty()) return;
   std::string key, value;
   SplitConfigLine(raw_line, widen_, encoding_, key, value);
 

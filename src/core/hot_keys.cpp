@@ -117,12 +117,14 @@ std::string HotKeyText(const TMyHotKey& slot) {
   return text + "0x" + kHex[(slot.VirtualKey >> 4) & 0xF] + kHex[slot.VirtualKey & 0xF];
 }
 
-std::string TrimControl(const std::string& text) {
+std::string_view TrimControlView(std::string_view text) {
   size_t begin = 0, end = text.size();
   while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
   while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
   return text.substr(begin, end - begin);
 }
+
+std::string TrimControl(const std::string& text) { return std::string(TrimControlView(text)); }
 
 void ParseHotKey(TMyHotKey& slot, const std::string& text) {
   uint16_t modifiers = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -66,5 +67,7 @@ std::string HotKeyText(const TMyHotKey& slot);
 
 // Removes every byte of code 32 or less from both ends.
 std::string TrimControl(const std::string& text);
+// The same, as a view into `text`: for a look that keeps no copy.
+std::string_view TrimControlView(std::string_view text);
 
 }  // namespace zuvikan
