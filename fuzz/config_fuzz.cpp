@@ -35,7 +35,7 @@ bool NarrowLatin1(const std::u16string& text, std::string& bytes) {
 }
 
 // Every key the writer handles away from its default, all of it writable in any encoding.
-FormSettings Wanted() {
+FormSettings MakeWanted() {
   FormSettings s;
   s.HotKey(1) = {MOD_CONTROL_FLAG | MOD_ALT_FLAG, 'Q'};
   s.HotKey(3) = {0, 0};
@@ -51,6 +51,12 @@ FormSettings Wanted() {
   s.FVariantRescue = true;
   s.FCharset = Charset::kJis0208;
   return s;
+}
+
+// Built once: the writer takes it by reference and never changes it.
+const FormSettings& Wanted() {
+  static const FormSettings wanted = MakeWanted();
+  return wanted;
 }
 
 std::string MessageOf(const AppError& e) { return e.is_ansi() ? e.ansi() : Utf16ToUtf8(e.wide()); }
