@@ -13,6 +13,7 @@ void THotKeyList::AddKey(const std::string& name, uint16_t modifiers, uint16_t v
   entry->Modifiers = modifiers;
   entry->VirtualKey = virtual_key;
   index_.emplace(name, FNames.size());
+  if (modifiers == 0) key_names_.emplace(virtual_key, FNames.size());  // an earlier name stays
   FNames.emplace_back(name, std::move(entry));
 }
 
@@ -36,6 +37,11 @@ const TMyHotKey* THotKeyList::FindKey(const std::string& name) const {
     }
   }
   return found;
+}
+
+const std::string* THotKeyList::NameOfKey(uint32_t virtual_key) const {
+  const auto found = key_names_.find(virtual_key);
+  return found == key_names_.end() ? nullptr : &FNames[found->second].first;
 }
 
 void BuildHotKeyNames() {
@@ -105,13 +111,8 @@ std::string HotKeyText(const TMyHotKey& slot) {
   for (const auto& modifier : kModifiers) {
     if ((slot.Modifiers & modifier.flag) != 0) text += std::string(modifier.name) + "+";
   }
-  if (HotKeyNames) {
-    for (size_t i = 0; i < HotKeyNames->Count(); ++i) {
-      const TMyHotKey& entry = HotKeyNames->EntryAt(i);
-      if (entry.Modifiers == 0 && entry.VirtualKey == slot.VirtualKey) {
-        return text + HotKeyNames->NameAt(i);
-      }
-    }
+  if (const std::string* name = HotKeyNames ? HotKeyNames->NameOfKey(slot.VirtualKey) : nullptr) {
+    return text + *name;
   }
   static const char kHex[] = "0123456789ABCDEF";
   return text + "0x" + kHex[(slot.VirtualKey >> 4) & 0xF] + kHex[slot.VirtualKey & 0xF];

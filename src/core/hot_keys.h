@@ -42,10 +42,13 @@ class THotKeyList {
   size_t Count() const { return FNames.size(); }
   const std::string& NameAt(size_t index) const { return FNames[index].first; }
   const TMyHotKey& EntryAt(size_t index) const { return *FNames[index].second; }
+  // The first name added for the key alone, without modifiers, or null.
+  const std::string* NameOfKey(uint32_t virtual_key) const;
 
  private:
   std::vector<std::pair<std::string, std::unique_ptr<TMyHotKey>>> FNames;
   std::unordered_multimap<std::string, size_t> index_;
+  std::unordered_map<uint32_t, size_t> key_names_;
 };
 
 // The program's single name table, built at start-up and freed at the end.
