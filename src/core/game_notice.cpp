@@ -12,9 +12,8 @@ GameNoticeText RosterGameNotice(const std::u16string& list_caption, const Roster
   GameNoticeText notice;
   notice.line = list_caption + u" " + row.family + row.given;
   std::u16string marked;
-  const std::u16string* const results[] = {&view.kanji1, &view.kanji2, &view.reading1,
-                                           &view.reading2, &view.biography};
-  for (int slot = 1; slot <= 5; ++slot) {
+  const auto results = SlotResults(view);
+  for (int slot = 1; slot <= kTypingSlotCount; ++slot) {
     if (!HasUnmappedChar(*results[slot - 1])) continue;
     marked += (marked.empty() ? u"" : u"、") + SlotBoxLabel(slot);
   }

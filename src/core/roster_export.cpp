@@ -122,8 +122,7 @@ RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,
 }
 
 RosterExportRow WithCorrections(RosterExportRow view, const RowCorrections& corrections) {
-  std::u16string* const results[] = {&view.kanji1, &view.kanji2, &view.reading1, &view.reading2,
-                                     &view.biography};
+  const auto results = SlotResults(view);
   bool corrected = false, marker = false;
   for (size_t slot = 0; slot < corrections.size(); ++slot) {
     if (corrections[slot]) {

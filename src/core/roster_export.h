@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hot_keys.h"
 #include "core/jis_translate.h"
 #include "core/reading_step.h"
 #include "core/result_display.h"
@@ -46,7 +47,13 @@ RosterExportRow ConvertRosterRow(TextServices& services, ReadingStep& readings,
 
 // The result boxes the player corrected by hand while a row was loaded, by typing slot (1 to 5,
 // at index slot - 1).
-using RowCorrections = std::array<std::optional<std::u16string>, 5>;
+using RowCorrections = std::array<std::optional<std::u16string>, kTypingSlotCount>;
+
+// The row's results in the order of the typing slots that type them (slot 1 first).
+template <typename Row>  // RosterExportRow, const or not
+auto SlotResults(Row& view) {
+  return std::array{&view.kanji1, &view.kanji2, &view.reading1, &view.reading2, &view.biography};
+}
 
 // The row as the list and the export show it with the player's corrections in place: a "?"
 // left in any result still marks it, and its note says it was corrected.

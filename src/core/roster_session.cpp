@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/hot_keys.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -28,7 +29,7 @@ bool RosterSession::Select(long index) {
 }
 
 bool RosterSession::MarkCurrentTyped(int slot, unsigned wanted) {
-  if (current_ < 0 || slot < 1 || slot > 5) return false;
+  if (current_ < 0 || slot < 1 || slot > kTypingSlotCount) return false;
   const size_t row = static_cast<size_t>(current_);
   if (typed_[row]) return false;
   const unsigned bit = 1u << (slot - 1);
@@ -41,7 +42,7 @@ bool RosterSession::MarkCurrentTyped(int slot, unsigned wanted) {
 std::u16string RosterSession::TypedCell(size_t index) const {
   if (typed_[index]) return u"✓";
   std::u16string slots;
-  for (int slot = 1; slot <= 5; ++slot) {
+  for (int slot = 1; slot <= kTypingSlotCount; ++slot) {
     if ((typed_slots_[index] & (1u << (slot - 1))) == 0) continue;
     if (!slots.empty()) slots += u',';
     slots += static_cast<char16_t>(u'0' + slot);

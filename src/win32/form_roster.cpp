@@ -262,7 +262,7 @@ void TMainForm::LoadRosterRow(size_t index) {
   // What the player corrected by hand in this row's boxes comes back with it.
   const auto corrected = roster_corrections_.find(index);
   if (corrected != roster_corrections_.end()) {
-    for (int slot = 1; slot <= 5; ++slot) {
+    for (int slot = 1; slot <= kTypingSlotCount; ++slot) {
       const std::optional<std::u16string>& text = corrected->second[slot - 1];
       if (!text) continue;
       HWND box = Control(*SlotBox(slot));
@@ -279,7 +279,7 @@ void TMainForm::LoadRosterRow(size_t index) {
 
 void TMainForm::RosterResultEdited(ControlId box) {
   if (!roster_ || FUpdating || roster_->current() < 0) return;
-  for (int slot = 1; slot <= 5; ++slot) {
+  for (int slot = 1; slot <= kTypingSlotCount; ++slot) {
     if (SlotBox(slot) != box) continue;
     const size_t row = static_cast<size_t>(roster_->current());
     roster_corrections_[row][slot - 1] = ControlText(Control(box));
@@ -313,7 +313,7 @@ void TMainForm::RosterSlotTyped(int slot) {
   if (!roster_) return;
   // The row is typed once every result box that holds a text was.
   unsigned wanted = 0;
-  for (int box_slot = 1; box_slot <= 5; ++box_slot) {
+  for (int box_slot = 1; box_slot <= kTypingSlotCount; ++box_slot) {
     if (!ControlText(Control(*SlotBox(box_slot))).empty()) wanted |= 1u << (box_slot - 1);
   }
   if (!roster_->MarkCurrentTyped(slot, wanted)) return;
