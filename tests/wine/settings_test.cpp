@@ -212,6 +212,9 @@ TEST_F(SettingsTest, RefusedCombinationsAreMarkedAtTheirControlsAndNothingIsKept
   {
     // The reason runs to a second line, shown whole: no ink on the label's last rows.
     HWND mark = GetDlgItem(dialog, kSettingsHotKeyMark + 6);
+    // The label may be painted a moment after its text is set: wait for its two lines of ink.
+    EXPECT_TRUE(driver::WaitFor([&] { return driver::TextRuns(mark, 3).size() == 2u; }))
+        << driver::TextRuns(mark, 3).size() << " lines of ink";
     RECT rect = {};
     GetWindowRect(mark, &rect);
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
@@ -223,7 +226,6 @@ TEST_F(SettingsTest, RefusedCombinationsAreMarkedAtTheirControlsAndNothingIsKept
       for (int x = 0; x < width; ++x) bottom_clear = bottom_clear && !ink(pixels[y * width + x]);
     }
     EXPECT_TRUE(bottom_clear) << "the second line is cut";
-    EXPECT_EQ(driver::TextRuns(mark, 3).size(), 2u);
   }
   // Beside an unmarked slot, its text as the file writes it; the system is not asked while
   // another fault stands.
