@@ -34,6 +34,8 @@ enamdict marks no frequency, so a reading's rank is weighed from what the instal
   - how the reading is made of its kanji's kanjidic readings (kun- and name readings before
     on-readings, with rendaku and a small つ between kanji), and IPAdic's order of the name;
   - for a family name, the readings of its persons dated before Meiji come first;
+  - for a given name, a reading that cannot be made of its kanji's readings comes after those
+    that can, unless a person with life dates bears it;
   - a person's entries with life dates weigh double; an entry whose kana its own romaji
     contradicts takes the attested reading the romaji spells (平賀源内 ひらか, "Hiraga"); an
     undated person takes the family reading its dated kin agree on; ties go to the reading
@@ -371,6 +373,8 @@ def main():
     # The family readings of persons dated before Meiji: how the family read its name then.
     historical = collections.defaultdict(collections.Counter)
     dated_split = []
+    # The given-name readings that a person with life dates bears.
+    dated_given = collections.defaultdict(set)
     for key, reading, gloss in persons:
         split = split_person(key, reading, family_or_any, given_or_any)
         if split is None:
@@ -380,6 +384,8 @@ def main():
                                         given_or_any)
         # An entry with the person's dates comes from a biography, and is most often right.
         weight = 1 + (DATED_WEIGHT if LIFE_DATES.search(gloss) else 0)
+        if weight > 1:
+            dated_given[giv].add(giv_kana)
         lineage[fam][fam_kana] += 1
         family[fam][fam_kana] += PERSON_WEIGHT
         given[giv][giv_kana] += PERSON_WEIGHT
@@ -487,6 +493,13 @@ def main():
 
     def ranked_by_evidence(section, key, counter):
         scored = {r: w + evidence(section, key, r) for r, w in counter.items()}
+        if section == "given":
+            # A reading that cannot be made of the kanji's readings is one entry's oddity
+            # (愛季 としすえ) unless a person with life dates bore it: the readings that can be
+            # made come first.
+            def odd(r):
+                return composed_kind(key, r, kanji_readings) is None and r not in dated_given[key]
+            return [r for r in ranked(scored) if not odd(r)] + [r for r in ranked(scored) if odd(r)]
         if section == "family" and key in historical:
             # How the family read its name before Meiji decides; the tool types generals' names.
             return ranked(historical[key], lambda r: scored.get(r, 0)) + [

@@ -145,6 +145,8 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
       {"島津", "忠良", "しまづ", "ただよし"},
       {"尼子", "国久", "あまご", "くにひさ"},
       {"大道寺", "盛昌", "だいどうじ", "もりまさ"},
+      // A given name's reading made of its kanji's readings before one entry's that is not.
+      {"安東", "愛季", "あんどう", "ちかすえ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.family);
