@@ -19,7 +19,8 @@ order), so the program searches them in place:
           The split is where an attested family-name reading ends.
   family  family names (enamdict "s"): name TAB weight TAB readings, most common first
   given   given names (enamdict "g", "m", "f", and the unclassified person names "u", most of
-          which are given names): likewise
+          which are given names): likewise; the weight is followed by "k" when the first reading
+          is made of the kanji's kun- and name readings alone (a Japanese given name)
   nanori  kanjidic's name readings (名乗り) per kanji: kanji TAB readings
   variants  kanjidic's JIS cross-references (XJ0, XJ1, XJ2) between two kanji code page 932
           holds, and the reviewed pairs of tools/data/name_variant_links.tsv, both ways: kanji
@@ -478,6 +479,14 @@ def main():
             score += IPADIC_WEIGHT / (1 + ranks.index(reading))
         return score
 
+    def japanese_mark(section, key, readings):
+        """"k" after a given name's weight when its first reading is made of its kanji's kun-
+        and name readings alone: a Japanese given name (忠崇 ただたか), even behind a family name
+        that China shares (林)."""
+        if section != "given" or len(key) < 2 or not readings:
+            return ""
+        return "k" if composed_kind(key, readings[0], kanji_readings) == "kun" else ""
+
     def share(counter, reading):
         total = sum(counter.values())
         return counter.get(reading, 0) / total if total else 0
@@ -518,8 +527,9 @@ def main():
         out.write("=%s\n" % section)
         for key in sorted(table):
             readings = ranked_by_evidence(section, key, rank[key])
-            out.write("%s\t%d\t%s\n" % (key, max(1, entries[(section, key)]),
-                                        ",".join(readings[:KEEP_READINGS])))
+            out.write("%s\t%d%s\t%s\n" % (key, max(1, entries[(section, key)]),
+                                          japanese_mark(section, key, readings),
+                                          ",".join(readings[:KEEP_READINGS])))
     out.write("=nanori\n")
     for key in sorted(nanori):
         out.write("%s\t%s\n" % (key, ",".join(nanori[key])))

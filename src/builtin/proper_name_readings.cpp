@@ -20,6 +20,12 @@ std::u16string ComposedNameReading(const ProperNames& names, const std::u16strin
 
 }  // namespace
 
+bool ProperNameLookup::AttestsJapaneseName(const std::u16string& family,
+                                           const std::u16string& given) {
+  return given.size() >= 2 && names_.Weight(NameKind::kFamily, family) > 0 &&
+         names_.IsJapaneseGivenName(given);
+}
+
 ReadingCandidates ProperNameLookup::NameCandidates(const NameQuery& query) {
   ReadingCandidates out;
   const bool family = query.Part == NamePart::kFamily;

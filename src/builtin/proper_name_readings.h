@@ -22,6 +22,10 @@ class ProperNameLookup : public NameLookup {
   bool IsChineseFamilyName(const std::u16string& text) override {
     return next_.IsChineseFamilyName(text);
   }
+  // A given name of two kanji or more that the dictionary marks as Japanese (忠崇 ただたか),
+  // behind a family name Japanese bear; 張飛 and 陳元贇 stay Chinese. A person entry does not
+  // decide: enamdict splits some Chinese persons with a Japanese family reading (林則徐).
+  bool AttestsJapaneseName(const std::u16string& family, const std::u16string& given) override;
 
  private:
   const ProperNames& names_;

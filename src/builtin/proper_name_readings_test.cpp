@@ -19,8 +19,11 @@ const char kNames[] =
     "=family\n"
     "吉川\t9\tきっかわ,よしかわ,きちかわ,よかわ\n"
     "劉\t1\tりゅう\n"
+    "林\t5\tはやし\n"
     "=given\n"
     "元春\t2\tもとはる\n"
+    "則徐\t1\tそくじょ\n"
+    "忠崇\t1k\tただたか\n"
     "備\t1\tそなう\n"
     "=nanori\n"
     "兼\tかね\n"
@@ -120,6 +123,33 @@ TEST(ProperNameReadingsTest, ChineseNamesKeepTheirOnReading) {
   EXPECT_EQ(Utf16ToUtf8(family[0].reading), "キッカワ");
 }
 
+// A given name the dictionary marks as Japanese reads the name the Japanese way behind a family
+// name that Japanese bear; one it holds unmarked, or one kanji, leaves the name Chinese.
+TEST(ProperNameReadingsTest, AJapaneseGivenNameKeepsAChineseFamilyNameJapanese) {
+  const ProperNames names(kNames);
+  FixedReader reader;
+  ProperNameLookup lookup(names, reader);
+  OwnReadingTable none;
+  const struct {
+    const char* family;
+    const char* given;
+    const char* family_reading;
+  } cases[] = {
+      {"林", "忠崇", "はやし"},
+      {"林", "則徐", "りん"},
+      {"張", "忠崇", "ちょう"},  // a family the dictionary does not hold
+      {"林", "備", "りん"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + c.given);
+    const std::u16string family = U16(c.family), given = U16(c.given);
+    EXPECT_EQ(
+        Utf16ToUtf8(RankReadings({family, NamePart::kFamily, false, family, given}, lookup, none)[0]
+                        .reading),
+        c.family_reading);
+  }
+}
+
 // The built-in data on names the reader alone gets wrong.
 TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
   BuiltInNameLookup reader;
@@ -147,6 +177,12 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
       {"大道寺", "盛昌", "だいどうじ", "もりまさ"},
       // A given name's reading made of its kanji's readings before one entry's that is not.
       {"安東", "愛季", "あんどう", "ちかすえ"},
+      // A given name known as Japanese keeps a family name China shares Japanese; a Chinese
+      // given name keeps the on-readings.
+      {"林", "忠崇", "はやし", "ただたか"},
+      {"桂", "元澄", "かつら", "もとずみ"},
+      {"張", "飛", "ちょう", "ひ"},
+      {"王", "直", "おう", "ちょく"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.family);

@@ -144,6 +144,13 @@ int ProperNames::Weight(NameKind kind, const std::u16string& name) const {
   return weight > 0 ? weight : 1;
 }
 
+bool ProperNames::IsJapaneseGivenName(const std::u16string& name) const {
+  std::string_view rest;
+  if (name.empty() || !FindLine(given_, Utf16ToUtf8(name), rest)) return false;
+  const std::string_view weight = KeyOf(rest);
+  return !weight.empty() && weight.back() == 'k';
+}
+
 bool ProperNames::IsChineseFamilyName(const std::u16string& text) const {
   return zuvikan::IsChineseFamilyName(text);
 }

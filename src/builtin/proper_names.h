@@ -28,6 +28,9 @@ class ProperNames : public NameDictionary {
   // Readings of a name of that kind, most attested first, in hiragana; a person's readings
   // are the family's kana, a space and the given name's kana. Empty when the name is unknown.
   std::vector<std::u16string> Readings(NameKind kind, const std::u16string& name) const;
+  // Whether the given name's first reading is made of its kanji's kun- and name readings
+  // alone, as the generator marks it: a Japanese given name.
+  bool IsJapaneseGivenName(const std::u16string& name) const;
   // The name readings (名乗り) of one kanji.
   std::vector<std::u16string> NameReadings(char16_t kanji) const;
 

@@ -33,6 +33,7 @@ const char kFixture[] =
     "武田\t7\tたけだ,ぶでん\n"
     "=given\n"
     "信玄\t3\tしんげん\n"
+    "忠崇\t1k\tただたか\n"
     "=nanori\n"
     "信\tのぶ,さね\n"
     "=variants\n"
@@ -56,6 +57,13 @@ TEST(ProperNamesFixtureTest, FindsNamesOfEachKindInTheirOwnSection) {
   EXPECT_EQ(names.Weight(NameKind::kGiven, U16("上杉")), 0);  // another section's name
   EXPECT_EQ(names.Weight(NameKind::kGiven, U16("信玄")), 3);
   EXPECT_EQ(names.Weight(NameKind::kFamily, u""), 0);
+  // The mark of a Japanese given name follows its weight, which it leaves as it is.
+  EXPECT_EQ(names.Weight(NameKind::kGiven, U16("忠崇")), 1);
+  EXPECT_EQ(Utf8(names.Readings(NameKind::kGiven, U16("忠崇"))),
+            (std::vector<std::string>{"ただたか"}));
+  EXPECT_TRUE(names.IsJapaneseGivenName(U16("忠崇")));
+  EXPECT_FALSE(names.IsJapaneseGivenName(U16("信玄")));
+  EXPECT_FALSE(names.IsJapaneseGivenName(U16("武田")));  // a family name only
 
   EXPECT_TRUE(names.HasPrefix(NameKind::kPerson, U16("武田 ")));
   EXPECT_TRUE(names.HasPrefix(NameKind::kPerson, U16("上")));

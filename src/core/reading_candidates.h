@@ -54,11 +54,15 @@ class NameLookup {
   virtual std::u16string OnReading(const std::u16string& text) = 0;
   // Whether the text is a Chinese family name (one or two kanji, traditional or Japanese form).
   virtual bool IsChineseFamilyName(const std::u16string& text) = 0;
+  // Whether a reader that knows persons and given names attests the full name as Japanese;
+  // one that does not answers false.
+  virtual bool AttestsJapaneseName(const std::u16string& family, const std::u16string& given);
 };
 
-// A name reads as Chinese when its family name is a Chinese family name and either the name
-// dictionary does not hold that family name, or the given name is a single kanji, or the
-// dictionary does not hold the given name. Japanese names that share a family name with China
+// A name reads as Chinese when its family name is a Chinese family name, the reader does not
+// attest the full name as Japanese (林忠崇, 宗義調: a given name known as Japanese), and either
+// the name dictionary does not hold that family name, or the given name is a single kanji, or
+// the dictionary does not hold the given name. Japanese names that share a family name with China
 // (林, 森, 関) mostly keep a two-kanji given name the dictionary knows (林秀貞, 関一政), while
 // Chinese given names are mostly one kanji (劉備, 関羽) or unknown to it (孔明, 玄徳).
 // `given` may be empty: then the family name alone decides.

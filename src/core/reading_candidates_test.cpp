@@ -14,12 +14,20 @@ namespace {
 // A name reader answering from a table: readings best first, dictionary entries marked "=".
 class TableReader : public NameLookup {
  public:
-  TableReader(std::map<std::u16string, std::vector<std::u16string>> table)
-      : table_(std::move(table)) {}
+  TableReader(std::map<std::u16string, std::vector<std::u16string>> table,
+              std::vector<std::u16string> japanese = {})
+      : table_(std::move(table)), japanese_(std::move(japanese)) {}
   // The Chinese-name data are the program's own tables.
   std::u16string OnReading(const std::u16string& text) override { return ChineseOnReading(text); }
   bool IsChineseFamilyName(const std::u16string& text) override {
     return zuvikan::IsChineseFamilyName(text);
+  }
+  // The full names ("family given") it attests as Japanese.
+  bool AttestsJapaneseName(const std::u16string& family, const std::u16string& given) override {
+    for (const std::u16string& name : japanese_) {
+      if (name == family + u' ' + given) return true;
+    }
+    return false;
   }
   std::u16string BestReading(const std::u16string& text, NamePart part) override {
     ReadingCandidates all = Candidates(text, part);
@@ -41,6 +49,7 @@ class TableReader : public NameLookup {
 
  private:
   std::map<std::u16string, std::vector<std::u16string>> table_;
+  std::vector<std::u16string> japanese_;
 };
 
 TableReader Reader() {
@@ -139,6 +148,23 @@ TEST(ReadingCandidates, JapaneseNamesWithAChineseFamilyNameStayJapanese) {
   // With no given name, a family name the dictionary knows is read as Japanese.
   EXPECT_FALSE(ReadsAsChineseName(U16("関"), u"", reader));
   EXPECT_TRUE(ReadsAsChineseName(U16("関"), U16("羽"), reader));
+}
+
+// The given name decides too: one the reader attests as Japanese keeps a Chinese family name
+// Japanese, though the reader's dictionary lacks the given name; the same name unattested, or
+// another given name behind that family, is Chinese.
+TEST(ReadingCandidates, AGivenNameAttestedAsJapaneseOverridesTheChineseRule) {
+  const std::map<std::u16string, std::vector<std::u16string>> table = {
+      {U16("林"), {U16("=はやし")}}};
+  TableReader attesting(table, {U16("林 忠崇")});
+  TableReader silent(table);
+  OwnReadingTable own;
+  ExpectList(RankReadings(Family("林", "忠崇"), attesting, own),
+             {{"はやし", S::kNameDictionary}, {"りん", S::kOnReading}});
+  ExpectList(RankReadings(Family("林", "忠崇"), silent, own),
+             {{"りん", S::kOnReading}, {"はやし", S::kNameDictionary}});
+  EXPECT_TRUE(ReadsAsChineseName(U16("林"), U16("則徐"), attesting));
+  EXPECT_FALSE(ReadsAsChineseName(U16("林"), U16("忠崇"), attesting));
 }
 
 TEST(ReadingCandidates, AFullListGivesItsLastReaderReadingToTheOnReading) {
