@@ -62,14 +62,20 @@ int main(int argc, char** argv) {
         RankReadings({row.given, NamePart::kGiven, false, row.family, row.given}, reader, no_table);
     chinese += ReadsAsChineseName(row.family, row.given, reader);
     // As name_forms reads it: the proper-names dictionary ahead of the reader.
+    const ReadingCandidates proper_family = RankReadings(
+        {row.family, NamePart::kFamily, false, row.family, row.given}, proper, no_table);
+    const ReadingCandidates proper_given =
+        RankReadings({row.given, NamePart::kGiven, false, row.family, row.given}, proper, no_table);
     const bool proper_first =
-        Rank(RankReadings({row.family, NamePart::kFamily, false, row.family, row.given}, proper,
-                          no_table),
-             row.family_reading) == 0 &&
-        Rank(RankReadings({row.given, NamePart::kGiven, false, row.family, row.given}, proper,
-                          no_table),
-             row.given_reading) == 0;
+        Rank(proper_family, row.family_reading) == 0 && Rank(proper_given, row.given_reading) == 0;
     proper_top1 += proper_first;
+    if (misses && !proper_first) {
+      std::printf("  name_forms miss %s %s: %s %s, got %s %s\n", Utf16ToUtf8(row.family).c_str(),
+                  Utf16ToUtf8(row.given).c_str(), Utf16ToUtf8(row.family_reading).c_str(),
+                  Utf16ToUtf8(row.given_reading).c_str(),
+                  Utf16ToUtf8(proper_family[0].reading).c_str(),
+                  Utf16ToUtf8(proper_given[0].reading).c_str());
+    }
     const int family_rank = Rank(family, row.family_reading);
     const int given_rank = Rank(given, row.given_reading);
     const bool first = family_rank == 0 && given_rank == 0;
