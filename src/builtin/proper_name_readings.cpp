@@ -18,6 +18,23 @@ std::u16string ComposedNameReading(const ProperNames& names, const std::u16strin
   return out;
 }
 
+// Whether two readings differ only in one kana's voicing (かわ がわ, はら ばら).
+bool DiffersInVoicingOnly(const std::u16string& a, const std::u16string& b) {
+  static const std::u16string kPlain = u"かきくけこさしすせそたちつてとはひふへほはひふへほ";
+  static const std::u16string kVoiced = u"がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽ";
+  if (a.size() != b.size()) return false;
+  int differing = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    bool pair = false;
+    for (size_t k = 0; k < kPlain.size() && !pair; ++k) {
+      pair = (a[i] == kPlain[k] && b[i] == kVoiced[k]) || (a[i] == kVoiced[k] && b[i] == kPlain[k]);
+    }
+    if (!pair || ++differing > 1) return false;
+  }
+  return differing == 1;
+}
+
 }  // namespace
 
 bool ProperNameLookup::AttestsJapaneseName(const std::u16string& family,
@@ -48,6 +65,22 @@ ReadingCandidates ProperNameLookup::NameCandidates(const NameQuery& query) {
   // dictionary ranks the rest by use, which the proper names lack.
   if (!readings.empty()) AddCandidate(out, readings.front(), kind);
   const ReadingCandidates next = next_.NameCandidates(query);
+  // A family's unvoiced and voiced forms (河田 かわた, かわだ) are often attested alike: the
+  // menu offers the other form right after the first reading, from either dictionary.
+  if (family && !out.empty()) {
+    const std::u16string first = out.front().reading;
+    bool offered = false;
+    for (const std::u16string& reading : readings) {
+      if (!offered && DiffersInVoicingOnly(first, reading))
+        offered = AddCandidate(out, reading, kind);
+    }
+    for (const ReadingCandidate& candidate : next) {
+      if (!offered && candidate.origin == ReadingOrigin::kNameDictionary &&
+          DiffersInVoicingOnly(first, candidate.reading)) {
+        offered = AddCandidate(out, candidate.reading, candidate.origin);
+      }
+    }
+  }
   for (const ReadingCandidate& candidate : next) {
     if (candidate.origin == ReadingOrigin::kNameDictionary) {
       AddCandidate(out, candidate.reading, candidate.origin);

@@ -13,18 +13,20 @@
 namespace zuvikan {
 namespace {
 
+// Each section sorted in code point order, as the dictionary searches it.
 const char kNames[] =
     "=person\n"
     "吉川 元春\tきっかわ もとはる\n"
     "=family\n"
-    "吉川\t9\tきっかわ,よしかわ,きちかわ,よかわ\n"
     "劉\t1\tりゅう\n"
+    "吉川\t9\tきっかわ,よしかわ,きちかわ,よかわ\n"
     "林\t5\tはやし\n"
+    "河田\t47\tかわた,こうだ,かわだ,こうた\n"
     "=given\n"
+    "備\t1\tそなう\n"
     "元春\t2\tもとはる\n"
     "則徐\t1\tそくじょ\n"
     "忠崇\t1k\tただたか\n"
-    "備\t1\tそなう\n"
     "=nanori\n"
     "兼\tかね\n"
     "続\tつぐ\n"
@@ -89,6 +91,14 @@ TEST(ProperNameReadingsTest, SourcesInOrder) {
        "兼続",
        NamePart::kGiven,
        {{"くみたて", R::kComposed}, {"かねつぐ", R::kComposed}}},
+      {"a family's other voicing right after the first reading",
+       "河田",
+       "長親",
+       NamePart::kFamily,
+       {{"かわた", R::kFamilyName},
+        {"かわだ", R::kFamilyName},
+        {"こうだ", R::kFamilyName},
+        {"くみたて", R::kComposed}}},
       {"a given name alone",
        "",
        "元春",
