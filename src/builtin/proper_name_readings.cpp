@@ -86,7 +86,10 @@ ReadingCandidates ProperNameLookup::NameCandidates(const NameQuery& query) {
       AddCandidate(out, candidate.reading, candidate.origin);
     }
   }
-  for (size_t i = 0; i < readings.size() && i < kDictionaryReadings; ++i) {
+  // A given name the dictionary holds whole is read whole before any composition (五右衛門,
+  // 織部): all its readings come before the reader's composed ones.
+  const size_t whole = family ? kDictionaryReadings : readings.size();
+  for (size_t i = 0; i < readings.size() && i < whole; ++i) {
     AddCandidate(out, readings[i], kind);
   }
   for (const ReadingCandidate& candidate : next) {

@@ -26,6 +26,7 @@ const char kNames[] =
     "備\t1\tそなう\n"
     "元春\t2\tもとはる\n"
     "則徐\t1\tそくじょ\n"
+    "弥兵衛\t2\tやへえ,やひょうえ,やべえ,やへい\n"
     "忠崇\t1k\tただたか\n"
     "=nanori\n"
     "兼\tかね\n"
@@ -98,6 +99,15 @@ TEST(ProperNameReadingsTest, SourcesInOrder) {
        {{"かわた", R::kFamilyName},
         {"かわだ", R::kFamilyName},
         {"こうだ", R::kFamilyName},
+        {"くみたて", R::kComposed}}},
+      {"every reading of a given name held whole before the reader's composed ones",
+       "浜田",
+       "弥兵衛",
+       NamePart::kGiven,
+       {{"やへえ", R::kGivenName},
+        {"やひょうえ", R::kGivenName},
+        {"やべえ", R::kGivenName},
+        {"やへい", R::kGivenName},
         {"くみたて", R::kComposed}}},
       {"a given name alone",
        "",
