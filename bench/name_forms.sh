@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Historical Japanese names typed in simplified Chinese, on two lists: bench/name_forms_names.tsv,
-# the held-out measure, and bench/name_forms_dev.tsv, the list the reading rules were tuned on.
+# Historical names typed in simplified Chinese, on three lists: bench/name_forms_names.tsv, the
+# older held-out measure, bench/name_forms_dev.tsv, the list the reading rules were tuned on, and
+# bench/name_forms_apart.tsv, 300 names of every era and 60 Chinese ones written before the last
+# rules and never used to choose them.
 # For each: the kanji forms with today's options and with name_forms; the readings top-1 and
 # among the candidates with today's reader and with the proper-names dictionary; and
 # MeCab+IPAdic (`mecab -Oyomi`) on the Japanese forms, in the same run. A name counts only when
@@ -10,7 +12,7 @@ cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build/native}
 [ -f "$BUILD/CMakeCache.txt" ] || cmake --preset native -B "$BUILD" >/dev/null
 cmake --build "$BUILD" --target name_forms_bench >/dev/null
-for NAMES in bench/name_forms_names.tsv bench/name_forms_dev.tsv; do
+for NAMES in bench/name_forms_names.tsv bench/name_forms_dev.tsv bench/name_forms_apart.tsv; do
   echo "names: $(grep -vc '^#' "$NAMES") from $NAMES"
   "$BUILD/bench/name_forms_bench" "$NAMES" "$@"
   # MeCab reads the whole name in its Japanese forms, so only its reading is judged.

@@ -4,7 +4,8 @@
 namespace zuvikan {
 namespace {
 
-// The dictionary lists up to six readings of a name; the rarest would crowd out the reader's.
+// The dictionary lists up to six readings of a family name; the rarest would crowd out the
+// reader's.
 constexpr size_t kDictionaryReadings = 3;
 
 // The name readings of each kanji, the first of each, joined; empty when a kanji has none.
