@@ -378,6 +378,9 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case kExportStepMessage:
       ExportStep();
       return 0;
+    case kResultPieceMessage:
+      ShowNextResultPiece(wparam);
+      return 0;
     case WM_ACTIVATE:
       // Shown once the activation is done, not inside it.
       if (LOWORD(wparam) != WA_INACTIVE && !pending_notice_.empty()) {

@@ -15,6 +15,7 @@
 #include "core/main_form_layout.h"
 #include "core/marker_confirmation.h"
 #include "core/result_display.h"
+#include "core/result_pieces.h"
 #include "core/roster_export.h"
 #include "core/typing_plan.h"
 
@@ -97,6 +98,20 @@ class TMainForm {
   void ResetColor(HWND box);
   // The substitutions of the variant rescue, shown when the mouse rests on the box.
   void SetResultTip(HWND box, const std::u16string& tip);
+
+  // The biography's result (form_long_result.cpp). One too long to show at once goes into
+  // memTranslated3 piece by piece, the window answering between two, the caption saying how far;
+  // a new convert replaces what is left of it.
+  void ShowBiographyResult();
+  // The caption says a long biography converts, before its conversion starts.
+  void AnnounceLongConversion(size_t units);
+  void ShowNextResultPiece(WPARAM generation);
+  // Whatever reads the box (a hot key typing it) gets all of it: the rest goes in now.
+  void FinishResultPieces();
+  // The window's caption; while a long result shows, with how far it is.
+  void SetCaption(const std::u16string& caption);
+  void ShowCaption();
+  std::u16string RestingCaption() const;
 
   // Configuration and the preset menu.
   void LoadConfig();
@@ -189,6 +204,11 @@ class TMainForm {
   TJISTranslate FTranslate2;
   TJISTranslate FTranslate3;
   bool FUpdating = false;
+  // What is left of a long biography result to show, and the number of its run: a posted piece
+  // of an earlier run is dropped.
+  std::optional<ResultPieces> result_pieces_;
+  WPARAM result_pieces_run_ = 0;
+  std::u16string resting_caption_;  // empty: the design caption
   // The control to give the focus back to when the window is activated again.
   HWND focus_on_deactivation_ = nullptr;
 
@@ -225,6 +245,7 @@ constexpr UINT kShowNoticeMessage = WM_APP + 1;
 constexpr UINT kOpenConfiguredRosterMessage = WM_APP + 2;
 constexpr UINT kCloseRosterMessage = WM_APP + 3;
 constexpr UINT kExportStepMessage = WM_APP + 4;
+constexpr UINT kResultPieceMessage = WM_APP + 5;  // wParam: the run of the long result
 // A one-shot timer: the system posts WM_TIMER only when no other message waits, so the
 // warm-up never delays the first paint or the player's first key.
 constexpr UINT_PTR kWarmUpTimer = 1;

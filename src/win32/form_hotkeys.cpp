@@ -168,6 +168,8 @@ void TMainForm::UnregisterHotKeys() {
 
 void TMainForm::WMHotKey(WPARAM slot) {
   DebugTrace(kHotKeyEnterTrace);
+  // The box a slot types holds all of its result first.
+  if (SlotBox(static_cast<int>(slot)) == ControlId::memTranslated3) FinishResultPieces();
   Win32TypingFacts facts([this](ControlId box) { return ControlText(Control(box)); });
   const HotKeyPlan plan =
       PlanHotKey(static_cast<int>(slot), settings_.FTypingMessages, facts, *services_);

@@ -187,7 +187,7 @@ void TMainForm::CloseRoster() {
   roster_corrections_.clear();
   list_services_.reset();
   export_target_.clear();
-  SetWindowTextW(handle_, ToW(Utf8ToUtf16(kMainFormSpec.caption)).c_str());
+  SetCaption(Utf8ToUtf16(kMainFormSpec.caption));
 }
 
 std::u16string TMainForm::RegisterRosterHotKeys() {
@@ -304,8 +304,7 @@ RosterExportRow TMainForm::ShownRosterRow(size_t index) {
 }
 
 void TMainForm::ShowRosterPosition(bool at_end) {
-  SetWindowTextW(handle_,
-                 ToW(roster_->MainCaption(Utf8ToUtf16(kMainFormSpec.caption), at_end)).c_str());
+  SetCaption(roster_->MainCaption(Utf8ToUtf16(kMainFormSpec.caption), at_end));
   if (roster_window_) roster_window_->ShowCurrent(roster_->current(), roster_->ListCaption());
 }
 

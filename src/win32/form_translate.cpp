@@ -92,11 +92,16 @@ void TMainForm::ConvertBoxes() {
               NamePart::kFamily);
     show_name(ControlId::edText2, FTranslate2, ControlId::edTranslated2, ControlId::edKata2,
               NamePart::kGiven);
-    TranslateText(*services_, TrimLineBreak(ControlText(Control(ControlId::edText3))), false,
-                  hiragana, random, FTranslate3, NamePart::kUnknown, options);
-    ShowResult(Control(ControlId::memTranslated3), FTranslate3.Text);
-    SetFontColor(Control(ControlId::memTranslated3), TranslationColor(FTranslate3));
-    SetResultTip(Control(ControlId::memTranslated3), SubstitutionTip(FTranslate3));
+    const std::u16string biography = TrimLineBreak(ControlText(Control(ControlId::edText3)));
+    AnnounceLongConversion(biography.size());
+    try {
+      TranslateText(*services_, biography, false, hiragana, random, FTranslate3, NamePart::kUnknown,
+                    options);
+    } catch (...) {
+      ShowCaption();  // a long result still showing goes on; the announcement goes
+      throw;
+    }
+    ShowBiographyResult();
   }
 }
 

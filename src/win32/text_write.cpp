@@ -84,6 +84,18 @@ void ShowResult(HWND box, const std::u16string& text) {
     SetTextDrawnOnce(box, wide);
     return;
   }
+  LeaveAsWritten(box);
+}
+
+void AppendTextDrawnOnce(HWND control, const std::wstring& text) {
+  WriteDrawnOnce(control, [&] {
+    const int end = GetWindowTextLengthW(control);
+    SendMessageW(control, EM_SETSEL, static_cast<WPARAM>(end), static_cast<LPARAM>(end));
+    SendMessageW(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  });
+}
+
+void LeaveAsWritten(HWND box) {
   auto as_written = [box] {
     SendMessageW(box, EM_SETSEL, 0, 0);
     SendMessageW(box, EM_SCROLLCARET, 0, 0);

@@ -15,5 +15,10 @@ void SetTextDrawnOnce(HWND control, const std::wstring& text);
 // layout) but left as a write would leave it: the caret at the start, scrolled home, nothing to
 // undo, not modified.
 void ShowResult(HWND box, const std::u16string& text);
+// Adds text at the end of the control's, drawn once after it is in place.
+void AppendTextDrawnOnce(HWND control, const std::wstring& text);
+// The box as a write leaves it: the caret at the start, scrolled home, nothing to undo, not
+// modified.
+void LeaveAsWritten(HWND box);
 
 }  // namespace zuvikan
