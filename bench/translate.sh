@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Conversion benchmark: TranslateText on a 1,000-character biography beside a peer in the same
 # process and run, natively (peer: OpenCC s2t + iconv to CP932) and under Wine (peer: the
-# system's LCMapStringW + WideCharToMultiByte), with the ratio printed by each.
+# system's LCMapStringW + WideCharToMultiByte), with the ratio printed by each; and on a pasted
+# biography of 40,000 characters with the sample configuration's options (TranslateText/40000).
 # Usage: bench/translate.sh [Google Benchmark options for the native run]
 set -euo pipefail
 cd "$(dirname "$0")/.."

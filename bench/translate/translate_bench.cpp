@@ -11,6 +11,7 @@
 #include <string>
 
 #include "biography.h"
+#include "builtin/variant_data.h"
 #include "core/jis_translate.h"
 
 #ifdef _WIN32
@@ -53,6 +54,26 @@ void TranslateTextBench(benchmark::State& state) {
     benchmark::DoNotOptimize(t.JISText.data());
   }
   state.SetLabel(t.HasUnmapped ? "both attempts, marker kept" : "clean");
+}
+
+// A pasted biography of 40,000 characters with the sample configuration's options, every pass
+// over the text run: what the convert command's conversion costs before the box shows it.
+void LongTextBench(benchmark::State& state) {
+  static const zuvikan::BuiltinVariantData variants;
+  zuvikan::TranslateOptions options;
+  options.VariantRescue = true;
+  options.JapaneseForms = true;
+  options.Variants = &variants;
+  std::u16string text;
+  for (int i = 0; i < 40; ++i) text += Text();
+  Services services;
+  TJISTranslate t;
+  for (auto _ : state) {
+    zuvikan::TranslateText(services, text, false, true, false, t, zuvikan::NamePart::kUnknown,
+                           options);
+    benchmark::DoNotOptimize(t.JISText.data());
+  }
+  state.SetLabel(std::to_string(text.size()) + " characters, rescue and Japanese forms");
 }
 
 void ToTraditionalPart(benchmark::State& state) {
@@ -248,6 +269,7 @@ int main(int argc, char** argv) {
   CoInitialize(nullptr);
 #endif
   benchmark::RegisterBenchmark("TranslateText", TranslateTextBench);
+  benchmark::RegisterBenchmark("TranslateText/40000", LongTextBench);
   benchmark::RegisterBenchmark("TranslateText/ToTraditional", ToTraditionalPart);
   benchmark::RegisterBenchmark("TranslateText/ConvertToJIS", ConvertToJisPart);
   benchmark::RegisterBenchmark("TranslateText/BeepAndCursor", BeepAndCursorPart);
