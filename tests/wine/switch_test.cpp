@@ -189,19 +189,58 @@ TEST_F(SwitchTest, HungGameDoesNotFreezeTheTool) {
   ExpectToolInFrontWithFirstBoxSelected();
 }
 
+// The game is the process of the configured file name, letter case aside: no other name, no
+// path with a folder and no empty name finds it, and the player is told nothing of it.
 TEST_F(SwitchTest, ExecutableNameIgnoresCaseButMustMatch) {
   const struct {
-    const wchar_t* exe_name;
+    const wchar_t* game_exe;
+    const char* config;
     bool found;
   } cases[] = {
-      {L"NOBU12PK.EXE", true},    // the default name in capitals still finds the game
-      {L"Nobu12PK2.exe", false},  // a window of the game's class alone is not enough
+      {L"NOBU12PK.EXE", "", true},    // the default name in capitals still finds the game
+      {L"Nobu12PK2.exe", "", false},  // a window of the game's class alone is not enough
+      {L"Nobu12PK.exe", "target_exe=C:\\games\\Nobu12PK.exe\r\n", false},  // a folder
+      {L"Nobu12PK.exe", "target_exe=\r\n", false},                         // no name
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(driver::Narrow(c.exe_name));
+    SCOPED_TRACE(driver::Narrow(c.game_exe) + " " + c.config);
     folder_ = driver::FreshFolder(L"switch-names");
+    if (*c.config != '\0') driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", c.config);
     Game::Options options;
-    options.exe_name = c.exe_name;
+    options.exe_name = c.game_exe;
+    StartGame(options);
+    StartTool();
+    Minimise(game_->window());
+    tool_->Activate();
+    Switch(false, {kActive});
+    EXPECT_EQ(IsIconic(game_->window()) == 0, c.found);
+    EXPECT_EQ(GetForegroundWindow(), c.found ? game_->window() : tool_->window());
+    // From the game, the tool comes forward, and a game not found is not put away.
+    ShowWindow(game_->window(), SW_RESTORE);
+    ASSERT_TRUE(driver::WaitFor([&] { return IsIconic(game_->window()) == 0; }, 3000));
+    game_->Activate();
+    Switch(true, {kEnter, kInactive});
+    EXPECT_EQ(IsIconic(game_->window()) != 0, c.found);
+    ExpectToolInFrontWithFirstBoxSelected();
+    EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+    tool_->Close();
+    tool_.reset();
+    game_.reset();
+  }
+}
+
+// With a title configured, only a window of the game's class with that title is the game's.
+TEST_F(SwitchTest, ConfiguredTitleIsTheTitleMatched) {
+  const struct {
+    const wchar_t* game_title;
+    bool found;
+  } cases[] = {{L"Nobunaga 12 PK", true}, {L"Nobunaga 12", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(driver::Narrow(c.game_title));
+    folder_ = driver::FreshFolder(L"switch-title");
+    driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "target_window_text=Nobunaga 12 PK\r\n");
+    Game::Options options;
+    options.title = c.game_title;
     StartGame(options);
     StartTool();
     Minimise(game_->window());
@@ -213,6 +252,18 @@ TEST_F(SwitchTest, ExecutableNameIgnoresCaseButMustMatch) {
     tool_.reset();
     game_.reset();
   }
+}
+
+// A minimised tool is brought to the front and stays minimised: the switch never restores it.
+TEST_F(SwitchTest, MinimisedToolComesForwardWithoutBeingRestored) {
+  StartGame();
+  StartTool();
+  Minimise(tool_->window());
+  game_->Activate();
+  Switch(true, {kEnter, kInactive});
+  EXPECT_TRUE(IsIconic(game_->window()));
+  EXPECT_EQ(GetForegroundWindow(), tool_->window());
+  EXPECT_TRUE(IsIconic(tool_->window()));
 }
 
 }  // namespace
