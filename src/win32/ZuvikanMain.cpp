@@ -378,8 +378,8 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case kExportStepMessage:
       ExportStep();
       return 0;
-    case kResultPieceMessage:
-      ShowNextResultPiece(wparam);
+    case kResultEditedMessage:
+      ResultEditedWhileShown(wparam);
       return 0;
     case WM_ACTIVATE:
       // Shown once the activation is done, not inside it.
@@ -402,6 +402,10 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       ShowPendingNotice();
       return 0;
     case WM_TIMER:
+      if (wparam == kResultPieceTimer) {
+        ShowNextResultPiece();
+        return 0;
+      }
       if (wparam != kWarmUpTimer) return DefWindowProcW(handle_, message, wparam, lparam);
       KillTimer(handle_, kWarmUpTimer);
       WarmUpFirstConvert();
@@ -434,6 +438,10 @@ void TMainForm::HandleCommand(int id, int code) {
       break;
     case ControlCommand::kResultEdited:
       if (code == EN_CHANGE) {
+        // Not inside the box's own notice of the change: the rest goes in once it is done.
+        if (layout->id == ControlId::memTranslated3 && result_pieces_ && !FUpdating) {
+          PostMessageW(handle_, kResultEditedMessage, result_pieces_run_, 0);
+        }
         ResetColor(Control(layout->id));
         RosterResultEdited(layout->id);
       }

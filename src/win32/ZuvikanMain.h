@@ -105,9 +105,14 @@ class TMainForm {
   void ShowBiographyResult();
   // The caption says a long biography converts, before its conversion starts.
   void AnnounceLongConversion(size_t units);
-  void ShowNextResultPiece(WPARAM generation);
-  // Whatever reads the box (a hot key typing it) gets all of it: the rest goes in now.
-  void FinishResultPieces();
+  void ShowNextResultPiece();
+  // The next piece into the box, or all that is left with `rest`; true once the result is whole.
+  bool AppendResultPiece(bool rest);
+  // The rest goes in at once, and the box is kept with a loaded roster row.
+  void ResultEditedWhileShown(WPARAM run);
+  // Whatever reads the box (a hot key typing it, the player's edit kept with a roster row)
+  // gets all of it: the rest goes in now.
+  void FinishResultPieces(bool players_edit = false);
   // The window's caption; while a long result shows, with how far it is.
   void SetCaption(const std::u16string& caption);
   void ShowCaption();
@@ -204,7 +209,7 @@ class TMainForm {
   TJISTranslate FTranslate2;
   TJISTranslate FTranslate3;
   bool FUpdating = false;
-  // What is left of a long biography result to show, and the number of its run: a posted piece
+  // What is left of a long biography result to show, and the number of its run: a posted edit
   // of an earlier run is dropped.
   std::optional<ResultPieces> result_pieces_;
   WPARAM result_pieces_run_ = 0;
@@ -245,9 +250,13 @@ constexpr UINT kShowNoticeMessage = WM_APP + 1;
 constexpr UINT kOpenConfiguredRosterMessage = WM_APP + 2;
 constexpr UINT kCloseRosterMessage = WM_APP + 3;
 constexpr UINT kExportStepMessage = WM_APP + 4;
-constexpr UINT kResultPieceMessage = WM_APP + 5;  // wParam: the run of the long result
+// The player edited a long result's box while it was shown; wParam: the result's run.
+constexpr UINT kResultEditedMessage = WM_APP + 5;
 // A one-shot timer: the system posts WM_TIMER only when no other message waits, so the
 // warm-up never delays the first paint or the player's first key.
 constexpr UINT_PTR kWarmUpTimer = 1;
+// A long result's next piece, for the same reason: the player's keys, clicks and the painting
+// come first.
+constexpr UINT_PTR kResultPieceTimer = 2;
 
 }  // namespace zuvikan

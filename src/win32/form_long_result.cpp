@@ -1,7 +1,7 @@
 // The biography's result box, and a result too long to show at once: under Wine the memo's
 // layout of 40,000 characters takes seconds (the conversion itself about 0.1 s), so the box is
-// filled piece by piece, each piece a posted message, and the window repaints, moves and takes
-// the player's keys in between.
+// filled piece by piece on a timer, and the window repaints, moves and takes the player's keys
+// and clicks in between.
 #include <windows.h>
 
 #include "core/main_form_layout.h"
@@ -28,8 +28,9 @@ void TMainForm::ShowBiographyResult() {
   if (ShowsInPieces(FTranslate3.Text.size())) {
     ShowResult(box, u"");
     result_pieces_.emplace(FTranslate3.Text);
-    PostMessageW(handle_, kResultPieceMessage, result_pieces_run_, 0);
+    SetTimer(handle_, kResultPieceTimer, USER_TIMER_MINIMUM, nullptr);
   } else {
+    KillTimer(handle_, kResultPieceTimer);
     ShowResult(box, FTranslate3.Text);
   }
   ShowCaption();
@@ -37,31 +38,45 @@ void TMainForm::ShowBiographyResult() {
   SetResultTip(box, SubstitutionTip(FTranslate3));
 }
 
-void TMainForm::ShowNextResultPiece(WPARAM run) {
-  if (!result_pieces_ || run != result_pieces_run_) return;
-  HWND box = Control(ControlId::memTranslated3);
+bool TMainForm::AppendResultPiece(bool rest) {
   {
     ScopedFlag updating(FUpdating);  // the command's own write, not the player's edit
-    AppendTextDrawnOnce(box, ToW(result_pieces_->Next()));
+    AppendTextDrawnOnce(Control(ControlId::memTranslated3), ToW(result_pieces_->Next(rest)));
   }
-  if (result_pieces_->Done()) {
-    result_pieces_.reset();
-    LeaveAsWritten(box);
-  } else {
-    PostMessageW(handle_, kResultPieceMessage, run, 0);
+  if (!result_pieces_->Done()) return false;
+  KillTimer(handle_, kResultPieceTimer);
+  result_pieces_.reset();
+  return true;
+}
+
+void TMainForm::ShowNextResultPiece() {
+  if (!result_pieces_) {
+    KillTimer(handle_, kResultPieceTimer);
+    return;
   }
+  if (AppendResultPiece(false)) LeaveAsWritten(Control(ControlId::memTranslated3));
   ShowCaption();
 }
 
-void TMainForm::FinishResultPieces() {
-  if (!result_pieces_) return;
+void TMainForm::ResultEditedWhileShown(WPARAM run) {
+  if (!result_pieces_ || run != result_pieces_run_) return;
+  FinishResultPieces(true);
+  RosterResultEdited(ControlId::memTranslated3);
+}
+
+void TMainForm::FinishResultPieces(bool players_edit) {
+  if (!result_pieces_ || FUpdating) return;
   HWND box = Control(ControlId::memTranslated3);
-  {
-    ScopedFlag updating(FUpdating);
-    AppendTextDrawnOnce(box, ToW(result_pieces_->Next(true)));
+  DWORD start = 0, end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  AppendResultPiece(true);
+  if (players_edit) {
+    // The player goes on typing where he was.
+    SendMessageW(box, EM_SETSEL, start, end);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  } else {
+    LeaveAsWritten(box);
   }
-  result_pieces_.reset();
-  LeaveAsWritten(box);
   ShowCaption();
 }
 

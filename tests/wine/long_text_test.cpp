@@ -12,6 +12,7 @@
 #include "core/utf.h"
 #include "driver.h"
 
+using driver::Game;
 using driver::Tool;
 
 namespace {
@@ -39,11 +40,11 @@ std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin()
 class LongTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::wstring folder = driver::FreshFolder(L"long-text");
+    folder_ = driver::FreshFolder(L"long-text");
     // The sample configuration's conversion options: every pass over the text runs.
-    driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt",
+    driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt",
                            "variant_rescue=true\r\njapanese_forms=true\r\n");
-    tool_ = std::make_unique<Tool>(folder);
+    tool_ = std::make_unique<Tool>(folder_);
     ASSERT_TRUE(tool_->WaitShown());
     tool_->Activate();
   }
@@ -51,6 +52,7 @@ class LongTextTest : public ::testing::Test {
     if (tool_) tool_->Close();
   }
   std::wstring Caption() const { return driver::WindowText(tool_->window()); }
+  bool ShowsProgress() const { return Caption().rfind(kProgressStart, 0) == 0; }
   void Paste(const std::wstring& text) {
     PutOnClipboard(text);
     tool_->SetText("edText3", L"");
@@ -58,6 +60,7 @@ class LongTextTest : public ::testing::Test {
     driver::PressKeys({VK_CONTROL, 'V'});
     ASSERT_TRUE(driver::WaitFor([&] { return tool_->Text("edText3").size() == text.size(); }));
   }
+  std::wstring folder_;
   std::unique_ptr<Tool> tool_;
 };
 
@@ -99,6 +102,12 @@ TEST_F(LongTextTest, ShowsProgressStaysResponsiveAndTheResultArrivesWhole) {
       RECT after;
       GetWindowRect(tool_->window(), &after);
       EXPECT_EQ(after.left, before.left + 40);
+      // And his keys reach the other boxes while it goes on.
+      tool_->SetText("edText2", L"");
+      driver::Click(tool_->Control("edText2"));
+      driver::TypeText(L"y");
+      EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText2") == L"y"; }, 1000));
+      EXPECT_TRUE(ShowsProgress());
       moved = true;
     }
   }
@@ -122,6 +131,64 @@ TEST_F(LongTextTest, ShowsProgressStaysResponsiveAndTheResultArrivesWhole) {
   driver::Pause(1500);
   EXPECT_EQ(tool_->Text("memTranslated3"), L"\u7e54\u7530\u4fe1\u9577");
   EXPECT_EQ(Caption(), design_caption);
+}
+
+// The player types into the result box while it fills: the rest goes in at once, and what he
+// typed stays where he typed it.
+TEST_F(LongTextTest, AnEditWhileTheBoxFillsKeepsTheEditAndTheWholeResult) {
+  const std::wstring biography = Wide(zuvikan_bench::Biography());
+  tool_->SetText("edText3", biography);
+  driver::Click(tool_->Control("btnTranslate"));
+  ASSERT_TRUE(driver::WaitFor([&] { return !tool_->Text("memTranslated3").empty(); }));
+  std::wstring long_text, long_result;
+  for (int i = 0; i < 40; ++i) {
+    long_text += biography;
+    long_result += tool_->Text("memTranslated3");
+  }
+  tool_->SetText("edText3", long_text);
+  driver::Click(tool_->Control("btnTranslate"));
+  ASSERT_TRUE(driver::WaitFor([&] { return ShowsProgress(); }, 20000));
+  driver::Click(tool_->Control("memTranslated3"));
+  driver::TypeText(L"x");
+  ASSERT_TRUE(driver::WaitFor([&] { return !ShowsProgress(); }, 20000));
+  std::wstring shown = tool_->Text("memTranslated3");
+  const size_t x = shown.find(L'x');
+  ASSERT_NE(x, std::wstring::npos);
+  EXPECT_LT(x, long_result.size() / 2) << "typed while the box was still filling";
+  shown.erase(x, 1);
+  EXPECT_EQ(shown, long_result);
+}
+
+// Slot 5 pressed in the game while its box still fills types the whole result, not the part
+// shown so far: the cut notice, once the player stops it, counts all of it.
+TEST_F(LongTextTest, TheBiographyKeyWhileTheBoxFillsTypesTheWholeResult) {
+  driver::SetNumLock(true);
+  Game game(folder_);
+  ASSERT_TRUE(game.WaitShown());
+  const std::wstring biography = Wide(zuvikan_bench::Biography());
+  std::wstring long_text;
+  for (int i = 0; i < 40; ++i) long_text += biography;
+  tool_->SetText("edText3", long_text);
+  tool_->Activate();
+  driver::Click(tool_->Control("btnTranslate"));
+  ASSERT_TRUE(driver::WaitFor([&] { return ShowsProgress(); }, 20000));
+  game.Activate();
+  const WORD slot5[] = {VK_CONTROL, VK_MENU, VK_NUMPAD5};
+  driver::PressKeys({slot5[0], slot5[1], slot5[2]});
+  ASSERT_TRUE(game.WaitReceived(100, 20000));
+  // The slot's own key stops the text.
+  driver::PressKeys({slot5[0], slot5[1], slot5[2]});
+  EXPECT_FALSE(ShowsProgress());
+  const size_t result_size = tool_->Text("memTranslated3").size();
+  EXPECT_EQ(result_size, long_text.size());
+  tool_->Activate();
+  const std::vector<HWND> boxes = driver::WaitForMessageBoxes(tool_->process().id());
+  ASSERT_FALSE(boxes.empty());
+  const std::wstring notice = driver::MessageBoxText(boxes[0]);
+  EXPECT_NE(notice.find(driver::Widen(std::to_string(result_size) + " 个字中的 ")),
+            std::wstring::npos)
+      << driver::Narrow(notice);
+  driver::CloseMessageBox(boxes[0]);
 }
 
 }  // namespace
