@@ -189,25 +189,31 @@ TEST_F(SwitchTest, HungGameDoesNotFreezeTheTool) {
   ExpectToolInFrontWithFirstBoxSelected();
 }
 
-// The game is the process of the configured file name, letter case aside: no other name, no
-// path with a folder and no empty name finds it, and the player is told nothing of it.
-TEST_F(SwitchTest, ExecutableNameIgnoresCaseButMustMatch) {
+// The game is the process of the configured file name, letter case aside, with a window of the
+// configured title when one is set: no other name, no path with a folder, no empty name and no
+// window of another title finds it, and the player is told nothing of it.
+TEST_F(SwitchTest, GameIsFoundByFileNameAndConfiguredTitleOnly) {
+  const char kTitle[] = "target_window_text=Nobunaga 12 PK\r\n";
   const struct {
     const wchar_t* game_exe;
+    const wchar_t* game_title;  // empty: the stand-in's own
     const char* config;
     bool found;
   } cases[] = {
-      {L"NOBU12PK.EXE", "", true},    // the default name in capitals still finds the game
-      {L"Nobu12PK2.exe", "", false},  // a window of the game's class alone is not enough
-      {L"Nobu12PK.exe", "target_exe=C:\\games\\Nobu12PK.exe\r\n", false},  // a folder
-      {L"Nobu12PK.exe", "target_exe=\r\n", false},                         // no name
+      {L"NOBU12PK.EXE", L"", "", true},    // the default name in capitals still finds the game
+      {L"Nobu12PK2.exe", L"", "", false},  // a window of the game's class alone is not enough
+      {L"Nobu12PK.exe", L"", "target_exe=C:\\games\\Nobu12PK.exe\r\n", false},  // a folder
+      {L"Nobu12PK.exe", L"", "target_exe=\r\n", false},                         // no name
+      {L"Nobu12PK.exe", L"Nobunaga 12 PK", kTitle, true},
+      {L"Nobu12PK.exe", L"Nobunaga 12", kTitle, false},  // the class alone is not enough
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(driver::Narrow(c.game_exe) + " " + c.config);
+    SCOPED_TRACE(driver::Narrow(c.game_exe) + " " + driver::Narrow(c.game_title) + " " + c.config);
     folder_ = driver::FreshFolder(L"switch-names");
     if (*c.config != '\0') driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", c.config);
     Game::Options options;
     options.exe_name = c.game_exe;
+    options.title = c.game_title;
     StartGame(options);
     StartTool();
     Minimise(game_->window());
@@ -223,31 +229,6 @@ TEST_F(SwitchTest, ExecutableNameIgnoresCaseButMustMatch) {
     EXPECT_EQ(IsIconic(game_->window()) != 0, c.found);
     ExpectToolInFrontWithFirstBoxSelected();
     EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
-    tool_->Close();
-    tool_.reset();
-    game_.reset();
-  }
-}
-
-// With a title configured, only a window of the game's class with that title is the game's.
-TEST_F(SwitchTest, ConfiguredTitleIsTheTitleMatched) {
-  const struct {
-    const wchar_t* game_title;
-    bool found;
-  } cases[] = {{L"Nobunaga 12 PK", true}, {L"Nobunaga 12", false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(driver::Narrow(c.game_title));
-    folder_ = driver::FreshFolder(L"switch-title");
-    driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "target_window_text=Nobunaga 12 PK\r\n");
-    Game::Options options;
-    options.title = c.game_title;
-    StartGame(options);
-    StartTool();
-    Minimise(game_->window());
-    tool_->Activate();
-    Switch(false, {kActive});
-    EXPECT_EQ(IsIconic(game_->window()) == 0, c.found);
-    EXPECT_EQ(GetForegroundWindow(), c.found ? game_->window() : tool_->window());
     tool_->Close();
     tool_.reset();
     game_.reset();
