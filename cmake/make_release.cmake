@@ -36,6 +36,11 @@ execute_process(COMMAND zip -q -X -r -9 ${ZIP} ${NAME} WORKING_DIRECTORY ${STAGE
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "zip failed (${status})")
 endif()
+# zip's own deflate leaves about 7 % on the table; 7-Zip's deflate, through advzip, takes it.
+execute_process(COMMAND advzip -q -z -2 ${ZIP} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "advzip failed (${status})")
+endif()
 file(SIZE ${ZIP} size)
 math(EXPR kib "(${size} + 512) / 1024")
 get_filename_component(zip_name ${ZIP} NAME)

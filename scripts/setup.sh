@@ -8,7 +8,7 @@ need_root() { if [ "$(id -u)" -ne 0 ]; then echo "sudo"; fi; }
 SUDO=$(need_root)
 
 packages=(
-  cmake g++ make ninja-build pkg-config git zip unzip
+  cmake g++ make ninja-build pkg-config git zip unzip advancecomp
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
