@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Writes src/builtin/phrase_table.cpp, the built-in phrase tables, from OpenCC's (Debian package
+opencc): the simplified-to-traditional phrases (STPhrases) and the traditional-to-Japanese ones
+(JPShinjitaiPhrases, read backwards).
+
+Of STPhrases it keeps each phrase whose first candidate the character table would not give
+(tools/gen_traditional_table.py's table: STCharacters, one BMP unit to one), and each phrase
+that gives what the characters give but must stay so that a longest match starting on it does
+not let a kept phrase starting inside it write those characters otherwise. Phrases whose two sides differ in length, or
+hold characters outside the BMP, are left out: the conversion maps unit for unit.
+
+Each entry is marked when its result holds a character that code page 932 lacks.
+
+Usage: tools/gen_phrase_table.py > src/builtin/phrase_table.cpp
+"""
+import bisect
+import subprocess
+
+from opencc_dump import OPENCC, opencc_entries
+
+
+def opencc_version():
+    out = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "opencc"],
+                         capture_output=True, text=True)
+    return out.stdout.strip() or "unknown"
+
+
+def bmp(text):
+    return all(ord(c) <= 0xFFFF for c in text)
+
+
+def in_cp932(text):
+    try:
+        text.encode("cp932")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
+def character_table():
+    table = {}
+    for key, candidates in opencc_entries("STCharacters"):
+        first = candidates[0]
+        if len(key) == 1 and len(first) == 1 and bmp(key + first):
+            table[key] = first
+    return table
+
+
+def chinese_phrases():
+    chars = character_table()
+    phrases = {}
+    for key, candidates in opencc_entries("STPhrases"):
+        first = candidates[0]
+        if len(key) >= 2 and len(key) == len(first) and bmp(key + first):
+            phrases[key] = first
+    kept = {k for k, v in phrases.items() if "".join(chars.get(c, c) for c in k) != v}
+    # A phrase that the characters already give stays where a kept phrase could start inside
+    # it and write its characters otherwise: the longest match takes it first there, as
+    # OpenCC's does with its whole table.
+    while True:
+        keys = sorted(kept)
+        added = set()
+        for key in phrases:
+            if key in kept:
+                continue
+            for at in range(1, len(key)):
+                rest = key[at:]
+                i = bisect.bisect_left(keys, rest[0])
+                found = False
+                while i < len(keys) and keys[i][0] == rest[0]:
+                    other = keys[i]
+                    n = min(len(other), len(rest))
+                    if other[:n] == rest[:n] and phrases[other][:n] != phrases[key][at:at + n]:
+                        found = True
+                        break
+                    i += 1
+                if found:
+                    added.add(key)
+                    break
+        if not added:
+            break
+        kept |= added
+    return {k: phrases[k] for k in kept}
+
+
+def japanese_phrases():
+    phrases = {}
+    for shinjitai, candidates in opencc_entries("JPShinjitaiPhrases"):
+        for traditional in candidates:
+            if (len(traditional) >= 2 and len(traditional) == len(shinjitai)
+                    and bmp(traditional + shinjitai) and traditional != shinjitai):
+                phrases.setdefault(traditional, shinjitai)
+    return phrases
+
+
+def literal(text):
+    return 'u"' + "".join("\\u%04X" % ord(c) for c in text) + '"'
+
+
+def table(w, name, phrases):
+    keys = sorted(phrases, key=lambda k: [ord(c) for c in k])
+    w(f"extern const PhraseEntry {name}[] = {{")
+    for k in keys:
+        v = phrases[k]
+        mark = "false" if in_cp932(v) else "true"
+        w(f"    {{{literal(k)}, {literal(v)}, {mark}}},  // {k} {v}")
+    w("};")
+    w(f"extern const size_t {name}Size = {len(keys)};")
+
+
+def main():
+    out = []
+    w = out.append
+    w("// Phrase tables, simplified to traditional and traditional to Japanese: generated data.")
+    w("//")
+    w("// GENERATED FILE, do not edit. Made by tools/gen_phrase_table.py from OpenCC's")
+    w(f"// {OPENCC}/STPhrases.ocd2 and JPShinjitaiPhrases.ocd2 (Debian opencc {opencc_version()}),")
+    w("// dumped with `opencc_dict -i <file>.ocd2 -o <file>.txt -f ocd2 -t text`; first candidate")
+    w("// of each phrase; the Japanese table is JPShinjitaiPhrases read from its candidates back")
+    w("// to its keys. The last field marks a result holding a character code page 932 lacks.")
+    w("//")
+    w("// Source licence: OpenCC, Copyright (c) 2010-2022 BYVoid <byvoid.kcp@gmail.com>.")
+    w("// Licensed under the Apache License, Version 2.0 (the \"License\"); you may not use this")
+    w("// file except in compliance with the License. You may obtain a copy of the License at")
+    w("//     http://www.apache.org/licenses/LICENSE-2.0")
+    w("// Unless required by applicable law or agreed to in writing, software distributed under")
+    w("// the License is distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR CONDITIONS OF ANY")
+    w("// KIND, either express or implied. See the License for the specific language governing")
+    w("// permissions and limitations under the License.")
+    w("// This file is a modified form: a subset of the tables, converted to C++.")
+    w('#include "builtin/phrase_table.h"')
+    w("")
+    w("namespace zuvikan {")
+    w("")
+    w("// clang-format off")
+    table(w, "kChinesePhrases", chinese_phrases())
+    w("")
+    table(w, "kJapanesePhrases", japanese_phrases())
+    w("// clang-format on")
+    w("")
+    w("}  // namespace zuvikan")
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
