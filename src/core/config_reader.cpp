@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/own_readings.h"
+#include "core/own_words.h"
 #include "core/split.h"
 #include "core/utf.h"
 
@@ -176,6 +177,11 @@ const KeyRule kKeyRules[] = {
        s.FNameForms = ConfigBoolValue(widen, v);
      },
      KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FNameForms)); }},
+    {"phrases",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FPhrases = ConfigBoolValue(widen, v);
+     },
+     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FPhrases)); }},
     {"charset",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        if (v == "cp932") {
@@ -200,6 +206,16 @@ const KeyRule kKeyRules[] = {
        for (const OwnReading& reading : s.FOwnReadings) {
          entries.push_back(reading.Kanji + u":" + reading.Kana);
        }
+       return entries;
+     }},
+    {"word",
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+       s.FOwnWords.push_back(ParseOwnWord(v, widen));
+     },
+     KeyShape::kEntryPerLine,
+     [](const FormSettings& s) {
+       std::vector<std::u16string> entries;
+       for (const TextPair& word : s.FOwnWords) entries.push_back(word.From + u":" + word.To);
        return entries;
      }},
     {"roster",

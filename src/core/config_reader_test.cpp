@@ -110,6 +110,13 @@ TEST_F(ConfigReaderTest, AcceptedLinesSetTheirFields) {
          s.FNameForms = true;
          s.FCharset = Charset::kJis0208;
        }},
+      {"phrases and the player's words, in file order",
+       "phrases=true\nword=\xBC\xD7\xD2\xD2:\xB1\xFB\xB6\xA1\nword=ab\xA3\xBA"
+       "cd\nword=\xBC\xD7:\xBC\xD7",
+       [](FormSettings& s) {
+         s.FPhrases = true;
+         s.FOwnWords = {{u"甲乙", u"丙丁"}, {u"ab", u"cd"}, {u"甲", u"甲"}};
+       }},
       {"a roster, widened and trimmed", "roster= \xBC\xD7\\list.csv \t",
        [](FormSettings& s) { s.FRoster = u"甲\\list.csv"; }},
       {"roster keys are no slots", "roster_next=ctrl+f6\nroster_prev=",
@@ -232,6 +239,17 @@ TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
        [](FormSettings& s) { s.FTypingMessages = TypingMessages::kBytes; }},
       {"a bad roster key keeps its default", "roster_prev=num66",
        "The hot key is not recognized: num66", [](FormSettings&) {}},
+      {"a word longer than what it becomes", "word=abc:ab", "'abc:ab' is not a valid word",
+       [](FormSettings&) {}},
+      {"a word without its result", "word=ab:\nword=ab", "'ab:' is not a valid word",
+       [](FormSettings&) {}},
+      {"a word with a blank", "word=a b:a c", "'a b:a c' is not a valid word",
+       [](FormSettings&) {}},
+      {"words before the error stay", "word=ab:cd\nphrases=yes",
+       "'yes' is not a valid boolean value",
+       [](FormSettings& s) {
+         s.FOwnWords = {{u"ab", u"cd"}};
+       }},
       {"rescue is Boolean text", "variant_rescue=on", "'on' is not a valid boolean value",
        [](FormSettings&) {}},
       {"a value that holds a format sign", "default_hira=%s%d",

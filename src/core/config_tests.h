@@ -64,11 +64,8 @@ inline std::u16string FakeWiden(const std::string& bytes) {
   static const struct {
     const char* gbk;
     char16_t wide;
-  } kPairs[] = {{"\xBC\xD7", u'甲'},
-                {"\xD2\xD2", u'乙'},
-                {"\xB1\xFB", u'丙'},
-                {"\xB6\xA1", u'丁'},
-                {"\xA3\xBD", u'\uFF1D'}};
+  } kPairs[] = {{"\xBC\xD7", u'甲'}, {"\xD2\xD2", u'乙'},     {"\xB1\xFB", u'丙'},
+                {"\xB6\xA1", u'丁'}, {"\xA3\xBD", u'\uFF1D'}, {"\xA3\xBA", u'\uFF1A'}};
   std::u16string out;
   for (size_t i = 0; i < bytes.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(bytes[i]);
@@ -109,6 +106,12 @@ inline void ExpectSettings(const FormSettings& actual, const FormSettings& expec
   EXPECT_EQ(actual.FVariantRescue, expected.FVariantRescue);
   EXPECT_EQ(actual.FJapaneseForms, expected.FJapaneseForms);
   EXPECT_EQ(actual.FNameForms, expected.FNameForms);
+  EXPECT_EQ(actual.FPhrases, expected.FPhrases);
+  ASSERT_EQ(actual.FOwnWords.size(), expected.FOwnWords.size());
+  for (size_t i = 0; i < actual.FOwnWords.size(); ++i) {
+    EXPECT_EQ(Utf16ToUtf8(actual.FOwnWords[i].From), Utf16ToUtf8(expected.FOwnWords[i].From));
+    EXPECT_EQ(Utf16ToUtf8(actual.FOwnWords[i].To), Utf16ToUtf8(expected.FOwnWords[i].To));
+  }
   EXPECT_EQ(actual.FCharset, expected.FCharset);
   EXPECT_EQ(Utf16ToUtf8(actual.FRoster), Utf16ToUtf8(expected.FRoster));
   EXPECT_EQ(actual.FRosterNext.Modifiers, expected.FRosterNext.Modifiers);

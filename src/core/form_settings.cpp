@@ -22,7 +22,7 @@ FormSettings::FormSettings()
 }
 
 TranslateOptions ConvertOptionsOf(const FormSettings& settings, const VariantData* variants,
-                                  const NameDictionary* names) {
+                                  const NameDictionary* names, const PhraseTables* phrases) {
   TranslateOptions options;
   options.VariantRescue = settings.FVariantRescue;
   options.JapaneseForms = settings.FJapaneseForms;
@@ -30,6 +30,9 @@ TranslateOptions ConvertOptionsOf(const FormSettings& settings, const VariantDat
   options.Variants = variants;
   options.NameForms = settings.FNameForms;
   if (options.NameForms) options.Names = names;
+  options.Phrases = settings.FPhrases;
+  if (options.Phrases) options.PhraseData = phrases;
+  options.Words = settings.FOwnWords;
   return options;
 }
 

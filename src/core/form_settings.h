@@ -7,6 +7,7 @@
 
 #include "core/hot_keys.h"
 #include "core/own_readings.h"
+#include "core/own_words.h"
 #include "core/typing_form.h"
 #include "core/variant_rescue.h"
 
@@ -39,9 +40,12 @@ struct FormSettings {
   bool FVariantRescue = false;
   bool FJapaneseForms = false;
   bool FNameForms = false;  // name parts as the names dictionary writes them
+  bool FPhrases = false;    // biographies cut into phrases before their characters map
   Charset FCharset = Charset::kCp932;
   // The player's own readings ("reading=" lines), in file order; the reader looks here first.
   std::vector<OwnReading> FOwnReadings;
+  // The player's own words ("word=" lines), in file order: each text becomes what it says.
+  std::vector<TextPair> FOwnWords;
   // A roster to open at start-up ("roster="), as written: relative paths are from the exe's
   // folder. Empty: none.
   std::u16string FRoster;
@@ -56,8 +60,9 @@ struct FormSettings {
 };
 
 // The conversion options the settings ask for, with the data they use; the names dictionary is
-// given only where name_forms asks for it.
+// given only where name_forms asks for it, the phrase tables only where phrases does.
 TranslateOptions ConvertOptionsOf(const FormSettings& settings, const VariantData* variants,
-                                  const NameDictionary* names);
+                                  const NameDictionary* names,
+                                  const PhraseTables* phrases = nullptr);
 
 }  // namespace zuvikan

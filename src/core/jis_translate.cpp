@@ -77,32 +77,47 @@ void ConvertKanji(TextServices& services, const std::u16string& source, NamePart
                   const TranslateOptions& options, TJISTranslate& translation, LossSound sound) {
   translation.HasUnmapped = false;
   translation.Substitutions.clear();
+  translation.PhraseChoices.clear();
   const Charset charset = options.charset;
-  const std::u16string attested = AttestedNameForm(services, source, part, options);
+  // A word of the player's beats the dictionary's form.
+  const std::u16string attested =
+      HoldsWord(source, options) ? u"" : AttestedNameForm(services, source, part, options);
   if (!attested.empty()) {
     translation.JISText = ConvertToJIS(services, attested, charset).first;
     translation.Text = services.SJISToWide(translation.JISText);
     return;
   }
-  const std::u16string traditional = ToTraditional(services, source);
+  const bool phrases = UsesPhrases(options, part);
+  std::unique_ptr<CharsetConverter> phrase_converter =
+      phrases ? services.CreateCharsetConverter() : nullptr;
+  PhraseMapped mapped;
+  if (phrases) {
+    mapped = MapPhrases(services, *phrase_converter, source, part, options);
+  } else {
+    mapped.Traditional = ToTraditional(services, source);
+    mapped.Typed = source;
+  }
+  const std::u16string& traditional = mapped.Traditional;
   // The text that was converted, so that the Japanese forms can work on its characters.
   std::u16string converted = traditional;
+  bool as_typed = false;
   auto first = ConvertToJIS(services, traditional, charset);
   translation.JISText = std::move(first.first);
   translation.Text = std::move(first.second);
   if (HasUnmappedChar(translation.Text)) {
     translation.HasUnmapped = true;
-    auto second = ConvertToJIS(services, source, charset);
+    auto second = ConvertToJIS(services, mapped.Typed, charset);
     if (!HasUnmappedChar(second.second)) {
       translation.JISText = std::move(second.first);
       translation.Text = std::move(second.second);
       translation.HasUnmapped = false;
-      converted = source;
+      converted = mapped.Typed;
+      as_typed = true;
     } else if (!options.VariantRescue) {
       if (sound == LossSound::kBeep) services.Beep();
     } else {
-      RescueResult rescue = RescueVariants(*services.CreateCharsetConverter(), traditional, source,
-                                           charset, options.Variants);
+      RescueResult rescue = RescueVariants(*services.CreateCharsetConverter(), traditional,
+                                           mapped.Typed, charset, options.Variants);
       if (!rescue.Complete && sound == LossSound::kBeep) services.Beep();
       if (!rescue.Substitutions.empty()) {
         auto rescued = ConvertToJIS(services, rescue.Text, charset);
@@ -114,12 +129,20 @@ void ConvertKanji(TextServices& services, const std::u16string& source, NamePart
       }
     }
   }
+  std::vector<PhraseSpan> spans = mapped.Spans;
   if (options.JapaneseForms) {
-    std::u16string forms = ApplyJapaneseForms(*services.CreateCharsetConverter(), converted,
-                                              charset, options.Variants);
+    std::u16string forms =
+        phrases ? JapaneseFormsWithPhrases(*phrase_converter, converted, spans, options)
+                : ApplyJapaneseForms(*services.CreateCharsetConverter(), converted, charset,
+                                     options.Variants);
     if (forms != converted) translation.JISText = ConvertToJIS(services, forms, charset).first;
   }
   translation.Text = services.SJISToWide(translation.JISText);
+  // The text as typed chose nothing: its characters are not the phrases'.
+  if (phrases && !as_typed) {
+    translation.PhraseChoices =
+        PhraseChoicesOf(*phrase_converter, source, mapped, spans, translation.Text, options);
+  }
 }
 
 void TranslateText(TextServices& services, const std::u16string& input, bool want_reading,
@@ -129,6 +152,7 @@ void TranslateText(TextServices& services, const std::u16string& input, bool wan
   translation.HasUnmapped = false;
   translation.ReadingHasUnmapped = false;
   translation.Substitutions.clear();
+  translation.PhraseChoices.clear();
   if (source.empty()) {
     translation.JISText.clear();
     translation.Text.clear();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/phrase_conversion.h"
 #include "core/text_services.h"
 #include "core/variant_rescue.h"
 
@@ -21,6 +22,8 @@ struct TJISTranslate {
   bool ReadingHasUnmapped = false;
   // What the variant rescue replaced, in text order; empty when it did not run.
   std::vector<TSubstitution> Substitutions;
+  // Where a phrase, a word or the general's own name wrote a character otherwise, in text order.
+  std::vector<TPhraseChoice> PhraseChoices;
 };
 
 // Fills `translation` in place; raises AppError on failure, leaving the fields assigned before
@@ -35,8 +38,8 @@ void TranslateText(TextServices& services, const std::u16string& source, bool wa
 enum class LossSound { kBeep, kSilent };
 
 // The kanji of a non-empty text as the convert command makes them, the options applied (a
-// name part's attested form among them): fills JISText, Text, HasUnmapped and Substitutions in
-// place, as far as it gets before a failure.
+// name part's attested form among them): fills JISText, Text, HasUnmapped, Substitutions and
+// PhraseChoices in place, as far as it gets before a failure.
 void ConvertKanji(TextServices& services, const std::u16string& source, NamePart part,
                   const TranslateOptions& options, TJISTranslate& translation, LossSound sound);
 // The text a name part converts to, as the convert command will show it; empty for an empty

@@ -18,6 +18,10 @@ struct OwnReading {
 // character, the kana only hiragana, katakana and "ー" that code page 932 holds (IsShiftJisKana:
 // not ゔ, ゕ, ゖ, ヷ to ヺ). Anything else raises the error
 // "'%s' is not a valid reading" with the whole value, widened, for %s.
+// A table line's two sides, cut at the first ":" or "："; false unless both hold something and the
+// left one no blank or control character.
+bool SplitOwnEntry(const std::u16string& text, std::u16string& left, std::u16string& right);
+
 OwnReading ParseOwnReading(const std::string& value,
                            const std::function<std::u16string(const std::string&)>& widen);
 

@@ -14,6 +14,11 @@ std::u16string SubstitutionTip(const TJISTranslate& translation) {
     if (!tip.empty()) tip += u' ';
     tip += s.From + u"\u2192" + s.To;
   }
+  // Each phrase choice on a line of its own, after the substitutions.
+  for (const TPhraseChoice& c : translation.PhraseChoices) {
+    if (!tip.empty()) tip += u'\n';
+    tip += c.From + u"\u2192" + c.CharForm + u" kept as " + c.Chosen + u" in " + c.Phrase;
+  }
   return tip;
 }
 

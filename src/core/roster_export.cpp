@@ -97,8 +97,10 @@ RosterExportRow ConvertRosterRow(TextServices& services, ReadingStep& readings,
                 name_options);
   name_options.OtherNamePart = row.family;
   TranslateText(services, row.given, true, hiragana, random, given, NamePart::kGiven, name_options);
+  TranslateOptions biography_options = options;
+  GiveOwnNames(biography_options, row.family, family.Text, row.given, given.Text);
   TranslateText(services, TrimLineBreak(row.biography), false, hiragana, random, biography,
-                NamePart::kUnknown, options);
+                NamePart::kUnknown, biography_options);
   TakeRowReading(services, row.reading1, !hiragana, family);
   TakeRowReading(services, row.reading2, !hiragana, given);
   return RosterRowView(row, family, given, biography);

@@ -93,6 +93,9 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecomme
   EXPECT_TRUE(loaded.FNameForms);
   EXPECT_FALSE(defaults.FJapaneseForms);
   EXPECT_TRUE(loaded.FJapaneseForms);
+  EXPECT_FALSE(defaults.FPhrases);
+  EXPECT_TRUE(loaded.FPhrases);
+  EXPECT_TRUE(loaded.FOwnWords.empty());
   EXPECT_EQ(loaded.FCharset, defaults.FCharset);
   EXPECT_TRUE(loaded.FRoster.empty());
   EXPECT_EQ(loaded.FTypingMessages, defaults.FTypingMessages);
@@ -184,6 +187,8 @@ TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
                                       "variant_rescue",
                                       "japanese_forms",
                                       "name_forms",
+                                      "phrases",
+                                      "word",
                                       "charset",
                                       "kanji1",
                                       "reading",
@@ -212,12 +217,13 @@ TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
     EXPECT_TRUE(keys.count(key)) << "neither a comment nor a known key: " << line;
     EXPECT_TRUE(seen.insert(key).second) << "twice: " << key;
   }
-  // "reading" and "roster" have no default: the sample shows them as examples only.
+  // "reading", "word" and "roster" have no default: the sample shows them as examples only.
   std::set<std::string> with_defaults = keys;
   with_defaults.erase("reading");
+  with_defaults.erase("word");
   with_defaults.erase("roster");
   EXPECT_EQ(seen, with_defaults);
-  EXPECT_GE(examples, 2);
+  EXPECT_GE(examples, 3);
 }
 
 }  // namespace

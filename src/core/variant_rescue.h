@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/phrase_mapping.h"
 #include "core/text_services.h"
 
 namespace zuvikan {
@@ -42,6 +43,15 @@ struct TranslateOptions {
   bool NameForms = false;
   const NameDictionary* Names = nullptr;
   std::u16string OtherNamePart;
+  // The biography, and a name part the dictionary does not settle, is cut into the phrases of
+  // the tables before its characters map; the Japanese forms use the Japanese phrases (no
+  // tables: the option does nothing).
+  bool Phrases = false;
+  const PhraseTables* PhraseData = nullptr;
+  // The player's words ("word="): wherever their text stands, it becomes what they say.
+  std::vector<TextPair> Words;
+  // The name boxes' texts as typed and as converted: the biography writes them alike.
+  std::vector<TextPair> OwnNames;
 };
 
 // Whether the code page 932 bytes of one code unit are a form under the charset.

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "builtin/phrase_table.h"
 #include "builtin/proper_names.h"
 #include "builtin/variant_data.h"
 #include "core/rescue_display.h"
@@ -29,6 +30,8 @@ void TMainForm::SetResultTip(HWND box, const std::u16string& tip) {
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                    handle_, nullptr, nullptr, nullptr);
     if (!result_tips_) return;  // a box without its tooltip still shows its colour
+    // A width makes the tip break at its line ends: one line for each phrase choice.
+    SendMessageW(result_tips_, TTM_SETMAXTIPWIDTH, 0, 600);
   }
   std::wstring text = ToW(tip);
   TOOLINFOW tool = {};
@@ -45,7 +48,8 @@ void TMainForm::SetResultTip(HWND box, const std::u16string& tip) {
 TranslateOptions TMainForm::ConvertOptions() const {
   // The dictionary is looked at only when the option asks for it.
   return ConvertOptionsOf(settings_, &kVariantData,
-                          settings_.FNameForms ? &ProperNames::BuiltIn() : nullptr);
+                          settings_.FNameForms ? &ProperNames::BuiltIn() : nullptr,
+                          &BuiltinPhraseTables());
 }
 
 void TMainForm::WarmUpFirstConvert() {
@@ -94,9 +98,11 @@ void TMainForm::ConvertBoxes() {
               NamePart::kGiven);
     const std::u16string biography = TrimLineBreak(ControlText(Control(ControlId::edText3)));
     AnnounceLongConversion(biography.size());
+    TranslateOptions biography_options = options;
+    GiveOwnNames(biography_options, typed_family, FTranslate1.Text, typed_given, FTranslate2.Text);
     try {
       TranslateText(*services_, biography, false, hiragana, random, FTranslate3, NamePart::kUnknown,
-                    options);
+                    biography_options);
     } catch (...) {
       ShowCaption();  // a long result still showing goes on; the announcement goes
       throw;
