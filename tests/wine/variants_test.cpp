@@ -1,6 +1,7 @@
 // The variant rescue end to end: switched on in the configuration file, a converted name shows
 // its substitute in the rescue colour with the substitution in the box's tooltip, and the game
-// receives the substitute's bytes.
+// receives the substitute's bytes. With phrases on, a biography keeps the characters its phrases
+// and the general's own name choose, lists them in the tooltip and types them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,7 +21,7 @@ class VariantsTest : public ::testing::Test {
   void SetUp() override {
     driver::SetNumLock(true);
     folder_ = driver::FreshFolder(L"variants");
-    driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "variant_rescue=1\r\n");
+    driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", Config());
     game_ = std::make_unique<Game>(folder_);
     ASSERT_TRUE(game_->WaitShown());
     tool_ = std::make_unique<Tool>(folder_);
@@ -30,6 +31,7 @@ class VariantsTest : public ::testing::Test {
   void TearDown() override {
     if (tool_) tool_->Close();
   }
+  virtual std::string Config() const { return "variant_rescue=1\r\n"; }
   // Rests the mouse on the box and returns the text of the tooltip that comes up ("" if none).
   std::wstring TooltipOver(driver::ControlName box) {
     tool_->Activate();
@@ -111,6 +113,40 @@ TEST_F(VariantsTest, ChinesePunctuationShowsAndTypesItsJapaneseCounterpart) {
   const int units =
       MultiByteToWideChar(932, 0, received.data(), static_cast<int>(received.size()), decoded, 32);
   EXPECT_EQ(std::wstring(decoded, static_cast<size_t>(units)), shown);
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
+}
+
+class PhrasesTest : public VariantsTest {
+ protected:
+  std::string Config() const override {
+    return "variant_rescue=1\r\njapanese_forms=1\r\nname_forms=1\r\nphrases=1\r\n";
+  }
+};
+
+// 皇后 would be 皇後 and 于禁 於禁 character by character: the game gets 皇后 and 于禁, as the
+// name boxes write him.
+TEST_F(PhrasesTest, ABiographyTypesThePhrasesAndTheGeneralsNameAsChosen) {
+  tool_->SetText("edText1", L"于");
+  tool_->SetText("edText2", L"禁");
+  tool_->SetText("edText3", L"献帝之皇后召于禁");
+  SendMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
+  ASSERT_EQ(tool_->Text("edTranslated1") + tool_->Text("edTranslated2"), L"于禁");
+  const std::wstring shown = tool_->Text("memTranslated3");
+  ASSERT_EQ(shown, L"献帝之皇后召于禁");
+  EXPECT_FALSE(driver::WindowShowsTextColor(tool_->Control("memTranslated3"), kRed));
+  EXPECT_EQ(TooltipOver("memTranslated3"), L"后→後 kept as 后 in 皇后\n于→於 kept as 于 in 于禁");
+
+  game_->Activate();
+  ASSERT_EQ(GetForegroundWindow(), game_->window());
+  driver::PressKeys({VK_CONTROL, VK_MENU, VK_NUMPAD5});
+  ASSERT_TRUE(game_->WaitReceived(16));
+  // 献 帝 之 皇 后 召 于 禁: 后 as itself (not 後, 8C E3), 于 as itself (not 於, 89 97).
+  EXPECT_EQ(game_->ReceivedBytes(),
+            "\x8C\xA3\x92\xE9\x94\x56\x8D\x63\x8D\x40\x8F\xA2\x98\xB0\x8B\xD6");
+  char system[32];
+  const int length = WideCharToMultiByte(932, 0, shown.data(), static_cast<int>(shown.size()),
+                                         system, sizeof(system), nullptr, nullptr);
+  EXPECT_EQ(game_->ReceivedBytes(), std::string(system, static_cast<size_t>(length)));
   EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
