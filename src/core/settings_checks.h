@@ -39,6 +39,13 @@ enum SettingsControlId : int {
   kSettingsReadingMark,
   kSettingsNameForms,
   kSettingsTypingMessages,
+  kSettingsPhrases,
+  kSettingsWords,
+  kSettingsWordFrom,
+  kSettingsWordTo,
+  kSettingsWordAdd,
+  kSettingsWordRemove,
+  kSettingsWordMark,
 };
 
 // The window's hot key rows: the six slots, then the roster's next and previous keys. A row's

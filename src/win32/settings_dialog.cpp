@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/own_readings.h"
+#include "core/own_words.h"
 #include "core/settings_checks.h"
 #include "core/utf.h"
 #include "win32/modal_dialog.h"
@@ -21,9 +22,43 @@ namespace zuvikan {
 
 namespace {
 
-constexpr int kClientWidth = 776;
+constexpr int kClientWidth = 1108;
 constexpr int kClientHeight = 604;
 constexpr COLORREF kMarkColor = RGB(0xD0, 0x00, 0x00);
+
+// A list of pairs the player edits (own readings, own words): its controls, and the line of
+// the configuration file one pair makes, which is how a new pair is checked.
+struct PairSection {
+  int list, left, right, add, remove, mark;
+  const char16_t* columns[2];
+  TextPair (*parse)(const std::u16string& line);
+  const char16_t* refusal;
+};
+
+const PairSection kReadingSection = {kSettingsReadings,
+                                     kSettingsReadingKanji,
+                                     kSettingsReadingKana,
+                                     kSettingsReadingAdd,
+                                     kSettingsReadingRemove,
+                                     kSettingsReadingMark,
+                                     {u"名字", u"假名"},
+                                     [](const std::u16string& line) {
+                                       const OwnReading reading =
+                                           ParseOwnReading(Utf16ToUtf8(line), &Utf8ToUtf16);
+                                       return TextPair{reading.Kanji, reading.Kana};
+                                     },
+                                     u"名字不能有空格，假名只能用平假名、片假名和“ー”"};
+const PairSection kWordSection = {
+    kSettingsWords,
+    kSettingsWordFrom,
+    kSettingsWordTo,
+    kSettingsWordAdd,
+    kSettingsWordRemove,
+    kSettingsWordMark,
+    {u"字词", u"写成"},
+    [](const std::u16string& line) { return ParseOwnWord(Utf16ToUtf8(line), &Utf8ToUtf16); },
+    u"两边字数要一样，不能有空格"};
+const PairSection* const kPairSections[] = {&kReadingSection, &kWordSection};
 
 const struct {
   ReadingSource source;
@@ -96,7 +131,11 @@ bool ParseSwitchName(const std::u16string& name, TMyHotKey& key) {
 class SettingsDialog {
  public:
   SettingsDialog(HFONT font, FormSettings& settings, const SettingsDialogHost& host)
-      : font_(font), settings_(settings), host_(host), readings_(settings.FOwnReadings) {}
+      : font_(font), settings_(settings), host_(host), words_(settings.FOwnWords) {
+    for (const OwnReading& reading : settings.FOwnReadings) {
+      readings_.push_back({reading.Kanji, reading.Kana});
+    }
+  }
 
   INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
@@ -111,12 +150,17 @@ class SettingsDialog {
         return TRUE;
       case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lparam);
-        if (header->idFrom == kSettingsReadings && header->code == LVN_ITEMCHANGED) {
+        for (const PairSection* section : kPairSections) {
+          if (static_cast<int>(header->idFrom) != section->list ||
+              header->code != LVN_ITEMCHANGED) {
+            continue;
+          }
           const auto* change = reinterpret_cast<const NMLISTVIEW*>(lparam);
+          const std::vector<TextPair>& pairs = Pairs(*section);
           if ((change->uNewState & LVIS_SELECTED) != 0 && change->iItem >= 0 &&
-              static_cast<size_t>(change->iItem) < readings_.size()) {
-            SetText(kSettingsReadingKanji, readings_[static_cast<size_t>(change->iItem)].Kanji);
-            SetText(kSettingsReadingKana, readings_[static_cast<size_t>(change->iItem)].Kana);
+              static_cast<size_t>(change->iItem) < pairs.size()) {
+            SetText(section->left, pairs[static_cast<size_t>(change->iItem)].From);
+            SetText(section->right, pairs[static_cast<size_t>(change->iItem)].To);
           }
         }
         return FALSE;
@@ -138,7 +182,11 @@ class SettingsDialog {
   static bool IsMark(int id) {
     return (id >= kSettingsHotKeyMark && id < kSettingsHotKeyMark + kSettingsSlotCount) ||
            id == kSettingsSwitchNameMark || id == kSettingsPresetsMark ||
-           id == kSettingsReadingMark;
+           id == kSettingsReadingMark || id == kSettingsWordMark;
+  }
+
+  std::vector<TextPair>& Pairs(const PairSection& section) {
+    return &section == &kWordSection ? words_ : readings_;
   }
 
   HWND Item(int id) const { return GetDlgItem(dialog_, id); }
@@ -271,30 +319,7 @@ class SettingsDialog {
 
     // The player's readings.
     Group(u"自己的读音", 444, 302, 320, 202);
-    Add(WC_LISTVIEWW, u"",
-        WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-        454, 322, 300, 96, kSettingsReadings, WS_EX_CLIENTEDGE);
-    SendMessageW(Item(kSettingsReadings), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
-                 LVS_EX_FULLROWSELECT);
-    const wchar_t* const kColumns[] = {L"名字", L"假名"};
-    for (int i = 0; i < 2; ++i) {
-      LVCOLUMNW column = {};
-      column.mask = LVCF_TEXT | LVCF_WIDTH;
-      column.cx = i == 0 ? 120 : 170;
-      column.pszText = const_cast<wchar_t*>(kColumns[i]);
-      SendMessageW(Item(kSettingsReadings), LVM_INSERTCOLUMNW, i,
-                   reinterpret_cast<LPARAM>(&column));
-    }
-    FillReadings();
-    Label(u"名字", 454, 426, 34);
-    EditBox(kSettingsReadingKanji, u"", 490, 423, 90);
-    Label(u"假名", 586, 426, 34);
-    EditBox(kSettingsReadingKana, u"", 622, 423, 132);
-    Add(L"BUTTON", u"添加/修改", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 490, 451, 90, 24,
-        kSettingsReadingAdd);
-    Add(L"BUTTON", u"删除", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 586, 451, 80, 24,
-        kSettingsReadingRemove);
-    Label(u"", 454, 480, 300, kSettingsReadingMark);
+    PairControls(kReadingSection, 454, 322);
 
     // How the hot keys type into the game.
     Group(u"输入到游戏", 444, 508, 320, 56);
@@ -304,29 +329,66 @@ class SettingsDialog {
     FillList(kSettingsTypingMessages, kTypingMessageForms,
              [this](const auto& choice) { return choice.form == settings_.FTypingMessages; });
 
-    Add(L"BUTTON", u"保存", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 584, 570, 84, 26, IDOK);
-    Add(L"BUTTON", u"取消", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 680, 570, 84, 26, IDCANCEL);
+    // Phrases and the player's words.
+    Group(u"列传按词转换", 776, 8, 320, 130);
+    CheckBox(kSettingsPhrases, u"先按整个词选字，再按单个字", settings_.FPhrases, 786, 28, 300);
+    Label(u"例如 皇后→皇后（不是 皇後）、于禁→于禁（不是 於禁）；列传里的姓名写成和姓名两栏一样。",
+          804, 50, 282, -1, 3);
+    Label(u"按词选过的字，鼠标停在列传的结果框上可以看到。", 804, 96, 282, -1, 2);
+    Group(u"自己的词：姓名和列传里一律这样写", 776, 146, 320, 202);
+    PairControls(kWordSection, 786, 166);
+
+    Add(L"BUTTON", u"保存", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 916, 570, 84, 26, IDOK);
+    Add(L"BUTTON", u"取消", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 1012, 570, 84, 26, IDCANCEL);
   }
 
-  void FillReadings() {
-    HWND list = Item(kSettingsReadings);
+  // A pair list with its two boxes, its buttons and its mark, from (x, y), 300 wide.
+  void PairControls(const PairSection& section, int x, int y) {
+    Add(WC_LISTVIEWW, u"",
+        WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+        x, y, 300, 96, section.list, WS_EX_CLIENTEDGE);
+    SendMessageW(Item(section.list), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
+                 LVS_EX_FULLROWSELECT);
+    for (int i = 0; i < 2; ++i) {
+      std::wstring name = ToW(section.columns[i]);
+      LVCOLUMNW column = {};
+      column.mask = LVCF_TEXT | LVCF_WIDTH;
+      column.cx = i == 0 ? 120 : 170;
+      column.pszText = name.data();
+      SendMessageW(Item(section.list), LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
+    FillPairs(section);
+    Label(section.columns[0], x, y + 104, 34);
+    EditBox(section.left, u"", x + 36, y + 101, 90);
+    Label(section.columns[1], x + 132, y + 104, 34);
+    EditBox(section.right, u"", x + 168, y + 101, 132);
+    Add(L"BUTTON", u"添加/修改", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, x + 36, y + 129, 90, 24,
+        section.add);
+    Add(L"BUTTON", u"删除", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, x + 132, y + 129, 80, 24,
+        section.remove);
+    Label(u"", x, y + 158, 300, section.mark);
+  }
+
+  void FillPairs(const PairSection& section) {
+    HWND list = Item(section.list);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-    for (size_t i = 0; i < readings_.size(); ++i) {
-      std::wstring kanji = ToW(readings_[i].Kanji), kana = ToW(readings_[i].Kana);
+    const std::vector<TextPair>& pairs = Pairs(section);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      std::wstring left = ToW(pairs[i].From), right = ToW(pairs[i].To);
       LVITEMW item = {};
       item.mask = LVIF_TEXT;
       item.iItem = static_cast<int>(i);
-      item.pszText = kanji.data();
+      item.pszText = left.data();
       SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
       item.iSubItem = 1;
-      item.pszText = kana.data();
+      item.pszText = right.data();
       SendMessageW(list, LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
     }
   }
 
-  int SelectedReading() const {
-    return static_cast<int>(SendMessageW(Item(kSettingsReadings), LVM_GETNEXTITEM,
-                                         static_cast<WPARAM>(-1), LVNI_SELECTED));
+  int SelectedPair(const PairSection& section) const {
+    return static_cast<int>(
+        SendMessageW(Item(section.list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
   }
 
   void OnCommand(int id, int code) {
@@ -340,13 +402,14 @@ class SettingsDialog {
                code == EN_CHANGE) {
       touched_[id - kSettingsHotKey] = true;
       OnHotKeyChanged(id);
-    } else if (id == kSettingsReadingAdd && code == BN_CLICKED) {
-      AddReading();
-    } else if (id == kSettingsReadingRemove && code == BN_CLICKED) {
-      const int selected = SelectedReading();
-      if (selected >= 0 && static_cast<size_t>(selected) < readings_.size()) {
-        readings_.erase(readings_.begin() + selected);
-        FillReadings();
+    } else if (const PairSection* section = PairButton(id, code, true)) {
+      AddPair(*section);
+    } else if (const PairSection* section = PairButton(id, code, false)) {
+      std::vector<TextPair>& pairs = Pairs(*section);
+      const int selected = SelectedPair(*section);
+      if (selected >= 0 && static_cast<size_t>(selected) < pairs.size()) {
+        pairs.erase(pairs.begin() + selected);
+        FillPairs(*section);
       }
     } else if (id == kSettingsPickWindow && code == BN_CLICKED) {
       PickedWindow picked;
@@ -400,30 +463,40 @@ class SettingsDialog {
     switch_key_ = key;
   }
 
-  void AddReading() {
-    SetText(kSettingsReadingMark, u"");
-    const std::u16string kanji = TrimBlanks(Text(kSettingsReadingKanji));
-    const std::u16string kana = TrimBlanks(Text(kSettingsReadingKana));
-    OwnReading reading;
+  // The section whose add (or remove) button this click is; null for any other.
+  static const PairSection* PairButton(int id, int code, bool add) {
+    if (code != BN_CLICKED) return nullptr;
+    for (const PairSection* section : kPairSections) {
+      if (id == (add ? section->add : section->remove)) return section;
+    }
+    return nullptr;
+  }
+
+  void AddPair(const PairSection& section) {
+    SetText(section.mark, u"");
+    const std::u16string left = TrimBlanks(Text(section.left));
+    const std::u16string right = TrimBlanks(Text(section.right));
+    TextPair pair;
     try {
-      reading = ParseOwnReading(Utf16ToUtf8(kanji + u":" + kana), &Utf8ToUtf16);
+      pair = section.parse(left + u":" + right);
     } catch (const AppError&) {
-      refused_.insert(kSettingsReadingMark);
-      SetText(kSettingsReadingMark, u"名字不能有空格，假名只能用平假名、片假名和“ー”");
-      SetFocus(Item(kanji.empty() ? kSettingsReadingKanji : kSettingsReadingKana));
+      refused_.insert(section.mark);
+      SetText(section.mark, section.refusal);
+      SetFocus(Item(left.empty() ? section.left : section.right));
       return;
     }
+    std::vector<TextPair>& pairs = Pairs(section);
     bool replaced = false;
-    for (OwnReading& existing : readings_) {
-      if (existing.Kanji == reading.Kanji) {
-        existing = reading;
+    for (TextPair& existing : pairs) {
+      if (existing.From == pair.From) {
+        existing = pair;
         replaced = true;
       }
     }
-    if (!replaced) readings_.push_back(reading);
-    FillReadings();
-    SetText(kSettingsReadingKanji, u"");
-    SetText(kSettingsReadingKana, u"");
+    if (!replaced) pairs.push_back(pair);
+    FillPairs(section);
+    SetText(section.left, u"");
+    SetText(section.right, u"");
   }
 
   void Mark(int mark_id, const std::u16string& reason, int control_id) {
@@ -469,7 +542,10 @@ class SettingsDialog {
       Mark(kSettingsPresetsMark, u"“" + bad_line + u"”里有英文分号 ;，名字里不能有",
            kSettingsPresets);
     }
-    wanted.FOwnReadings = readings_;
+    wanted.FPhrases = IsDlgButtonChecked(dialog_, kSettingsPhrases) == BST_CHECKED;
+    wanted.FOwnReadings.clear();
+    for (const TextPair& pair : readings_) wanted.FOwnReadings.push_back({pair.From, pair.To});
+    wanted.FOwnWords = words_;
     return wanted;
   }
 
@@ -518,7 +594,8 @@ class SettingsDialog {
   WORD initial_words_[kSettingsSlotCount] = {};
   bool touched_[kSettingsSlotCount] = {};  // the player pressed keys into the slot, or "无"
   TMyHotKey switch_key_;                   // slot 6 as the control last showed it
-  std::vector<OwnReading> readings_;
+  std::vector<TextPair> readings_;
+  std::vector<TextPair> words_;
   int first_marked_ = 0;   // the first control marked by the last check
   std::set<int> refused_;  // marks that give a reason, shown in red
 };

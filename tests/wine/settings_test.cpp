@@ -276,6 +276,36 @@ TEST_F(SettingsTest, SavedOptionsReachTheRowsAnOpenRosterShowed) {
       << driver::Narrow(ListText(list, 1, 1));
 }
 
+// Phrases and a word of the player's, set in the window: saved as the file's lines and used by
+// the next convert.
+TEST_F(SettingsTest, PhrasesAndAWordAddedAreSavedAndConvertTheBiography) {
+  Start();
+  HWND dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  SendMessageW(GetDlgItem(dialog, zuvikan::kSettingsPhrases), BM_SETCHECK, BST_CHECKED, 0);
+  // A word longer than what it becomes is refused at its mark, and not added.
+  SetWindowTextW(GetDlgItem(dialog, zuvikan::kSettingsWordFrom), driver::Widen("干吉").c_str());
+  SetWindowTextW(GetDlgItem(dialog, zuvikan::kSettingsWordTo), driver::Widen("干").c_str());
+  Click(dialog, zuvikan::kSettingsWordAdd);
+  HWND words = GetDlgItem(dialog, zuvikan::kSettingsWords);
+  ASSERT_TRUE(driver::WaitFor(
+      [&] { return !driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsWordMark)).empty(); }));
+  EXPECT_EQ(SendMessageW(words, LVM_GETITEMCOUNT, 0, 0), 0);
+  SetWindowTextW(GetDlgItem(dialog, zuvikan::kSettingsWordTo), driver::Widen("干吉").c_str());
+  Click(dialog, zuvikan::kSettingsWordAdd);
+  ASSERT_TRUE(driver::WaitFor([&] { return SendMessageW(words, LVM_GETITEMCOUNT, 0, 0) == 1; }));
+  EXPECT_EQ(ListText(words, 0, 0), driver::Widen("干吉"));
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  const std::string file = driver::ReadFileBytes(config_);
+  EXPECT_NE(file.find("phrases=true\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find(driver::Narrow(driver::Widen("word=干吉:干吉\r\n"), 936)), std::string::npos)
+      << file;
+  tool_->SetText("edText3", driver::Widen("孙策杀干吉，皇后"));
+  SendMessageW(tool_->Control("btnTranslate"), BM_CLICK, 0, 0);
+  EXPECT_EQ(tool_->Text("memTranslated3"), driver::Widen("孫策殺干吉，皇后"));
+}
+
 // One Windows system without a locale emulator: the game runs at the tool's own code page,
 // 936. Under Wine "auto" sends UTF-16 units, which the game's window narrows with that code
 // page into the name's GBK bytes; "bytes", chosen in the window, delivers the Shift-JIS bytes.
