@@ -11,6 +11,7 @@
 #include "builtin/builtin_text_services.h"
 #include "builtin/name_lookup.h"
 #include "builtin/name_reader.h"
+#include "builtin/phrase_table.h"
 #include "builtin/proper_name_readings.h"
 #include "builtin/proper_names.h"
 #include "builtin/variant_data.h"
@@ -136,7 +137,8 @@ TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
   ASSERT_EQ(parse.problem, RosterProblem::kNone);
   ASSERT_FALSE(parse.rows.empty());
   const BuiltinVariantData variants;
-  const TranslateOptions options = ConvertOptionsOf(settings, &variants, &ProperNames::BuiltIn());
+  const TranslateOptions options =
+      ConvertOptionsOf(settings, &variants, &ProperNames::BuiltIn(), &BuiltinPhraseTables());
   NoInputMethod no_input_method;
   BuiltInNameLookup reader;
   ProperNameLookup proper(ProperNames::BuiltIn(), reader);
@@ -169,6 +171,16 @@ TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
                                                 settings.FDefaultHira, false, options);
   EXPECT_EQ(Utf16ToUtf8(view.kanji1 + view.kanji2), "関羽");
   EXPECT_EQ(Utf16ToUtf8(view.biography), "関羽字雲長");
+  // With phrases the biography takes the boxes' forms where the Japanese forms alone would write
+  // another (龍 would become 竜), and its phrases (皇后, not 皇後).
+  RosterRow ryuzoji;
+  ryuzoji.family = u"龙造寺";
+  ryuzoji.given = u"隆信";
+  ryuzoji.biography = u"龙造寺隆信称肥前之熊，龙造寺氏之皇后";
+  const RosterExportRow row = ConvertRosterRow(services, step, settings.FOwnReadings, ryuzoji,
+                                               settings.FDefaultHira, false, options);
+  EXPECT_EQ(Utf16ToUtf8(row.kanji1 + row.kanji2), "龍造寺隆信");
+  EXPECT_EQ(Utf16ToUtf8(row.biography), "龍造寺隆信称肥前之熊，龍造寺氏之皇后");
 }
 
 TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
