@@ -16,4 +16,4 @@ other=$(mktemp)
 trap 'rm -f "$other"' EXIT
 grep -v '^#' "$SENTENCES" | cut -f1 | opencc -c s2t.json | opencc -c t2jp.json >"$other"
 echo "OpenCC: $(dpkg-query -W -f='${Version}' opencc 2>/dev/null || echo unknown)"
-"$BUILD/bench/phrases_bench" "$SENTENCES" "$other" "$@"
+"$BUILD/bench/phrases_bench" resources/ZuvikanConf.utf8.txt "$SENTENCES" "$other" "$@"

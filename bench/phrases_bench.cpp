@@ -2,17 +2,21 @@
 // and without phrases, and beside another converter's output of the same sentences; then the
 // first and later conversion of a 300-character biography.
 //
-// Usage: phrases_bench <sentences.tsv> <other converter's output, one line a sentence> [--misses]
+// Usage: phrases_bench <sample configuration, UTF-8> <sentences.tsv>
+//                      <other converter's output, one line a sentence> [--misses]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "builtin/builtin_text_services.h"
 #include "builtin/phrase_table.h"
 #include "builtin/variant_data.h"
+#include "core/config_reader.h"
+#include "core/hot_keys.h"
 #include "core/jis_translate.h"
 #include "core/utf.h"
 
@@ -44,15 +48,14 @@ std::vector<std::u16string> ReadLines(const char* path) {
   return out;
 }
 
-// The sample configuration's conversion options for a biography.
-TranslateOptions SampleOptions(bool phrases) {
-  TranslateOptions options;
-  options.VariantRescue = true;
-  options.JapaneseForms = true;
-  options.Variants = &kVariants;
-  options.Phrases = phrases;
-  options.PhraseData = &BuiltinPhraseTables();
-  return options;
+// The conversion options of the sample configuration (its UTF-8 source), phrases as asked.
+TranslateOptions SampleOptions(const std::string& sample, bool phrases) {
+  BuildHotKeyNames();  // the file's hot keys are read too
+  FormSettings settings;
+  ConfigReader(settings, &Utf8ToUtf16, ConfigEncoding::kUtf8).ApplyConfigText(sample);
+  settings.FPhrases = phrases;
+  FreeHotKeyNames();
+  return ConvertOptionsOf(settings, &kVariants, nullptr, &BuiltinPhraseTables());
 }
 
 std::u16string Convert(const std::u16string& text, const TranslateOptions& options) {
@@ -91,21 +94,24 @@ double Ms(std::chrono::steady_clock::time_point from, std::chrono::steady_clock:
 
 int main(int argc, char** argv) {
   using namespace zuvikan;
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s sentences.tsv other.txt [--misses]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s sample.txt sentences.tsv other.txt [--misses]\n", argv[0]);
     return 2;
   }
-  const bool misses = argc > 3 && std::string(argv[3]) == "--misses";
+  const bool misses = argc > 4 && std::string(argv[4]) == "--misses";
+  std::ifstream sample_file(argv[1], std::ios::binary);
+  const std::string sample((std::istreambuf_iterator<char>(sample_file)),
+                           std::istreambuf_iterator<char>());
   // The 300-character biography first, so that its first convert is the process's first.
-  const std::vector<Sentence> sentences = ReadSentences(argv[1]);
+  const std::vector<Sentence> sentences = ReadSentences(argv[2]);
   std::u16string biography;
   for (const Sentence& s : sentences) {
     if (biography.size() >= 300) break;
     biography += s.typed;
   }
   biography.resize(300);
-  const TranslateOptions with = SampleOptions(true);
-  const TranslateOptions without = SampleOptions(false);
+  const TranslateOptions with = SampleOptions(sample, true);
+  const TranslateOptions without = SampleOptions(sample, false);
   // The process's first convert is without phrases, then the first with them: what the phrase
   // tables add on their first use, the rest of the conversion already warm.
   auto start = std::chrono::steady_clock::now();
@@ -126,9 +132,9 @@ int main(int argc, char** argv) {
   std::sort(later_with.begin(), later_with.end());
   std::sort(later_without.begin(), later_without.end());
 
-  const std::vector<std::u16string> other = ReadLines(argv[2]);
+  const std::vector<std::u16string> other = ReadLines(argv[3]);
   if (other.size() < sentences.size()) {
-    std::fprintf(stderr, "%s: %zu lines for %zu sentences\n", argv[2], other.size(),
+    std::fprintf(stderr, "%s: %zu lines for %zu sentences\n", argv[3], other.size(),
                  sentences.size());
     return 2;
   }

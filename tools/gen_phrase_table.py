@@ -14,15 +14,8 @@ Each entry is marked when its result holds a character that code page 932 lacks.
 Usage: tools/gen_phrase_table.py > src/builtin/phrase_table.cpp
 """
 import bisect
-import subprocess
 
-from opencc_dump import OPENCC, opencc_entries
-
-
-def opencc_version():
-    out = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "opencc"],
-                         capture_output=True, text=True)
-    return out.stdout.strip() or "unknown"
+from opencc_dump import LICENCE_BANNER, OPENCC, opencc_entries, opencc_version
 
 
 def bmp(text):
@@ -119,14 +112,7 @@ def main():
     w("// of each phrase; the Japanese table is JPShinjitaiPhrases read from its candidates back")
     w("// to its keys. The last field marks a result holding a character code page 932 lacks.")
     w("//")
-    w("// Source licence: OpenCC, Copyright (c) 2010-2022 BYVoid <byvoid.kcp@gmail.com>.")
-    w("// Licensed under the Apache License, Version 2.0 (the \"License\"); you may not use this")
-    w("// file except in compliance with the License. You may obtain a copy of the License at")
-    w("//     http://www.apache.org/licenses/LICENSE-2.0")
-    w("// Unless required by applicable law or agreed to in writing, software distributed under")
-    w("// the License is distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR CONDITIONS OF ANY")
-    w("// KIND, either express or implied. See the License for the specific language governing")
-    w("// permissions and limitations under the License.")
+    out.extend(LICENCE_BANNER)
     w("// This file is a modified form: a subset of the tables, converted to C++.")
     w('#include "builtin/phrase_table.h"')
     w("")

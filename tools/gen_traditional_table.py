@@ -5,19 +5,12 @@ first traditional candidate are each one UTF-16 unit, and differ.
 
 Usage: tools/gen_traditional_table.py > src/builtin/traditional_table.cpp
 """
-import subprocess
 import sys
 
-from opencc_dump import opencc_entries
+from opencc_dump import LICENCE_BANNER, opencc_entries, opencc_version
 
 SOURCE_NAME = "STCharacters"
 SOURCE = "/usr/share/opencc/STCharacters.ocd2"
-
-
-def opencc_version():
-    out = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "opencc"],
-                         capture_output=True, text=True)
-    return out.stdout.strip() or "unknown"
 
 
 def main():
@@ -38,14 +31,7 @@ def main():
     w(f"// `opencc_dict -i {SOURCE} -o st.txt -f ocd2 -t text`;")
     w("// first candidate of each entry, entries of one BMP unit to one other BMP unit only.")
     w("//")
-    w("// Source licence: OpenCC, Copyright (c) 2010-2022 BYVoid <byvoid.kcp@gmail.com>.")
-    w("// Licensed under the Apache License, Version 2.0 (the \"License\"); you may not use this")
-    w("// file except in compliance with the License. You may obtain a copy of the License at")
-    w("//     http://www.apache.org/licenses/LICENSE-2.0")
-    w("// Unless required by applicable law or agreed to in writing, software distributed under")
-    w("// the License is distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR CONDITIONS OF ANY")
-    w("// KIND, either express or implied. See the License for the specific language governing")
-    w("// permissions and limitations under the License.")
+    out.extend(LICENCE_BANNER)
     w("// This file is a modified form: a subset of the table, converted to C++.")
     w('#include "builtin/traditional_table.h"')
     w("")

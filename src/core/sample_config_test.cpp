@@ -162,25 +162,29 @@ TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
     EXPECT_TRUE(view.note.empty()) << Utf16ToUtf8(view.note);
   }
   // The names and the biography write a general's name in the same forms: 関羽 in both, not
-  // 関羽 in the names and 關羽 in his own biography.
-  RosterRow guan_yu;
-  guan_yu.family = u"关";
-  guan_yu.given = u"羽";
-  guan_yu.biography = u"关羽字云长";
-  const RosterExportRow view = ConvertRosterRow(services, step, settings.FOwnReadings, guan_yu,
-                                                settings.FDefaultHira, false, options);
-  EXPECT_EQ(Utf16ToUtf8(view.kanji1 + view.kanji2), "関羽");
-  EXPECT_EQ(Utf16ToUtf8(view.biography), "関羽字雲長");
-  // With phrases the biography takes the boxes' forms where the Japanese forms alone would write
-  // another (龍 would become 竜), and its phrases (皇后, not 皇後).
-  RosterRow ryuzoji;
-  ryuzoji.family = u"龙造寺";
-  ryuzoji.given = u"隆信";
-  ryuzoji.biography = u"龙造寺隆信称肥前之熊，龙造寺氏之皇后";
-  const RosterExportRow row = ConvertRosterRow(services, step, settings.FOwnReadings, ryuzoji,
-                                               settings.FDefaultHira, false, options);
-  EXPECT_EQ(Utf16ToUtf8(row.kanji1 + row.kanji2), "龍造寺隆信");
-  EXPECT_EQ(Utf16ToUtf8(row.biography), "龍造寺隆信称肥前之熊，龍造寺氏之皇后");
+  // 関羽 in the names and 關羽 in his own biography; with phrases, 龍造寺 where the Japanese
+  // forms alone would write 竜造寺 in the biography, and its phrases (皇后, not 皇後).
+  const struct {
+    const char16_t* family;
+    const char16_t* given;
+    const char16_t* biography;
+    const char* names;
+    const char* converted;
+  } generals[] = {
+      {u"关", u"羽", u"关羽字云长", "関羽", "関羽字雲長"},
+      {u"龙造寺", u"隆信", u"龙造寺隆信称肥前之熊，龙造寺氏之皇后", "龍造寺隆信",
+       "龍造寺隆信称肥前之熊，龍造寺氏之皇后"},
+  };
+  for (const auto& general : generals) {
+    RosterRow row;
+    row.family = general.family;
+    row.given = general.given;
+    row.biography = general.biography;
+    const RosterExportRow view = ConvertRosterRow(services, step, settings.FOwnReadings, row,
+                                                  settings.FDefaultHira, false, options);
+    EXPECT_EQ(Utf16ToUtf8(view.kanji1 + view.kanji2), general.names);
+    EXPECT_EQ(Utf16ToUtf8(view.biography), general.converted);
+  }
 }
 
 TEST_F(SampleConfigTest, EveryKeyHasItsLineAndEveryOtherLineIsAComment) {
