@@ -15,19 +15,12 @@ Usage: tools/gen_phrase_table.py > src/builtin/phrase_table.cpp
 """
 import bisect
 
+from make_chinese_names import in_cp932
 from opencc_dump import LICENCE_BANNER, OPENCC, opencc_entries, opencc_version
 
 
 def bmp(text):
     return all(ord(c) <= 0xFFFF for c in text)
-
-
-def in_cp932(text):
-    try:
-        text.encode("cp932")
-        return True
-    except UnicodeEncodeError:
-        return False
 
 
 def character_table():
