@@ -171,15 +171,17 @@ TEST_F(HotKeysTest, EmptyBoxSendsNothingAndTracesNoLeave) {
 TEST_F(HotKeysTest, HungGameDoesNotFreezeTheTool) {
   tool_->SetText("edTranslated1", L"abc");
   game_->Activate();
-  game_->Hang(7000);
+  game_->Hang(10000);
   driver::Pause(300);
   PressSlot(1);
-  // The tool waits as long as the system does before it calls a window hung, 5 seconds.
+  // The tool waits as long as the system does before it calls a window hung, 5 seconds; a
+  // tool that waited for the game to wake would trace only after these 9.
   ASSERT_TRUE(WaitTraces(2, 9000));
   EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, "Handle hot key LEAVE...(timeout)"}));
-  // The game is still asleep (for a second and more), yet the tool answers. A busy machine
-  // may keep it half a second from the message; a second still ends before the game wakes.
-  EXPECT_TRUE(Answers(tool_->window(), 1000));
+  // The game is still asleep (for four seconds and more), yet the tool answers. A loaded
+  // machine may keep it a moment from the message; three seconds still end before the game
+  // wakes.
+  EXPECT_TRUE(Answers(tool_->window(), 3000));
   // The user is told by the tool's window flashing, and the game keeps the focus.
   EXPECT_TRUE(Flashed());
   EXPECT_EQ(GetForegroundWindow(), game_->window());
