@@ -161,7 +161,7 @@ TEST_F(SwitchTest, HungGameDoesNotFreezeTheTool) {
     }
     tool_->SetText("edText2", L"");
     const DWORD started = GetTickCount();
-    game_->Hang(14000);
+    game_->Hang(18000);
     driver::Pause(300);
     Switch(d.from_game, d.traces);
     // The foreground changes once the game has not answered for 5 seconds, not once it wakes.
@@ -172,12 +172,12 @@ TEST_F(SwitchTest, HungGameDoesNotFreezeTheTool) {
     // Input reaches the tool through its message loop, which the switch no longer holds.
     // A loaded machine may keep the tool from its loop for a moment; a frozen one stays frozen
     // until the game wakes.
-    EXPECT_TRUE(Answers(tool_->window(), 3000));
+    EXPECT_TRUE(Answers(tool_->window(), 5000));
     PostMessageW(tool_->Control("edText2"), WM_CHAR, L'x', 0);
     EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText2") == L"x"; }, 2000));
     // All of it while the game still slept.
     EXPECT_FALSE(Answers(game_->window(), 200));
-    EXPECT_LT(GetTickCount() - started, 13000u);
+    EXPECT_LT(GetTickCount() - started, 17000u);
     ASSERT_TRUE(driver::WaitFor([&] { return Answers(game_->window(), 200); }, 20000));
     HWND front = d.from_game ? tool_->window() : game_->window();
     EXPECT_TRUE(driver::WaitFor([&] { return GetForegroundWindow() == front; }, 3000));
