@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "core/reading_candidates.h"
-#include "core/text_services.h"
-#include "core/variant_rescue.h"
+#include "core/convert_general.h"
 
 namespace zuvikan {
 
-// Converts `family` and `given` as the convert command would (with `options`) and reads them
-// with `reader`; never asks the input method, never sets the cursor or beeps, keeps nothing
-// and raises nothing: a failure is the command's to report, at its turn.
-void WarmUpConvert(TextServices& services, NameLookup& reader, const std::u16string& family,
-                   const std::u16string& given, const TranslateOptions& options) noexcept;
+// Converts `family` and `given` as the convert command would under `settings` and reads them
+// with the name readers (`proper_names` where the settings ask for it); never asks the input
+// method, never sets the cursor or beeps, keeps nothing and raises nothing: a failure is the
+// command's to report, at its turn.
+void WarmUpConvert(TextServices& services, NameLookup& names, NameLookup* proper_names,
+                   const std::u16string& family, const std::u16string& given,
+                   const GeneralSettings& settings) noexcept;
 
 }  // namespace zuvikan

@@ -40,8 +40,7 @@ TEST(ConvertWarmUpTest, ConvertsAndReadsBothNamesWithoutCursorBeepOrReadingSourc
   services.traditional = {{u'织', u'織'}, {u'长', u'長'}};
   services.no_form = {u'甲'};  // a loss the command would beep for
   AskedLookup reader;
-  TranslateOptions options;
-  WarmUpConvert(services, reader, U16("织田"), U16("信长甲"), options);
+  WarmUpConvert(services, reader, nullptr, U16("织田"), U16("信长甲"), GeneralSettings());
 
   EXPECT_GT(services.Count("CreateCharsetConverter"), 0);
   EXPECT_EQ(services.Count("ReleaseCharsetConverter"), services.Count("CreateCharsetConverter"));
@@ -67,7 +66,7 @@ TEST(ConvertWarmUpTest, AFailureEndsItQuietly) {
       FakeTextServices services;
       services.FailAt(operation, nth);
       AskedLookup reader;
-      WarmUpConvert(services, reader, U16("织田"), U16("信长"), TranslateOptions());
+      WarmUpConvert(services, reader, nullptr, U16("织田"), U16("信长"), GeneralSettings());
       // A creation that failed made no converter.
       const int creates = services.Count("CreateCharsetConverter");
       const bool creation_failed =
@@ -78,7 +77,7 @@ TEST(ConvertWarmUpTest, AFailureEndsItQuietly) {
   FakeTextServices services;
   AskedLookup reader;
   reader.fail = true;
-  WarmUpConvert(services, reader, U16("织田"), U16("信长"), TranslateOptions());
+  WarmUpConvert(services, reader, nullptr, U16("织田"), U16("信长"), GeneralSettings());
   EXPECT_FALSE(reader.asked.empty());
 }
 
@@ -86,7 +85,7 @@ TEST(ConvertWarmUpTest, AFailureEndsItQuietly) {
 TEST(ConvertWarmUpTest, EmptyPartsAreSkipped) {
   FakeTextServices services;
   AskedLookup reader;
-  WarmUpConvert(services, reader, u"", u"", TranslateOptions());
+  WarmUpConvert(services, reader, nullptr, u"", u"", GeneralSettings());
   EXPECT_TRUE(reader.asked.empty());
   EXPECT_EQ(services.Count("CreateCharsetConverter"), 0);
 }

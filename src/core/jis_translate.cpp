@@ -23,10 +23,10 @@ class BusyCursor {
   TextServices& services_;
 };
 
-void MakeReading(TextServices& services, bool hiragana, bool random_reading, NamePart part,
-                 TJISTranslate& translation) {
+void MakeReading(TextServices& services, const ReadingFunction& read, bool hiragana,
+                 bool random_reading, NamePart part, TJISTranslate& translation) {
   translation.Reading = random_reading ? MakeRandomReading(translation.Text)
-                                       : services.GetReading(translation.Text, !hiragana, part);
+                                       : read(translation.Text, !hiragana, part);
   translation.JISReading = services.WideToSJIS(translation.Reading);
   translation.Reading = services.SJISToWide(translation.JISReading);
   // Tested on the reading the game will get: a kana that Shift-JIS lacks comes back as "?" and
@@ -148,6 +148,17 @@ void ConvertKanji(TextServices& services, const std::u16string& source, NamePart
 void TranslateText(TextServices& services, const std::u16string& input, bool want_reading,
                    bool hiragana, bool random_reading, TJISTranslate& translation, NamePart part,
                    const TranslateOptions& options) {
+  TranslateText(
+      services,
+      [&services](const std::u16string& text, bool katakana, NamePart read_part) {
+        return services.GetReading(text, katakana, read_part);
+      },
+      input, want_reading, hiragana, random_reading, translation, part, options);
+}
+
+void TranslateText(TextServices& services, const ReadingFunction& read, const std::u16string& input,
+                   bool want_reading, bool hiragana, bool random_reading,
+                   TJISTranslate& translation, NamePart part, const TranslateOptions& options) {
   const std::u16string source = ConvertedInput(input, part);
   translation.HasUnmapped = false;
   translation.ReadingHasUnmapped = false;
@@ -162,7 +173,7 @@ void TranslateText(TextServices& services, const std::u16string& input, bool wan
   }
   BusyCursor busy(services);
   ConvertKanji(services, source, part, options, translation, LossSound::kBeep);
-  if (want_reading) MakeReading(services, hiragana, random_reading, part, translation);
+  if (want_reading) MakeReading(services, read, hiragana, random_reading, part, translation);
 }
 
 std::u16string ConvertedName(TextServices& services, const std::u16string& input, NamePart part,

@@ -1,6 +1,7 @@
 // Chinese text to Shift-JIS kanji (and a kana reading): the conversion pipeline.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,15 @@ void TranslateText(TextServices& services, const std::u16string& source, bool wa
                    bool hiragana, bool random_reading, TJISTranslate& translation,
                    NamePart part = NamePart::kUnknown,
                    const TranslateOptions& options = TranslateOptions());
+
+// The reading of a converted text, in katakana or hiragana.
+using ReadingFunction =
+    std::function<std::u16string(const std::u16string& text, bool katakana, NamePart part)>;
+// The same with readings from `read` in place of the services' own.
+void TranslateText(TextServices& services, const ReadingFunction& read,
+                   const std::u16string& source, bool want_reading, bool hiragana,
+                   bool random_reading, TJISTranslate& translation, NamePart part,
+                   const TranslateOptions& options);
 
 // Whether a conversion that leaves characters without a form beeps: the convert command does,
 // a look-up that converts ahead does not.

@@ -15,6 +15,10 @@ std::u16string FromReader(NameLookup& reader, const std::u16string& text, bool k
 
 }  // namespace
 
+std::u16string NoInputMethod::Reverse(const std::u16string&, bool) {
+  throw InputMethodMissing{AppError::Wide(u"no input method")};
+}
+
 SourcedReading ReadFromSource(ReadingSource source, InputMethod& input_method, NameLookup& reader,
                               const std::u16string& text, bool katakana, NamePart part) {
   switch (source) {

@@ -29,6 +29,12 @@ class InputMethod {
   virtual std::u16string Reverse(const std::u16string& text, bool katakana) = 0;
 };
 
+// An input method that is never there: readings come from the name reader alone.
+class NoInputMethod : public InputMethod {
+ public:
+  std::u16string Reverse(const std::u16string&, bool) override;
+};
+
 struct SourcedReading {
   std::u16string reading;
   bool from_input_method = false;

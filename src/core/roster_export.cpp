@@ -1,8 +1,6 @@
 // The converted roster as UTF-8 CSV with a BOM, for review in a spreadsheet.
 #include "core/roster_export.h"
 
-#include "core/kana.h"
-#include "core/rescue_display.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -55,70 +53,21 @@ std::u16string NotKanaNote(const RosterRow& row) {
 
 }  // namespace
 
-RosterRowState RowStateOf(const std::vector<TColor>& result_colors) {
-  RosterRowState state = RosterRowState::kNormal;
-  for (TColor color : result_colors) {
-    if (color == clRed) return RosterRowState::kUnmapped;
-    if (color == clRescued) state = RosterRowState::kRescued;
-  }
-  return state;
-}
-
-TColor RowStateColor(RosterRowState state) {
-  switch (state) {
-    case RosterRowState::kUnmapped:
-      return clRed;
-    case RosterRowState::kRescued:
-      return clRescued;
-    case RosterRowState::kFailed:
-      return clRed;
-    case RosterRowState::kNormal:
-      break;
-  }
-  return clWindowText;
-}
-
-void TakeRowReading(TextServices& services, const std::u16string& kana, bool katakana,
-                    TJISTranslate& record) {
-  if (kana.empty()) return;
-  record.JISReading = services.WideToSJIS(katakana ? ToKatakana(kana) : ToHiragana(kana));
-  record.Reading = services.SJISToWide(record.JISReading);
-  record.ReadingHasUnmapped = HasUnmappedChar(record.Reading);
-}
-
-RosterExportRow ConvertRosterRow(TextServices& services, ReadingStep& readings,
-                                 const std::vector<OwnReading>& own_readings, const RosterRow& row,
-                                 bool hiragana, bool random, const TranslateOptions& options) {
-  readings.StartNames(services, own_readings, row.family, row.given, options);
-  TJISTranslate family, given, biography;
-  TranslateOptions name_options = options;
-  name_options.OtherNamePart = row.given;
-  TranslateText(services, row.family, true, hiragana, random, family, NamePart::kFamily,
-                name_options);
-  name_options.OtherNamePart = row.family;
-  TranslateText(services, row.given, true, hiragana, random, given, NamePart::kGiven, name_options);
-  TranslateOptions biography_options = options;
-  GiveOwnNames(biography_options, row.family, family.Text, row.given, given.Text);
-  TranslateText(services, TrimLineBreak(row.biography), false, hiragana, random, biography,
-                NamePart::kUnknown, biography_options);
-  TakeRowReading(services, row.reading1, !hiragana, family);
-  TakeRowReading(services, row.reading2, !hiragana, given);
-  return RosterRowView(row, family, given, biography);
-}
-
-RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,
-                              const TJISTranslate& given, const TJISTranslate& biography) {
+RosterExportRow RosterRowView(const RosterRow& row, const ConvertedGeneral& converted,
+                              const ErrorTextFunction& error_text) {
   RosterExportRow view;
   view.family = row.family;
   view.given = row.given;
-  view.kanji1 = family.Text;
-  view.kanji2 = given.Text;
-  view.reading1 = family.Reading;
-  view.reading2 = given.Reading;
-  view.biography = biography.Text;
-  view.state = RowStateOf({TranslationColor(family), TranslationColor(given),
-                           StateColor(family.ReadingHasUnmapped),
-                           StateColor(given.ReadingHasUnmapped), TranslationColor(biography)});
+  view.state = converted.state;
+  if (converted.error) {
+    view.note = error_text(*converted.error);
+    return view;
+  }
+  view.kanji1 = converted.family.Text;
+  view.kanji2 = converted.given.Text;
+  view.reading1 = converted.family.Reading;
+  view.reading2 = converted.given.Reading;
+  view.biography = converted.biography.Text;
   view.note = NotKanaNote(row);
   return view;
 }
@@ -139,15 +88,6 @@ RosterExportRow WithCorrections(RosterExportRow view, const RowCorrections& corr
                : view.state == RosterRowState::kRescued ? RosterRowState::kRescued
                                                         : RosterRowState::kNormal;
   view.note += (view.note.empty() ? u"" : u"；") + U16("结果已手改");
-  return view;
-}
-
-RosterExportRow FailedRosterRowView(const RosterRow& row, const std::u16string& why) {
-  RosterExportRow view;
-  view.family = row.family;
-  view.given = row.given;
-  view.state = RosterRowState::kFailed;
-  view.note = why;
   return view;
 }
 

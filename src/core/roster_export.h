@@ -2,26 +2,16 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/convert_general.h"
 #include "core/hot_keys.h"
-#include "core/jis_translate.h"
-#include "core/reading_step.h"
-#include "core/result_display.h"
 #include "core/roster_file.h"
-#include "core/text_services.h"
 
 namespace zuvikan {
-
-// How a converted row shows: red while "?" remains or when it did not convert, blue where
-// characters were substituted.
-enum class RosterRowState { kNormal, kUnmapped, kRescued, kFailed };
-
-// The worst of a row's results: "?" in any of them outweighs a substitution.
-RosterRowState RowStateOf(const std::vector<TColor>& result_colors);
-TColor RowStateColor(RosterRowState state);
 
 struct RosterExportRow {
   std::u16string family, given;  // as the roster gives them
@@ -32,18 +22,8 @@ struct RosterExportRow {
   std::u16string note;
 };
 
-// A roster row's own reading in place of the computed one, as the reading box shows it: in the
-// script the player chose, through Shift-JIS, red where "?" remains.
-void TakeRowReading(TextServices& services, const std::u16string& kana, bool katakana,
-                    TJISTranslate& record);
-
-// A roster row converted as the convert command converts it once loaded: each name part
-// knowing the other, the biography without its last line break, the row's own readings in place
-// of the computed ones. `readings` is the step `services` reads with. Raises the conversion's
-// errors.
-RosterExportRow ConvertRosterRow(TextServices& services, ReadingStep& readings,
-                                 const std::vector<OwnReading>& own_readings, const RosterRow& row,
-                                 bool hiragana, bool random, const TranslateOptions& options);
+// The text of an error as the player reads it (an 8-bit message widened in the ANSI code page).
+using ErrorTextFunction = std::function<std::u16string(const AppError&)>;
 
 // The result boxes the player corrected by hand while a row was loaded, by typing slot (1 to 5,
 // at index slot - 1).
@@ -59,12 +39,10 @@ auto SlotResults(Row& view) {
 // left in any result still marks it, and its note says it was corrected.
 RosterExportRow WithCorrections(RosterExportRow view, const RowCorrections& corrections);
 
-// How a converted row shows in the list and the export: the five results and their colours.
-RosterExportRow RosterRowView(const RosterRow& row, const TJISTranslate& family,
-                              const TJISTranslate& given, const TJISTranslate& biography);
-
-// A row whose conversion raised `why`: no results, so that nothing passes for one.
-RosterExportRow FailedRosterRowView(const RosterRow& row, const std::u16string& why);
+// How a converted row shows in the list and the export: the five results and their state; a row
+// whose conversion failed shows no results, so that nothing passes for one, and says why.
+RosterExportRow RosterRowView(const RosterRow& row, const ConvertedGeneral& converted,
+                              const ErrorTextFunction& error_text);
 
 // What the list's note column says of a row: why it failed, or what was not taken.
 std::u16string RosterRowNote(const RosterExportRow& row);

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/fake_text_services.h"
 #include "core/rescue_display.h"
 #include "core/utf.h"
 
 namespace zuvikan {
 namespace {
+
+std::u16string WideText(const AppError& error) { return error.wide(); }
 
 TEST(RosterExport, CsvWithBomQuotingAndState) {
   RosterExportRow plain;
@@ -25,60 +26,17 @@ TEST(RosterExport, CsvWithBomQuotingAndState) {
             "2,,,?,,,,,有?\r\n");
 }
 
-TEST(RosterExport, RowStateIsTheWorstOfItsResults) {
-  EXPECT_EQ(RowStateOf({clWindowText, clWindowText}), RosterRowState::kNormal);
-  EXPECT_EQ(RowStateOf({clRescued, clWindowText}), RosterRowState::kRescued);
-  EXPECT_EQ(RowStateOf({clRescued, clRed, clWindowText}), RosterRowState::kUnmapped);
-  EXPECT_EQ(RowStateColor(RosterRowState::kRescued), clRescued);
-  EXPECT_EQ(RowStateColor(RosterRowState::kUnmapped), clRed);
-  EXPECT_EQ(RowStateColor(RosterRowState::kNormal), clWindowText);
-}
-
-// The loaded row and the list build a row's view alike: the row's own reading replaces the
-// computed one as the game gets it, in the script the player chose, and its "?" makes the row
-// red. Own readings once stayed as written while computed ones followed the choice.
-TEST(RosterExport, RowViewTakesTheRowsOwnReadingAsTheGameGetsIt) {
-  FakeTextServices services;
-  services.no_form = {u'ゖ'};
-  const struct {
-    const char* name;
-    std::u16string own_reading;
-    bool katakana;
-    std::u16string shown;
-    RosterRowState state;
-  } cases[] = {
-      {"none: the computed reading stays", u"", true, u"よみ", RosterRowState::kNormal},
-      {"one the code page holds", u"そう", false, u"そう", RosterRowState::kNormal},
-      {"hiragana, katakana chosen", u"そうそう", true, u"ソウソウ", RosterRowState::kNormal},
-      {"katakana, hiragana chosen", u"ソウー", false, u"そうー", RosterRowState::kNormal},
-      {"ヴ has no hiragana in the code page", u"ヴィ", false, u"ヴぃ", RosterRowState::kNormal},
-      {"one with a kana it lacks", u"そゖ", false, u"そ?", RosterRowState::kUnmapped},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RosterRow row;
-    row.family = u"曹", row.given = u"操";
-    TJISTranslate family, given, biography;
-    family.Text = u"曹", given.Text = u"操", biography.Text = u"魏";
-    family.Reading = given.Reading = u"よみ";
-    TakeRowReading(services, c.own_reading, c.katakana, family);
-    const RosterExportRow view = RosterRowView(row, family, given, biography);
-    EXPECT_EQ(view.reading1, c.shown);
-    EXPECT_EQ(view.reading2, u"よみ");
-    EXPECT_EQ(view.family, u"曹");
-    EXPECT_EQ(view.kanji2, u"操");
-    EXPECT_EQ(view.biography, u"魏");
-    EXPECT_EQ(view.state, c.state);
-  }
-}
-
 // A row whose conversion failed (no input method under reading_source=ime, say) once exported
 // as "?" / "有?" without a word: it exports no result, says why, and the export's message
 // names it.
 TEST(RosterExport, AFailedRowExportsNoResultAndSaysWhy) {
   RosterRow row;
   row.family = u"曹", row.given = u"操";
-  const RosterExportRow failed = FailedRosterRowView(row, u"OLE error 800401F3");
+  ConvertedGeneral converted;
+  converted.family.Text = u"?";  // made before the failure: not shown
+  converted.state = RosterRowState::kFailed;
+  converted.error = AppError::Wide(u"OLE error 800401F3");
+  const RosterExportRow failed = RosterRowView(row, converted, WideText);
   for (const std::u16string* result :
        {&failed.kanji1, &failed.kanji2, &failed.reading1, &failed.reading2, &failed.biography}) {
     EXPECT_TRUE(result->empty()) << Utf16ToUtf8(*result);
@@ -109,13 +67,12 @@ TEST(RosterExport, AFailedRowExportsNoResultAndSaysWhy) {
 // Reading cells that hold no kana were taken as readings ("95", "80" of a spreadsheet's own
 // columns); set aside by the reader, the list and the export say so and the row shows red.
 TEST(RosterExport, ReadingsSetAsideAreSaid) {
-  FakeTextServices services;
   RosterRow row;
   row.family = u"曹", row.given = u"操", row.not_kana1 = u"95", row.not_kana2 = u"80";
-  TJISTranslate family, given, biography;
-  family.Text = u"曹", given.Text = u"操";
-  family.Reading = u"そう", given.Reading = u"そう";
-  const RosterExportRow view = RosterRowView(row, family, given, biography);
+  ConvertedGeneral converted;
+  converted.family.Text = u"曹", converted.given.Text = u"操";
+  converted.family.Reading = u"そう", converted.given.Reading = u"そう";
+  const RosterExportRow view = RosterRowView(row, converted, WideText);
   EXPECT_EQ(view.reading1, u"そう");
   EXPECT_EQ(view.state, RosterRowState::kNormal);
   EXPECT_EQ(Utf16ToUtf8(RosterRowNote(view)),
@@ -124,7 +81,7 @@ TEST(RosterExport, ReadingsSetAsideAreSaid) {
   EXPECT_NE(RosterCsv({view}).find(",正常；读音1“95”不是假名，没有采用；读音2“80”"),
             std::string::npos);
   row.not_kana1.clear(), row.not_kana2.clear();
-  EXPECT_EQ(RosterRowColor(RosterRowView(row, family, given, biography)), clWindowText);
+  EXPECT_EQ(RosterRowColor(RosterRowView(row, converted, WideText)), clWindowText);
 }
 
 TEST(RosterExport, CorrectionsByHandStandInTheRowAndSaySo) {

@@ -22,6 +22,7 @@
 #include "core/reading_step.h"
 #include "core/roster_export.h"
 #include "core/roster_file.h"
+#include "core/roster_view_cache.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -121,13 +122,6 @@ TEST_F(SampleConfigTest, LoadingTheSampleGivesTheDefaultsItsPresetsAndTheRecomme
 }
 
 // The natively missing input method: the automatic choice reads with the name reader.
-class NoInputMethod : public InputMethod {
- public:
-  std::u16string Reverse(const std::u16string&, bool) override {
-    throw InputMethodMissing{AppError::Wide(u"no input method")};
-  }
-};
-
 // The example roster beside the exe, converted under the sample configuration as the roster
 // list converts it, shows no "?": its first two rows once did, on a new player's first look.
 TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
@@ -137,22 +131,18 @@ TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
   ASSERT_EQ(parse.problem, RosterProblem::kNone);
   ASSERT_FALSE(parse.rows.empty());
   const BuiltinVariantData variants;
-  const TranslateOptions options =
-      ConvertOptionsOf(settings, &variants, &ProperNames::BuiltIn(), &BuiltinPhraseTables());
   NoInputMethod no_input_method;
   BuiltInNameLookup reader;
   ProperNameLookup proper(ProperNames::BuiltIn(), reader);
-  ReadingStep step(no_input_method, reader);
-  if (settings.FNameForms) step.SetNameLookup(proper);
-  step.SetSource(settings.FReadingSource);
-  BuiltinTextServices services([&](const std::u16string& text, bool katakana, NamePart part) {
-    return step.Read(text, katakana, part);
-  });
+  BuiltinTextServices services;
+  const RowConverter converter{
+      services, {no_input_method, reader, &proper}, [](const AppError& e) { return e.wide(); }};
+  const GeneralSettings general =
+      GeneralSettingsOf(settings, settings.FDefaultHira, settings.FDefaultRandom, &variants,
+                        &ProperNames::BuiltIn(), &BuiltinPhraseTables());
   for (const RosterRow& row : parse.rows) {
     SCOPED_TRACE(Utf16ToUtf8(row.family + row.given));
-    const RosterExportRow view =
-        ConvertRosterRow(services, step, settings.FOwnReadings, row, settings.FDefaultHira,
-                         settings.FDefaultRandom, options);
+    const RosterExportRow view = ConvertRosterRow(converter, row, general);
     for (const std::u16string* result :
          {&view.kanji1, &view.kanji2, &view.reading1, &view.reading2, &view.biography}) {
       EXPECT_FALSE(HasUnmappedChar(*result)) << Utf16ToUtf8(*result);
@@ -175,15 +165,16 @@ TEST_F(SampleConfigTest, TheExampleRosterConvertsCleanUnderTheSample) {
       {u"龙造寺", u"隆信", u"龙造寺隆信称肥前之熊，龙造寺氏之皇后", "龍造寺隆信",
        "龍造寺隆信称肥前之熊，龍造寺氏之皇后"},
   };
-  for (const auto& general : generals) {
+  GeneralSettings not_random = general;
+  not_random.random = false;
+  for (const auto& named : generals) {
     RosterRow row;
-    row.family = general.family;
-    row.given = general.given;
-    row.biography = general.biography;
-    const RosterExportRow view = ConvertRosterRow(services, step, settings.FOwnReadings, row,
-                                                  settings.FDefaultHira, false, options);
-    EXPECT_EQ(Utf16ToUtf8(view.kanji1 + view.kanji2), general.names);
-    EXPECT_EQ(Utf16ToUtf8(view.biography), general.converted);
+    row.family = named.family;
+    row.given = named.given;
+    row.biography = named.biography;
+    const RosterExportRow view = ConvertRosterRow(converter, row, not_random);
+    EXPECT_EQ(Utf16ToUtf8(view.kanji1 + view.kanji2), named.names);
+    EXPECT_EQ(Utf16ToUtf8(view.biography), named.converted);
   }
 }
 

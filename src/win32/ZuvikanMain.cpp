@@ -104,7 +104,6 @@ TMainForm::TMainForm() {
 
 TMainForm::~TMainForm() {
   roster_window_.reset();
-  list_services_.reset();
   if (handle_ != nullptr && IsWindow(handle_)) DestroyWindow(handle_);
   if (Edit1PM != nullptr) DestroyMenu(Edit1PM);
   if (font_ != nullptr) DeleteObject(font_);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/convert_general.h"
 #include "core/form_settings.h"
 #include "core/jis_translate.h"
 #include "core/main_form_layout.h"
@@ -17,6 +18,7 @@
 #include "core/result_display.h"
 #include "core/result_pieces.h"
 #include "core/roster_export.h"
+#include "core/roster_view_cache.h"
 #include "core/typing_plan.h"
 
 namespace zuvikan {
@@ -26,7 +28,6 @@ class RosterSession;
 class RosterWindow;
 class GameNoticeWindow;
 struct RosterListItem;
-struct TranslateOptions;
 
 // Constant strings of the main unit.
 extern const wchar_t LineBreak[];
@@ -89,9 +90,11 @@ class TMainForm {
 
   // The convert command and the result boxes' colours.
   void btnTranslateClick();
-  // The command's conversion, without moving the focus (a roster row loads so from the game).
-  void ConvertBoxes();
-  TranslateOptions ConvertOptions() const;
+  // The command's conversion of `general` into the result boxes, without moving the focus (a
+  // roster row loads so from the game); raises its failure once the boxes before it are shown.
+  const ConvertedGeneral& ConvertBoxes(const RosterRow& general);
+  // The settings with the form's choice of script and randomness.
+  GeneralSettings ConvertSettings() const;
   // Once the window waits for input: what the first convert would load, loaded ahead.
   void WarmUpFirstConvert();
   // A result box edited by the user: its colour goes back to normal.
@@ -205,9 +208,8 @@ class TMainForm {
   std::unique_ptr<Win32TextServices> services_;
 
   FormSettings settings_;
-  TJISTranslate FTranslate1;
-  TJISTranslate FTranslate2;
-  TJISTranslate FTranslate3;
+  // The last convert command's results and reading candidates.
+  ConvertedGeneral FConverted;
   bool FUpdating = false;
   // What is left of a long biography result to show, and the number of its run: a posted edit
   // of an earlier run is dropped.
@@ -230,11 +232,10 @@ class TMainForm {
   // The open roster, its window and its rows as converted so far; none while no roster is open.
   std::unique_ptr<RosterSession> roster_;
   std::unique_ptr<RosterWindow> roster_window_;
-  std::vector<std::optional<RosterExportRow>> roster_views_;
+  RosterViewCache roster_views_;
   std::unique_ptr<GameNoticeWindow> game_notice_;  // made at its first showing
   // The results the player corrected by hand, by row: kept while the tool runs.
   std::map<size_t, RowCorrections> roster_corrections_;
-  std::unique_ptr<Win32TextServices> list_services_;
   // The file an export is writing, and the next row it converts; empty while none runs.
   std::u16string export_target_;
   size_t export_next_ = 0;

@@ -5,7 +5,6 @@
 
 #include "win32/ZuvikanMain.h"
 #include "win32/wide.h"
-#include "win32/win32_text_services.h"
 
 namespace zuvikan {
 
@@ -77,8 +76,9 @@ bool TMainForm::ShowCandidateMenu(HWND target, LPARAM point) {
   } else {
     return false;
   }
-  // Kept apart from the services' own list: the menu must not change under a running choice.
-  const ReadingCandidates candidates = services_->Readings().Candidates(part);
+  // A copy: the menu must not change under a running choice.
+  const ReadingCandidates candidates =
+      part == NamePart::kFamily ? FConverted.family_candidates : FConverted.given_candidates;
   SetFocus(target);
   const std::u16string current = ControlText(target);
 

@@ -26,11 +26,8 @@ void TMainForm::LoadConfig() {
     return;
   }
   const std::string text = ReadWholeFile(path);
-  // What the lines before a failing line set reaches the menu and the reading source too.
-  auto use_settings = [this] {
-    services_->Readings().SetSource(settings_.FReadingSource);
-    AddPresetMenuItems();
-  };
+  // What the lines before a failing line set reaches the menu too.
+  auto use_settings = [this] { AddPresetMenuItems(); };
   try {
     ReadConfigFile(text, FromW(kConfigFileName), settings_, &AnsiToWide);
   } catch (...) {

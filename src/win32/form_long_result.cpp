@@ -25,17 +25,17 @@ void TMainForm::ShowBiographyResult() {
   // A new result replaces what is left of the last one.
   result_pieces_.reset();
   ++result_pieces_run_;
-  if (ShowsInPieces(FTranslate3.Text.size())) {
+  if (ShowsInPieces(FConverted.biography.Text.size())) {
     ShowResult(box, u"");
-    result_pieces_.emplace(FTranslate3.Text);
+    result_pieces_.emplace(FConverted.biography.Text);
     SetTimer(handle_, kResultPieceTimer, USER_TIMER_MINIMUM, nullptr);
   } else {
     KillTimer(handle_, kResultPieceTimer);
-    ShowResult(box, FTranslate3.Text);
+    ShowResult(box, FConverted.biography.Text);
   }
   ShowCaption();
-  SetFontColor(box, TranslationColor(FTranslate3));
-  SetResultTip(box, SubstitutionTip(FTranslate3));
+  SetFontColor(box, TranslationColor(FConverted.biography));
+  SetResultTip(box, SubstitutionTip(FConverted.biography));
 }
 
 bool TMainForm::AppendResultPiece(bool rest) {

@@ -7,6 +7,7 @@
 #include "core/game_notice.h"
 #include "core/hot_key_refusal.h"
 #include "core/hot_keys.h"
+#include "core/quiet_text_services.h"
 #include "core/rescue_display.h"
 #include "core/roster_export.h"
 #include "core/roster_file.h"
@@ -34,31 +35,7 @@ namespace {
 constexpr WPARAM kRosterNextHotKey = kHotKeySlotCount + 1;
 constexpr WPARAM kRosterPrevHotKey = kHotKeySlotCount + 2;
 
-// The conversion for the list: no beep and no busy cursor for rows the player only looks at.
-class QuietServices : public TextServices {
- public:
-  explicit QuietServices(TextServices& inner) : inner_(inner) {}
-  std::u16string MapToTraditional(const std::u16string& text) override {
-    return inner_.MapToTraditional(text);
-  }
-  std::unique_ptr<CharsetConverter> CreateCharsetConverter() override {
-    return inner_.CreateCharsetConverter();
-  }
-  std::string WideToSJIS(const std::u16string& text) override { return inner_.WideToSJIS(text); }
-  std::u16string SJISToWide(const std::string& bytes) override { return inner_.SJISToWide(bytes); }
-  std::u16string GetReading(const std::u16string& text, bool katakana, NamePart part) override {
-    return inner_.GetReading(text, katakana, part);
-  }
-  void Beep() override {}
-  void SetBusyCursor(bool) override {}
-
- private:
-  TextServices& inner_;
-};
-
 std::u16string Number(size_t value) { return Utf8ToUtf16(std::to_string(value)); }
-
-bool Checked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 // The folder part of a path, with its final separator; empty when it has none.
 std::u16string FolderOf(const std::u16string& path) {
@@ -134,11 +111,8 @@ void TMainForm::OpenRoster(const std::u16string& path) {
 
   CloseRoster();
   roster_ = std::make_unique<RosterSession>(path, std::move(parse.rows), progress, read_whole);
-  roster_views_.assign(count, std::nullopt);
+  roster_views_.Reset(count);
   roster_progress_off_ = false;
-  // The list converts with services of its own: the boxes keep their reading candidates.
-  list_services_ = std::make_unique<Win32TextServices>();
-  list_services_->Readings().SetSource(settings_.FReadingSource);
   RosterWindowCallbacks callbacks;
   callbacks.item = [this](size_t index) { return RosterListRow(index); };
   callbacks.choose = [this](size_t index) { LoadRosterRow(index); };
@@ -183,9 +157,8 @@ void TMainForm::CloseRoster() {
   UnregisterRosterHotKeys();
   roster_window_.reset();
   roster_.reset();
-  roster_views_.clear();
+  roster_views_.Reset(0);
   roster_corrections_.clear();
-  list_services_.reset();
   export_target_.clear();
   SetCaption(Utf8ToUtf16(kMainFormSpec.caption));
 }
@@ -243,22 +216,8 @@ void TMainForm::LoadRosterRow(size_t index) {
   SetControlText(Control(ControlId::edText1), row.family);
   SetControlText(Control(ControlId::edText2), row.given);
   SetControlText(Control(ControlId::edText3), row.biography);
-  ConvertBoxes();
-  // The row's own readings replace the computed ones, as the player's own readings do, in the
-  // script the computed ones take.
-  const bool katakana = !Checked(Control(ControlId::rbHira));
-  auto own_reading = [&](const std::u16string& kana, TJISTranslate& record, ControlId box) {
-    if (kana.empty()) return;
-    TakeRowReading(*services_, kana, katakana, record);
-    FUpdating = true;
-    SetControlText(Control(box), record.Reading);
-    FUpdating = false;
-    SetFontColor(Control(box), StateColor(record.ReadingHasUnmapped));
-  };
-  own_reading(row.reading1, FTranslate1, ControlId::edKata1);
-  own_reading(row.reading2, FTranslate2, ControlId::edKata2);
-
-  roster_views_[index] = RosterRowView(row, FTranslate1, FTranslate2, FTranslate3);
+  // The row's own readings come with it, replacing the computed ones.
+  roster_views_.Put(index, RosterRowView(row, ConvertBoxes(row), &ErrorText), ConvertSettings());
   // What the player corrected by hand in this row's boxes comes back with it.
   const auto corrected = roster_corrections_.find(index);
   if (corrected != roster_corrections_.end()) {
@@ -345,26 +304,13 @@ void TMainForm::SaveRosterProgress() {
 }
 
 const RosterExportRow& TMainForm::RosterView(size_t index) {
-  std::optional<RosterExportRow>& cached = roster_views_[index];
-  if (cached) return *cached;
-  const RosterRow& row = roster_->row(index);
-  RosterExportRow view;
-  const bool hiragana = Checked(Control(ControlId::rbHira));
-  const bool random = Checked(Control(ControlId::cbRandomHira));
-  const TranslateOptions options = ConvertOptions();
-  try {
-    QuietServices quiet(*list_services_);
-    // Read as the convert command reads the row once loaded.
-    list_services_->UseProperNames(settings_.FNameForms);
-    view = ConvertRosterRow(quiet, list_services_->Readings(), settings_.FOwnReadings, row,
-                            hiragana, random, options);
-  } catch (const AppError& error) {
-    // The list cannot show a message box for each row it paints: the row says why in its
-    // note, the export's message names it, and loading it gives the message.
-    view = FailedRosterRowView(row, ErrorText(error));
-  }
-  cached = std::move(view);
-  return *cached;
+  const GeneralSettings settings = ConvertSettings();
+  // No beep and no busy cursor for rows the player only looks at; the list cannot show a message
+  // box for each row it paints: a failed row says why in its note, the export's message names
+  // it, and loading it gives the message.
+  QuietTextServices quiet(*services_);
+  return roster_views_.View(index, roster_->row(index), settings,
+                            {quiet, services_->Readers(settings.proper_names), &ErrorText});
 }
 
 RosterListItem TMainForm::RosterListRow(size_t index) {

@@ -12,7 +12,6 @@
 #include "win32/scoped_flag.h"
 #include "win32/settings_dialog.h"
 #include "win32/wide.h"
-#include "win32/win32_text_services.h"
 
 namespace zuvikan {
 
@@ -104,14 +103,9 @@ void TMainForm::ApplySettings() {
                0);
   SendMessageW(Control(ControlId::cbRandomHira), BM_SETCHECK,
                settings_.FDefaultRandom ? BST_CHECKED : 0, 0);
-  services_->Readings().SetSource(settings_.FReadingSource);
-  // An open roster's rows are converted again as the new settings convert them, for the list
-  // and the export.
-  if (roster_) {
-    list_services_->Readings().SetSource(settings_.FReadingSource);
-    roster_views_.assign(roster_->size(), std::nullopt);
-    if (roster_window_) roster_window_->RedrawAll();
-  }
+  // An open roster's rows are converted again as the new settings convert them (its cache
+  // drops rows converted under others), for the list and the export.
+  if (roster_window_) roster_window_->RedrawAll();
   // The preset menu is made anew from the names.
   if (Edit1PM != nullptr) DestroyMenu(Edit1PM);
   Edit1PM = nullptr;

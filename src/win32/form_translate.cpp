@@ -5,6 +5,7 @@
 #include "builtin/phrase_table.h"
 #include "builtin/proper_names.h"
 #include "builtin/variant_data.h"
+#include "core/convert_general.h"
 #include "core/rescue_display.h"
 #include "core/result_display.h"
 #include "win32/ZuvikanMain.h"
@@ -45,70 +46,60 @@ void TMainForm::SetResultTip(HWND box, const std::u16string& tip) {
   if (!text.empty()) SendMessageW(result_tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-TranslateOptions TMainForm::ConvertOptions() const {
-  // The dictionary is looked at only when the option asks for it.
-  return ConvertOptionsOf(settings_, &kVariantData,
-                          settings_.FNameForms ? &ProperNames::BuiltIn() : nullptr,
-                          &BuiltinPhraseTables());
+GeneralSettings TMainForm::ConvertSettings() const {
+  return GeneralSettingsOf(
+      settings_, SendMessageW(Control(ControlId::rbHira), BM_GETCHECK, 0, 0) == BST_CHECKED,
+      SendMessageW(Control(ControlId::cbRandomHira), BM_GETCHECK, 0, 0) == BST_CHECKED,
+      &kVariantData, &ProperNames::BuiltIn(), &BuiltinPhraseTables());
 }
 
 void TMainForm::WarmUpFirstConvert() {
-  services_->WarmUp(settings_.FNameForms, settings_.FReadingSource != ReadingSource::kBuiltin,
-                    ControlText(Control(ControlId::edText1)),
-                    ControlText(Control(ControlId::edText2)), ConvertOptions());
+  services_->WarmUp(ControlText(Control(ControlId::edText1)),
+                    ControlText(Control(ControlId::edText2)), ConvertSettings());
 }
 
 void TMainForm::btnTranslateClick() {
-  ConvertBoxes();
+  RosterRow general;
+  general.family = ControlText(Control(ControlId::edText1));
+  general.given = ControlText(Control(ControlId::edText2));
+  general.biography = ControlText(Control(ControlId::edText3));
+  ConvertBoxes(general);
   RosterRowReconverted();
   // Ready for the next name; a failed convert has thrown and leaves the focus where it was.
   FocusControl(ControlId::edText1);
 }
 
-void TMainForm::ConvertBoxes() {
-  const bool hiragana = SendMessageW(Control(ControlId::rbHira), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  const bool random =
-      SendMessageW(Control(ControlId::cbRandomHira), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  const TranslateOptions options = ConvertOptions();
-  const std::u16string typed_family = ControlText(Control(ControlId::edText1));
-  const std::u16string typed_given = ControlText(Control(ControlId::edText2));
+const ConvertedGeneral& TMainForm::ConvertBoxes(const RosterRow& general) {
+  const GeneralSettings settings = ConvertSettings();
+  AnnounceLongConversion(TrimLineBreak(general.biography).size());
+  FConverted =
+      ConvertGeneral(*services_, services_->Readers(settings.proper_names), general, settings);
   {
     ScopedFlag updating(FUpdating);  // cleared whatever way the command ends
-    // Each part's reading is chosen knowing the whole name (a Chinese family name, say).
-    services_->UseProperNames(settings_.FNameForms);
-    services_->Readings().StartNames(*services_, settings_.FOwnReadings, typed_family, typed_given,
-                                     options);
     // Each box's text is set before its colour: the change handlers ignore the command's own
-    // writes, so the colour set afterwards stands.
-    auto show_name = [&](ControlId input, TJISTranslate& record, ControlId kanji_box,
-                         ControlId reading_box, NamePart part) {
-      TranslateOptions name_options = options;
-      name_options.OtherNamePart = part == NamePart::kFamily ? typed_given : typed_family;
-      TranslateText(*services_, ControlText(Control(input)), true, hiragana, random, record, part,
-                    name_options);
+    // writes, so the colour set afterwards stands. A failure leaves the boxes after it as they
+    // were.
+    auto show_name = [&](const TJISTranslate& record, ControlId kanji_box, ControlId reading_box) {
       ShowResult(Control(kanji_box), record.Text);
       SetFontColor(Control(kanji_box), TranslationColor(record));
       SetResultTip(Control(kanji_box), SubstitutionTip(record));
       ShowResult(Control(reading_box), record.Reading);
       SetFontColor(Control(reading_box), StateColor(record.ReadingHasUnmapped));
     };
-    show_name(ControlId::edText1, FTranslate1, ControlId::edTranslated1, ControlId::edKata1,
-              NamePart::kFamily);
-    show_name(ControlId::edText2, FTranslate2, ControlId::edTranslated2, ControlId::edKata2,
-              NamePart::kGiven);
-    const std::u16string biography = TrimLineBreak(ControlText(Control(ControlId::edText3)));
-    AnnounceLongConversion(biography.size());
-    TranslateOptions biography_options = options;
-    GiveOwnNames(biography_options, typed_family, FTranslate1.Text, typed_given, FTranslate2.Text);
-    try {
-      TranslateText(*services_, biography, false, hiragana, random, FTranslate3, NamePart::kUnknown,
-                    biography_options);
-    } catch (...) {
-      ShowCaption();  // a long result still showing goes on; the announcement goes
-      throw;
+    if (FConverted.done >= 1) {
+      show_name(FConverted.family, ControlId::edTranslated1, ControlId::edKata1);
     }
-    ShowBiographyResult();
+    if (FConverted.done >= 2) {
+      show_name(FConverted.given, ControlId::edTranslated2, ControlId::edKata2);
+    }
+    if (FConverted.done >= 3) {
+      ShowBiographyResult();
+    } else {
+      ShowCaption();  // a long result still showing goes on; the announcement goes
+    }
   }
+  if (FConverted.error) throw *FConverted.error;
+  return FConverted;
 }
 
 void TMainForm::ResetColor(HWND box) {

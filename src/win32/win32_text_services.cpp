@@ -92,27 +92,28 @@ std::u16string Win32TextServices::SJISToWide(const std::string& bytes) {
 
 std::u16string Win32TextServices::GetReading(const std::u16string& text, bool katakana,
                                              NamePart part) {
-  return readings_.Read(text, katakana, part);
+  // A general's names are read by the step of his conversion; this reads a text alone.
+  return ReadFromSource(ReadingSource::kAuto, input_method_, name_lookup_, text, katakana, part)
+      .reading;
 }
 
-void Win32TextServices::UseProperNames(bool on) {
+GeneralReaders Win32TextServices::Readers(bool proper_names) {
   // The dictionary is inflated only when the option asks for it.
-  if (on && !proper_lookup_) {
+  if (proper_names && !proper_lookup_) {
     proper_lookup_ = std::make_unique<ProperNameLookup>(ProperNames::BuiltIn(), name_lookup_);
   }
-  readings_.SetNameLookup(on ? static_cast<NameLookup&>(*proper_lookup_) : name_lookup_);
+  return {input_method_, name_lookup_, proper_lookup_.get()};
 }
 
-void Win32TextServices::WarmUp(bool proper_names, bool input_method, const std::u16string& family,
-                               const std::u16string& given, const TranslateOptions& options) {
-  if (input_method) LoadFELanguageServer();
+void Win32TextServices::WarmUp(const std::u16string& family, const std::u16string& given,
+                               const GeneralSettings& settings) {
+  if (settings.source != ReadingSource::kBuiltin) LoadFELanguageServer();
   LoadCursors();
   // The system readies a cursor for the screen when it is first set; set back at once, the
   // cursor in force is all that shows.
   SetCursor(SetCursor(busy_cursor_));
-  UseProperNames(proper_names);
-  WarmUpConvert(*this, proper_names ? static_cast<NameLookup&>(*proper_lookup_) : name_lookup_,
-                family, given, options);
+  const GeneralReaders readers = Readers(settings.proper_names);
+  WarmUpConvert(*this, readers.names, readers.proper_names, family, given, settings);
 }
 
 void Win32TextServices::Beep() { MessageBeep(0); }

@@ -3,10 +3,8 @@
 
 #include "builtin/name_lookup.h"
 #include "builtin/proper_name_readings.h"
-#include "core/form_settings.h"
-#include "core/reading_step.h"
+#include "core/convert_general.h"
 #include "core/text_services.h"
-#include "core/variant_rescue.h"
 #include "win32/fe_language.h"
 
 namespace zuvikan {
@@ -21,17 +19,15 @@ class Win32TextServices : public TextServices {
   std::u16string GetReading(const std::u16string& text, bool katakana, NamePart part) override;
   void Beep() override;
   void SetBusyCursor(bool busy) override;
-  // Whether the proper-names dictionary's readings come first (configuration key "name_forms").
-  void UseProperNames(bool on);
   bool SystemMapsTraditional() const { return system_maps_traditional_; }
+  // What reads a general's names: the input method, the built-in reader and, where
+  // `proper_names` asks for it (configuration key "name_forms"), the proper-names dictionary.
+  GeneralReaders Readers(bool proper_names);
   // Loads ahead what the first convert would load: the input method's server (unless the
   // reading source is the built-in reader), the charset converter and the name reader's data,
   // by converting and reading the names given; keeps no result and raises nothing.
-  void WarmUp(bool proper_names, bool input_method, const std::u16string& family,
-              const std::u16string& given, const TranslateOptions& options);
-  // The reading step that GetReading runs: the source (configuration key "reading_source"),
-  // the names of a command and their candidates.
-  ReadingStep& Readings() { return readings_; }
+  void WarmUp(const std::u16string& family, const std::u16string& given,
+              const GeneralSettings& settings);
 
  private:
   void LoadCursors();
@@ -43,8 +39,7 @@ class Win32TextServices : public TextServices {
   FELanguageInputMethod input_method_;
   BuiltInNameLookup name_lookup_;
   std::unique_ptr<ProperNameLookup> proper_lookup_;  // made at the first use of name_forms
-  ReadingStep readings_{input_method_, name_lookup_};
-  HCURSOR busy_cursor_ = nullptr;  // from LoadCursors
+  HCURSOR busy_cursor_ = nullptr;                    // from LoadCursors
   HCURSOR arrow_cursor_ = nullptr;
 };
 
