@@ -10,6 +10,7 @@
 #include "builtin/proper_name_readings.h"
 #include "builtin/proper_names.h"
 #include "builtin/variant_data.h"
+#include "core/error_tests.h"
 #include "core/fake_text_services.h"
 #include "core/kana_pool.h"
 #include "core/quiet_text_services.h"
@@ -30,8 +31,6 @@ class FixedLookup : public NameLookup {
   std::u16string OnReading(const std::u16string&) override { return u"おん"; }
   bool IsChineseFamilyName(const std::u16string&) override { return false; }
 };
-
-std::u16string WideText(const AppError& error) { return error.wide(); }
 
 RosterRow General(const char* family, const char* given, const char* biography = "",
                   const char* reading1 = "", const char* reading2 = "") {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/error_tests.h"
 #include "core/errors.h"
 #include "core/fake_hot_key_table.h"
 #include "core/hot_key_refusal.h"
@@ -32,15 +33,6 @@ class HotKeyRegistrationTest : public ::testing::Test {
   FormSettings settings;
   FakeHotKeyTable table;
 };
-
-std::u16string Raised(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const AppError& error) {
-    return error.wide();
-  }
-  return u"";
-}
 
 // The slots stop at the first refusal, the slots before it working; a slot that is off is never
 // tried. The message is the system's error, then the line and the slots left off.

@@ -52,9 +52,6 @@ class ReadingStep {
       : input_method_(input_method), reader_(&reader) {}
 
   void SetSource(ReadingSource source) { source_ = source; }
-  // The names' reader: another source (a names dictionary, say) stands ahead of the built-in
-  // reader by wrapping it.
-  void SetNameLookup(NameLookup& reader) { reader_ = &reader; }
 
   // Before a convert command: the player's table and both name parts as typed, converted as
   // the command will convert them (with `options`, each part's OtherNamePart the other part as

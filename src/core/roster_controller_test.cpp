@@ -6,22 +6,12 @@
 
 #include "builtin/builtin_text_services.h"
 #include "builtin/name_lookup.h"
+#include "core/error_tests.h"
 #include "core/fake_roster_files.h"
 #include "core/utf.h"
 
 namespace zuvikan {
 namespace {
-
-std::u16string WideText(const AppError& error) { return error.wide(); }
-
-std::u16string Raised(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const AppError& error) {
-    return error.wide();
-  }
-  return u"";
-}
 
 class RosterControllerTest : public ::testing::Test {
  protected:

@@ -116,6 +116,18 @@ std::u16string RosterExportNotice(const std::u16string& file,
          U16(" 个武将没有转换成功，它们的结果栏是空的，状态栏写明原因：") + named;
 }
 
+std::u16string FolderOf(const std::u16string& path) {
+  const size_t cut = path.find_last_of(u"\\/:");
+  return cut == std::u16string::npos ? std::u16string() : path.substr(0, cut + 1);
+}
+
+std::u16string ExportFileNameOf(const std::u16string& roster_path) {
+  std::u16string name = roster_path.substr(FolderOf(roster_path).size());
+  const size_t dot = name.find_last_of(u'.');
+  if (dot != std::u16string::npos && dot > 0) name.resize(dot);
+  return name + U16("_结果.csv");
+}
+
 std::string RosterCsv(const std::vector<RosterExportRow>& rows) {
   std::string csv = "\xEF\xBB\xBF序号,中文姓,中文名,姓,名,读音1,读音2,列传,状态\r\n";
   for (size_t i = 0; i < rows.size(); ++i) {

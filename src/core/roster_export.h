@@ -54,6 +54,12 @@ TColor RosterRowColor(const RosterExportRow& row);
 std::u16string RosterExportNotice(const std::u16string& file,
                                   const std::vector<RosterExportRow>& rows);
 
+// The folder part of a path, with its final separator; empty when it has none.
+std::u16string FolderOf(const std::u16string& path);
+// The export's file name the save dialog offers: the roster's name less its extension, then
+// "_结果.csv".
+std::u16string ExportFileNameOf(const std::u16string& roster_path);
+
 // A header row, then one row per general, CR LF between rows; every field quoted where it
 // holds a comma, a quote or a line break.
 std::string RosterCsv(const std::vector<RosterExportRow>& rows);

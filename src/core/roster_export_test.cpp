@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/error_tests.h"
 #include "core/rescue_display.h"
 #include "core/utf.h"
 
 namespace zuvikan {
 namespace {
-
-std::u16string WideText(const AppError& error) { return error.wide(); }
 
 TEST(RosterExport, CsvWithBomQuotingAndState) {
   RosterExportRow plain;
@@ -82,6 +81,23 @@ TEST(RosterExport, ReadingsSetAsideAreSaid) {
             std::string::npos);
   row.not_kana1.clear(), row.not_kana2.clear();
   EXPECT_EQ(RosterRowColor(RosterRowView(row, converted, WideText)), clWindowText);
+}
+
+TEST(RosterExport, TheExportIsOfferedBesideTheRosterUnderItsName) {
+  const struct {
+    const char16_t* roster;
+    const char* folder;
+    const char* file;
+  } cases[] = {
+      {u"D:\\游戏\\名单.csv", "D:\\游戏\\", "名单_结果.csv"},
+      {u"C:名单.v2.txt", "C:", "名单.v2_结果.csv"},
+      {u"/home/p/.roster", "/home/p/", ".roster_结果.csv"},
+      {u"名单", "", "名单_结果.csv"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf16ToUtf8(FolderOf(c.roster)), c.folder);
+    EXPECT_EQ(Utf16ToUtf8(ExportFileNameOf(c.roster)), c.file);
+  }
 }
 
 TEST(RosterExport, CorrectionsByHandStandInTheRowAndSaySo) {
