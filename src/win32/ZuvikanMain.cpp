@@ -6,7 +6,7 @@
 
 #include "core/hot_keys.h"
 #include "core/kana_pool.h"
-#include "core/roster_session.h"
+#include "core/roster_controller.h"
 #include "core/utf.h"
 #include "win32/error_report.h"
 #include "win32/form_font.h"
@@ -132,6 +132,7 @@ void TMainForm::CreateWindowAndControls(HINSTANCE instance) {
       ex_style, kMainFormClassName, ToW(Utf8ToUtf16(kMainFormSpec.caption)).c_str(), style, 0, 0,
       frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
   if (handle_ == nullptr) RaiseLastOSError();
+  hot_keys_.SetWindow(handle_);
 
   font_ = FormFont(kMainFormSpec.font_height);
   for (const ControlSpec* layout : CreationOrder()) {
@@ -214,7 +215,7 @@ void TMainForm::FormShow() {
   }
   if (settings_.FDefaultRandom)
     SendMessageW(Control(ControlId::cbRandomHira), BM_SETCHECK, BST_CHECKED, 0);
-  RegisterHotKeys();
+  RegisterSlotHotKeys(hot_keys_, settings_);
   InitKanaPool();
   // Once the window shows: a roster's window and its first row come after the form's own.
   if (!settings_.FRoster.empty()) PostMessageW(handle_, kOpenConfiguredRosterMessage, 0, 0);
@@ -228,7 +229,7 @@ void TMainForm::ShowSwitchKeyName() {
 }
 
 void TMainForm::FormClose() {
-  UnregisterHotKeys();
+  UnregisterSlotHotKeys(hot_keys_, settings_);
   CloseRoster();
 }
 

@@ -18,13 +18,13 @@
 #include "core/result_display.h"
 #include "core/result_pieces.h"
 #include "core/roster_export.h"
-#include "core/roster_view_cache.h"
 #include "core/typing_plan.h"
+#include "win32/system_hot_key_table.h"
 
 namespace zuvikan {
 
 class Win32TextServices;
-class RosterSession;
+class RosterController;
 class RosterWindow;
 class GameNoticeWindow;
 struct RosterListItem;
@@ -130,9 +130,6 @@ class TMainForm {
 
   // The settings window, and putting what it saved in use.
   void OpenSettings();
-  // Registers the slots of `wanted`; the refused ones with the reason, and then none stays.
-  std::map<int, std::u16string> TryRegisterHotKeys(const FormSettings& wanted);
-  void RestoreHotKeys();
   void ApplySettings();
   // The switch button's caption names the switch key in place of its "%s".
   void ShowSwitchKeyName();
@@ -141,9 +138,7 @@ class TMainForm {
   bool ShowCandidateMenu(HWND target, LPARAM point);
   void ChooseCandidate(HWND box, const std::u16string& reading);
 
-  // Hot keys and typing.
-  void RegisterHotKeys();
-  void UnregisterHotKeys();
+  // Typing.
   void WMHotKey(WPARAM slot);
   enum class SendResult { kTaken, kTimeout, kWindowGone };
   // Whether the target took the message in time (the failures are traced): a Shift-JIS byte
@@ -153,9 +148,12 @@ class TMainForm {
   // slot's own key stops it between two characters, other hot keys wait until it is done.
   void TypePlan(int slot, const HotKeyPlan& plan, HWND target);
   bool StopRequested(int slot, std::vector<MSG>& later);
-  // Tells the user while the game is in front, without taking its focus.
+  // Tells the user while the game is in front, without taking its focus (form_notice.cpp).
   void NotifyInBackground(const std::wstring& notice);
   void ShowPendingNotice();
+  // A warning: in a box while the tool is in front, else from the game, without taking its
+  // focus; none for an empty text.
+  void WarnPlayer(const std::u16string& warning);
 
   // The system menu's own items (system_menu.cpp); true when the command was one of them.
   void AddSystemMenuItems();
@@ -170,9 +168,6 @@ class TMainForm {
   void OpenRoster(const std::u16string& path);
   bool MayReplaceInputBoxes();
   void CloseRoster();
-  // The hot keys of the open roster; the notice for those the system refused.
-  std::u16string RegisterRosterHotKeys();
-  void UnregisterRosterHotKeys();
   // True when the hot key was one of the roster's.
   bool RosterHotKey(WPARAM id);
   void StepRoster(bool forward);
@@ -188,8 +183,6 @@ class TMainForm {
   void ShowGameNotice();
   RosterExportRow ShownRosterRow(size_t index);
   void SaveRosterProgress();
-  // The row converted as the convert command would, made when first asked for.
-  const RosterExportRow& RosterView(size_t index);
   RosterListItem RosterListRow(size_t index);
   void ExportRoster();
   void ExportStep();
@@ -200,6 +193,7 @@ class TMainForm {
   void btnSwitchForeWndClick();
 
   HWND handle_ = nullptr;
+  SystemHotKeyTable hot_keys_;  // the window's registrations
   HFONT font_ = nullptr;
   HFONT help_font_ = nullptr;  // memDesc's, where the form's is too wide for its lines
   HBRUSH window_brush_ = nullptr;
@@ -229,18 +223,10 @@ class TMainForm {
   // A roster's text with the marker is typed on its key's second press.
   MarkerConfirmation marker_confirmation_;
 
-  // The open roster, its window and its rows as converted so far; none while no roster is open.
-  std::unique_ptr<RosterSession> roster_;
+  // The open roster and its window; none while no roster is open.
+  std::unique_ptr<RosterController> roster_;
   std::unique_ptr<RosterWindow> roster_window_;
-  RosterViewCache roster_views_;
   std::unique_ptr<GameNoticeWindow> game_notice_;  // made at its first showing
-  // The results the player corrected by hand, by row: kept while the tool runs.
-  std::map<size_t, RowCorrections> roster_corrections_;
-  // The file an export is writing, and the next row it converts; empty while none runs.
-  std::u16string export_target_;
-  size_t export_next_ = 0;
-  // Set once the progress could not be kept: said once, not at every row.
-  bool roster_progress_off_ = false;
   // While the settings window is open, every hot key is released; it gives them back as it
   // closes, a roster opened meanwhile included.
   bool settings_open_ = false;

@@ -1,12 +1,11 @@
-// Hot key registration, and typing a result box into the focused window of the application in
-// front: one WM_CHAR per Shift-JIS byte, or per character as its UTF-16 unit, as the plan says.
+// Typing a result box into the focused window of the application in front: one WM_CHAR per
+// Shift-JIS byte, or per character as its UTF-16 unit, as the plan says.
 #include <windows.h>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "core/hot_key_refusal.h"
 #include "core/hot_keys.h"
 #include "core/marker_confirmation.h"
 #include "core/typing_cut_notice.h"
@@ -77,27 +76,6 @@ TMainForm::SendResult TMainForm::SendCharacter(HWND target, unsigned value, bool
   return SendResult::kWindowGone;
 }
 
-// Without taking the focus from the game: the tool's caption and taskbar button flash until
-// the tool is next brought to the front, and the notice is shown then. Notices that come
-// meanwhile are kept together, each once.
-void TMainForm::NotifyInBackground(const std::wstring& notice) {
-  if (pending_notice_.find(notice) == std::wstring::npos) {
-    pending_notice_ += (pending_notice_.empty() ? L"" : L"\r\n\r\n") + notice;
-  }
-  FLASHWINFO flash = {};
-  flash.cbSize = sizeof(flash);
-  flash.hwnd = handle_;
-  flash.dwFlags = FLASHW_ALL | FLASHW_TIMERNOFG;
-  FlashWindowEx(&flash);
-}
-
-void TMainForm::ShowPendingNotice() {
-  const std::wstring notice = pending_notice_;
-  pending_notice_.clear();
-  if (!notice.empty())
-    MessageBoxW(handle_, notice.c_str(), kErrorBoxCaption, MB_OK | MB_ICONWARNING);
-}
-
 // Takes a hot key that stops the text being typed out of the queue; the other hot keys pressed
 // meanwhile go to `later`, to be handled once the text is done.
 bool TMainForm::StopRequested(int slot, std::vector<MSG>& later) {
@@ -143,27 +121,6 @@ void TMainForm::TypePlan(int slot, const HotKeyPlan& plan, HWND target) {
   RosterSlotTyped(slot);
   ShowGameNotice();
   DebugTrace(kTypedTrace);
-}
-
-void TMainForm::RegisterHotKeys() {
-  for (int slot = 1; slot <= kHotKeySlotCount; ++slot) {
-    const TMyHotKey& key = settings_.HotKey(slot);
-    if (key.VirtualKey == 0) continue;
-    // The first refusal ends registration: the slots before it stay registered and work.
-    // The system's error alone names no key, so the note says which line and which slots.
-    if (!RegisterHotKey(handle_, slot, key.Modifiers, key.VirtualKey)) {
-      const DWORD code = GetLastError();
-      throw AppError::Wide(
-          OSErrorMessage(code) + u"\r\n" +
-          RefusedHotKeyNote(settings_, slot, code == ERROR_HOTKEY_ALREADY_REGISTERED));
-    }
-  }
-}
-
-void TMainForm::UnregisterHotKeys() {
-  for (int slot = 1; slot <= kHotKeySlotCount; ++slot) {
-    if (settings_.HotKey(slot).VirtualKey != 0) UnregisterHotKey(handle_, slot);
-  }
 }
 
 void TMainForm::WMHotKey(WPARAM slot) {
