@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/config_file.h"
+#include "core/config_bytes_reader.h"
 #include "core/config_reader.h"
 #include "core/config_writer.h"
 #include "core/errors.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/config_file.h"
+#include "core/config_bytes_reader.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
 #include "core/utf.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/config_file.h"
+#include "core/config_bytes_reader.h"
 #include "core/config_tests.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"

@@ -13,7 +13,7 @@
 #include "core/reading_candidates.h"
 #include "core/reading_step.h"
 #include "core/result_display.h"
-#include "core/roster_file.h"
+#include "core/roster_reader.h"
 #include "core/text_services.h"
 
 namespace zuvikan {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/roster_export.h"
-#include "core/roster_file.h"
+#include "core/roster_reader.h"
 
 namespace zuvikan {
 

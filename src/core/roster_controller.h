@@ -12,9 +12,9 @@
 
 #include "core/convert_general.h"
 #include "core/roster_export.h"
-#include "core/roster_file.h"
 #include "core/roster_file_access.h"
 #include "core/roster_progress.h"
+#include "core/roster_reader.h"
 #include "core/roster_session.h"
 #include "core/roster_view_cache.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/convert_general.h"
 #include "core/hot_keys.h"
-#include "core/roster_file.h"
+#include "core/roster_reader.h"
 
 namespace zuvikan {
 

@@ -1,7 +1,7 @@
 // Whether opening a roster must ask first: its first row replaces the input boxes.
 #pragma once
 
-#include "core/roster_file.h"
+#include "core/roster_reader.h"
 
 namespace zuvikan {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/roster_file.h"
 #include "core/roster_progress.h"
+#include "core/roster_reader.h"
 
 namespace zuvikan {
 

@@ -2,7 +2,7 @@
 // settings it starts from.
 #include "core/settings_checks.h"
 
-#include "core/config_file.h"
+#include "core/config_bytes_reader.h"
 #include "core/config_writer.h"
 #include "core/errors.h"
 

@@ -2,9 +2,9 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include "core/config_file.h"
+#include "core/config_bytes_reader.h"
 #include "win32/ZuvikanMain.h"
-#include "win32/config_file.h"
+#include "win32/config_file_disk.h"
 #include "win32/os_error.h"
 #include "win32/wide.h"
 #include "win32/win32_text_services.h"

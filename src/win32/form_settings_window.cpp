@@ -6,7 +6,7 @@
 #include "core/hot_key_registration.h"
 #include "core/settings_checks.h"
 #include "win32/ZuvikanMain.h"
-#include "win32/config_file.h"
+#include "win32/config_file_disk.h"
 #include "win32/os_error.h"
 #include "win32/roster_window.h"
 #include "win32/scoped_flag.h"

@@ -1,7 +1,7 @@
 // The roster's files on this system.
 #include "win32/system_roster_files.h"
 
-#include "win32/roster_files.h"
+#include "win32/roster_file_disk.h"
 #include "win32/safe_file_write.h"
 #include "win32/wide.h"
 

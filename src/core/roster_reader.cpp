@@ -1,5 +1,5 @@
 // A roster file: a whole list of generals read from spreadsheet text, one general per row.
-#include "core/roster_file.h"
+#include "core/roster_reader.h"
 
 #include <array>
 #include <optional>

@@ -1,5 +1,5 @@
 // The configuration file beside the executable: its path, reading it whole, and saving it safely.
-#include "win32/config_file.h"
+#include "win32/config_file_disk.h"
 
 #include <windows.h>
 

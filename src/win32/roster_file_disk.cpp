@@ -1,5 +1,5 @@
 // The roster's files on disk: reading the roster and its progress.
-#include "win32/roster_files.h"
+#include "win32/roster_file_disk.h"
 
 #include "core/errors.h"
 #include "core/utf.h"

@@ -1,5 +1,5 @@
 // The roster reader: encodings, quoting, header, blank rows, and each problem with its line.
-#include "core/roster_file.h"
+#include "core/roster_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A whole configuration file: which encoding it is read in, and where an error is placed.
-#include "core/config_file.h"
+#include "core/config_bytes_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A whole configuration file: its encoding chosen, its lines applied, an error placed.
-#include "core/config_file.h"
+#include "core/config_bytes_reader.h"
 
 #include "core/config_error_hint.h"
 #include "core/errors.h"
