@@ -34,14 +34,16 @@ std::string Utf8ConfigAsUtf16(const std::string& bytes, ByteOrder order) {
 }
 
 ConfigEncoding DetectConfigEncoding(const std::string& bytes, const AnsiWidener& ansi) {
-  if (ReadByteOrderMark(bytes).encoding != TextEncoding::kUnmarked) return ConfigEncoding::kUtf8;
   auto widen = [&ansi](const std::string& text_bytes, std::u16string& text) {
     if (!ansi) return false;
     text = ansi(text_bytes);
     return true;
   };
-  return ReadsAsUtf8(bytes.substr(0, bytes.find('\0')), widen) ? ConfigEncoding::kUtf8
-                                                               : ConfigEncoding::kAnsi;
+  // The reader reads nothing from a zero byte on.
+  return DetectTextEncoding(bytes.substr(0, bytes.find('\0')), widen).encoding ==
+                 TextEncoding::kUnmarked
+             ? ConfigEncoding::kAnsi
+             : ConfigEncoding::kUtf8;
 }
 
 void ReadConfigFile(const std::string& file_bytes, const std::u16string& file_name,

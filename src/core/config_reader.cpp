@@ -2,6 +2,7 @@
 #include "core/config_reader.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -57,21 +58,6 @@ void TakeFullWidthEquals(std::string_view line, const AnsiWidener& widen, Config
   if (widen(std::string(line.substr(at, size))) == u"\uFF1D") {
     equals = at;
     length = size;
-  }
-}
-
-// Calls `line_handler` with each line of the text, in order.
-template <typename Handler>
-void ForEachLine(const std::string& text, Handler&& line_handler) {
-  const size_t end = text.find('\0');
-  const size_t size = end == std::string::npos ? text.size() : end;
-  size_t start = 0;
-  while (start < size) {
-    size_t stop = start;
-    while (stop < size && text[stop] != '\r' && text[stop] != '\n') ++stop;
-    line_handler(text.substr(start, stop - start));
-    if (stop < size && text[stop] == '\r' && stop + 1 < size && text[stop + 1] == '\n') ++stop;
-    start = stop + 1;
   }
 }
 
@@ -263,8 +249,33 @@ void SplitConfigLine(const std::string& raw_line, const AnsiWidener& widen, Conf
 
 std::vector<std::string> SplitConfigLines(const std::string& text) {
   std::vector<std::string> lines;
-  ForEachLine(text, [&](std::string line) { lines.push_back(std::move(line)); });
+  ForEachConfigLine(text,
+                    [&](std::string_view line, std::string_view) { lines.emplace_back(line); });
   return lines;
+}
+
+ConfigKey ClassifyConfigKey(std::string_view key) {
+  ConfigKey result;
+  if (key.substr(0, 6) == "hotkey") {
+    if (key == "hotkey_switch") {
+      result.kind = ConfigKey::kSwitch;
+      result.slot = kSwitchSlot;
+      return result;
+    }
+    // Only the key's last character names the slot, whatever stands before it.
+    result.kind = ConfigKey::kSlot;
+    const char last = key.back();
+    if (last >= '1' && last - '0' <= kHotKeySlotCount) result.slot = last - '0';
+    return result;
+  }
+  for (size_t r = 0; r < std::size(kKeyRules); ++r) {
+    if (key == kKeyRules[r].key) {
+      result.kind = ConfigKey::kRule;
+      result.rule = static_cast<int>(r);
+      return result;
+    }
+  }
+  return result;
 }
 
 bool TryConfigBool(const std::string& value, bool& result) {
@@ -316,32 +327,33 @@ void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
   std::string key, value;
   SplitConfigLine(raw_line, widen_, encoding_, key, value);
 
-  if (key.compare(0, 6, "hotkey") == 0) {
-    if (key == "hotkey_switch") {
+  const ConfigKey what = ClassifyConfigKey(key);
+  switch (what.kind) {
+    case ConfigKey::kSwitch:
       ParseHotKey(settings_.HotKey(kSwitchSlot), value);
       settings_.FSwitchKeyName = widen_(TrimControl(value));
       return;
-    }
-    // Only the key's last character names the slot, whatever stands before it.
-    const char last = key.back();
-    if (last < '0' || last > '9') {
-      RaiseValueError(widen_, "'%s' is not a valid integer value", std::string(1, last));
-    }
-    const int slot = last - '0';
-    if (slot < 1 || slot > kHotKeySlotCount) RaiseSlotAssertion();
-    ParseHotKey(settings_.HotKey(slot), value);
-    return;
-  }
-  for (const KeyRule& rule : kKeyRules) {
-    if (key == rule.key) {
-      rule.apply(settings_, widen_, value);
+    case ConfigKey::kSlot: {
+      const char last = key.back();
+      if (last < '0' || last > '9') {
+        RaiseValueError(widen_, "'%s' is not a valid integer value", std::string(1, last));
+      }
+      if (what.slot == 0) RaiseSlotAssertion();
+      ParseHotKey(settings_.HotKey(what.slot), value);
       return;
     }
+    case ConfigKey::kRule:
+      kKeyRules[static_cast<size_t>(what.rule)].apply(settings_, widen_, value);
+      return;
+    case ConfigKey::kOther:
+      return;
   }
 }
 
 void ConfigReader::ApplyConfigText(const std::string& text) {
-  ForEachLine(text, [this](const std::string& line) { ApplyConfigLine(line); });
+  ForEachConfigLine(text, [this](std::string_view line, std::string_view) {
+    ApplyConfigLine(std::string(line));
+  });
 }
 
 void ApplyConfig(const std::string& text, FormSettings& settings, const AnsiWidener& widen) {

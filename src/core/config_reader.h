@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/form_settings.h"
@@ -17,8 +18,29 @@ using AnsiWidener = std::function<std::u16string(const std::string&)>;
 // their item count (a minute for 60,000 items under Wine), and a longer menu helps no one.
 constexpr size_t kMaxPresetNames = 4096;
 
-// The file's lines: each ends at CR LF, at a CR alone or at an LF alone; a zero byte ends
-// the text.
+// The one cutter of the file into lines, for the reader and the writer: each line ends at
+// CR LF, at a CR alone or at an LF alone, and a zero byte ends the text. Calls
+// `handler(line, end)` for each line with its end ("" for a last line without one); returns
+// where the text stopped (its size, or the zero byte).
+template <typename Handler>
+size_t ForEachConfigLine(std::string_view text, Handler&& handler) {
+  const size_t zero = text.find('\0');
+  const size_t size = zero == std::string_view::npos ? text.size() : zero;
+  size_t start = 0;
+  while (start < size) {
+    size_t stop = start;
+    while (stop < size && text[stop] != '\r' && text[stop] != '\n') ++stop;
+    size_t next = stop;
+    if (next < size) {
+      next += text[next] == '\r' && next + 1 < size && text[next + 1] == '\n' ? 2 : 1;
+    }
+    handler(text.substr(start, stop - start), text.substr(stop, next - stop));
+    start = next;
+  }
+  return size;
+}
+
+// The file's lines, as ForEachConfigLine cuts them, without their ends.
 std::vector<std::string> SplitConfigLines(const std::string& text);
 
 // Boolean text: a decimal number (false when zero), or "true"/"false" in any letter case.
@@ -51,6 +73,20 @@ struct KeyRule {
 
 // The keys compared whole, in the order they are tried.
 std::span<const KeyRule> ConfigKeyRules();
+
+// What a line's key is to the reader; the one classifier of keys, for the reader and the writer.
+struct ConfigKey {
+  enum Kind {
+    kOther,   // no key the reader knows: the line is passed over
+    kSwitch,  // "hotkey_switch": slot 6 and the switch button's name
+    kSlot,    // any other key that begins with "hotkey": the slot its last character names
+    kRule,    // a key of ConfigKeyRules()
+  };
+  Kind kind = kOther;
+  int slot = 0;   // kSwitch: 6; kSlot: 1 to 6, or 0 when the last character names no slot
+  int rule = -1;  // kRule: the index into ConfigKeyRules()
+};
+ConfigKey ClassifyConfigKey(std::string_view key);
 
 class ConfigReader {
  public:

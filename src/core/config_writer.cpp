@@ -28,23 +28,13 @@ struct FileLines {
 
 FileLines CutLines(const std::string& bytes) {
   FileLines file;
-  size_t start = 0;
-  if (bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
-    file.mark = kByteOrderMark;
-    start = kByteOrderMark.size();
-  }
-  const size_t zero = bytes.find('\0', start);
-  const size_t size = zero == std::string::npos ? bytes.size() : zero;
-  if (zero != std::string::npos) file.tail = bytes.substr(zero);
-  while (start < size) {
-    size_t stop = start;
-    while (stop < size && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
-    size_t next = stop;
-    if (next < size)
-      next += bytes[next] == '\r' && next + 1 < size && bytes[next + 1] == '\n' ? 2 : 1;
-    file.lines.emplace_back(bytes.substr(start, stop - start), bytes.substr(stop, next - stop));
-    start = next;
-  }
+  const bool marked = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+  if (marked) file.mark = kByteOrderMark;
+  const std::string_view text = std::string_view(bytes).substr(file.mark.size());
+  const size_t end = ForEachConfigLine(text, [&file](std::string_view line, std::string_view ends) {
+    file.lines.emplace_back(std::string(line), std::string(ends));
+  });
+  file.tail = text.substr(end);
   return file;
 }
 
@@ -113,25 +103,16 @@ struct LineInfo {
   std::vector<std::u16string> entries;  // kRule of a list key: the entries the line adds
 };
 
-int SlotOfKey(const std::string& key, bool& is_switch) {
-  is_switch = key == "hotkey_switch";
-  if (is_switch) return kSwitchSlot;
-  if (key.compare(0, 6, "hotkey") != 0) return 0;
-  const char last = key.back();
-  return last >= '1' && last <= '6' ? last - '0' : 0;
-}
-
 LineInfo Classify(const std::string& text, const AnsiWidener& widen, ConfigEncoding encoding) {
   LineInfo info;
   std::string value;
   SplitConfigLine(text, widen, encoding, info.key, value);
-  info.slot = SlotOfKey(info.key, info.is_switch);
-  const auto rules = ConfigKeyRules();
-  for (size_t r = 0; r < rules.size() && info.rule < 0; ++r) {
-    if (info.key == rules[r].key) info.rule = static_cast<int>(r);
-  }
+  const ConfigKey what = ClassifyConfigKey(info.key);
+  info.slot = what.slot;
+  info.is_switch = what.kind == ConfigKey::kSwitch;
+  info.rule = what.rule;
   // A key the reader does not know it passes over: nothing to apply, nothing to refuse.
-  if (info.rule < 0 && info.key.compare(0, 6, "hotkey") != 0) return info;
+  if (what.kind == ConfigKey::kOther) return info;
   FormSettings alone;
   try {
     ConfigReader(alone, widen, encoding).ApplyConfigLine(text);
@@ -139,14 +120,12 @@ LineInfo Classify(const std::string& text, const AnsiWidener& widen, ConfigEncod
     info.kind = LineKind::kBroken;
     return info;
   }
-  if (TrimControlView(text).empty()) return info;
-  if (info.key.compare(0, 6, "hotkey") == 0) {
+  if (what.kind != ConfigKey::kRule) {
     info.kind = LineKind::kSlot;
     info.hot_key = alone.HotKey(info.slot);
     return info;
   }
-  if (info.rule < 0) return info;
-  const KeyRule& rule = rules[static_cast<size_t>(info.rule)];
+  const KeyRule& rule = ConfigKeyRules()[static_cast<size_t>(info.rule)];
   info.kind = LineKind::kRule;
   if (rule.values != nullptr && rule.shape != KeyShape::kSingle) {
     const auto before = rule.values(FormSettings());

@@ -31,7 +31,7 @@ struct Decoded {
 
 Decoded Decode(const std::string& bytes, const Cp936Decoder& decode_936) {
   Decoded result;
-  const MarkedEncoding marked = ReadByteOrderMark(bytes);
+  const MarkedEncoding marked = DetectTextEncoding(bytes, decode_936);
   if (marked.encoding == TextEncoding::kUtf16) {
     result.text = Utf16FileText(bytes, marked);
     // Half a unit at the end: the file was cut or is no UTF-16 at all.
@@ -41,8 +41,7 @@ Decoded Decode(const std::string& bytes, const Cp936Decoder& decode_936) {
   const size_t start = marked.mark_size;
   // Without a mark, text that the Chinese system's code page reads better is its own, though
   // it be valid UTF-8 too, as the configuration file is read.
-  if (start == 0 && decode_936 && !ReadsAsUtf8(bytes, decode_936) &&
-      decode_936(bytes, result.text)) {
+  if (marked.encoding == TextEncoding::kUnmarked && decode_936 && decode_936(bytes, result.text)) {
     return result;
   }
   const size_t bad = FirstBadUtf8(bytes, start);

@@ -83,4 +83,12 @@ bool ReadsAsUtf8(const std::string& bytes, const CodePageReading& code_page) {
   return !(OddnessOf(text) < as_utf8);
 }
 
+MarkedEncoding DetectTextEncoding(const std::string& bytes, const CodePageReading& code_page) {
+  MarkedEncoding marked = ReadByteOrderMark(bytes);
+  if (marked.encoding == TextEncoding::kUnmarked && ReadsAsUtf8(bytes, code_page)) {
+    marked.encoding = TextEncoding::kUtf8;
+  }
+  return marked;
+}
+
 }  // namespace zuvikan

@@ -36,4 +36,9 @@ using CodePageReading = std::function<bool(const std::string& bytes, std::u16str
 // CJK or full-width punctuation, then fewer rare ideographs. A tie is UTF-8's.
 bool ReadsAsUtf8(const std::string& bytes, const CodePageReading& code_page);
 
+// The one detector of which encoding a file's bytes are in, for the configuration and the
+// roster: what its byte order mark says; without one, kUtf8 where ReadsAsUtf8 takes the bytes
+// as UTF-8 (mark_size 0), else kUnmarked: the code page's text.
+MarkedEncoding DetectTextEncoding(const std::string& bytes, const CodePageReading& code_page);
+
 }  // namespace zuvikan

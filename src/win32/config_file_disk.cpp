@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "win32/file_handle.h"
+#include "win32/capped_file_read.h"
 #include "win32/os_error.h"
 #include "win32/safe_file_write.h"
 #include "win32/wide.h"
@@ -41,47 +41,40 @@ std::wstring ConfigFilePath() { return ExecutableFolder() + kConfigFileName; }
 
 namespace {
 
-template <typename OpenError>
-std::string ReadWhole(const std::wstring& path, OpenError&& open_error) {
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) open_error(GetLastError());
-  LARGE_INTEGER size = {};
-  if (!GetFileSizeEx(file.get(), &size)) RaiseLastOSError();
-  std::string bytes;
-  if (static_cast<unsigned long long>(size.QuadPart) < bytes.max_size()) {
-    bytes.reserve(static_cast<size_t>(size.QuadPart));
-  }
-  char buffer[64 * 1024];
-  for (;;) {
-    DWORD read = 0;
-    if (!ReadFile(file.get(), buffer, sizeof(buffer), &read, nullptr)) RaiseLastOSError();
-    if (read == 0) break;
-    bytes.append(buffer, read);
-  }
-  return bytes;
+// A configuration is a page of text; a file far beyond that is none.
+constexpr unsigned long long kMaxConfigBytes = 64ULL * 1024 * 1024;
+
+// Others may read the file meanwhile, but no one may write it.
+FileReadResult Read(const std::wstring& path, std::string& bytes) {
+  FileReadResult result = ReadFileCapped(path, FileSharing::kReaders, kMaxConfigBytes, bytes);
+  if (result.too_big) result.code = ERROR_FILE_TOO_LARGE;
+  return result;
 }
 
 }  // namespace
 
 std::string ReadWholeFile(const std::wstring& path) {
-  return ReadWhole(path, [&path](DWORD code) {
-    throw AppError::Wide(u"Cannot open file \"" + FromW(path) + u"\". " + SysErrorMessage(code));
-  });
+  std::string bytes;
+  const FileReadResult result = Read(path, bytes);
+  if (result.code != 0) {
+    throw AppError::Wide(u"Cannot open file \"" + FromW(path) + u"\". " +
+                         SysErrorMessage(result.code));
+  }
+  return bytes;
 }
 
 std::string ReadFileBeforeSaving(const std::wstring& path) {
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
-  return ReadWhole(path, [&path](DWORD code) {
-    RaiseSaveError(path, FileWriteReasonOf(FileWriteResult{code, false}));
-  });
+  std::string bytes;
+  const FileReadResult result = Read(path, bytes);
+  if (result.code != 0)
+    RaiseSaveError(path, FileWriteReasonOf(FileWriteResult{result.code, false}));
+  return bytes;
 }
 
 ConfigFileNow ReadConfigFileNow(const std::wstring& path) {
   ConfigFileNow file;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  file.present =
-      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  file.present = FileExists(path);
   if (!file.present) return file;
   try {
     file.bytes = ReadWholeFile(path);

@@ -13,7 +13,8 @@ extern const wchar_t kConfigFileName[];
 // The folder of the running executable, with its final separator.
 std::wstring ExecutableFolder();
 std::wstring ConfigFilePath();
-// The whole file as bytes. Others may read it meanwhile, but no one may write it.
+// The whole file as bytes (ReadFileCapped). Others may read it meanwhile, but no one may write
+// it; a file that cannot be read raises the file-open error naming it.
 std::string ReadWholeFile(const std::wstring& path);
 // The file's bytes before saving over it: empty when there is none; a file that cannot be read
 // raises the save's message.

@@ -4,6 +4,7 @@
 
 #include "core/config_bytes_reader.h"
 #include "win32/ZuvikanMain.h"
+#include "win32/capped_file_read.h"
 #include "win32/config_file_disk.h"
 #include "win32/os_error.h"
 #include "win32/wide.h"
@@ -21,10 +22,7 @@ static_assert(kFirstPresetId + kMaxPresetNames <= 0x10000, "preset ids fit WM_CO
 
 void TMainForm::LoadConfig() {
   const std::wstring path = ConfigFilePath();
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return;
-  }
+  if (!FileExists(path)) return;
   const std::string text = ReadWholeFile(path);
   // What the lines before a failing line set reaches the menu too.
   auto use_settings = [this] { AddPresetMenuItems(); };

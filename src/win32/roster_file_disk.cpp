@@ -1,9 +1,11 @@
 // The roster's files on disk: reading the roster and its progress.
 #include "win32/roster_file_disk.h"
 
+#include <windows.h>
+
 #include "core/errors.h"
 #include "core/utf.h"
-#include "win32/file_handle.h"
+#include "win32/capped_file_read.h"
 #include "win32/os_error.h"
 #include "win32/wide.h"
 
@@ -11,62 +13,35 @@ namespace zuvikan {
 
 namespace {
 
+// A roster is text for a few thousand generals; a file far beyond that is not one.
+constexpr unsigned long long kMaxRosterBytes = 256ULL * 1024 * 1024;
+
+// Others may keep writing the file (a spreadsheet that holds it open): we only read.
+FileReadResult Read(const std::u16string& path, std::string& bytes) {
+  const FileReadResult result =
+      ReadFileCapped(ToW(path), FileSharing::kAnyone, kMaxRosterBytes, bytes);
+  if (result.too_big) throw AppError::Wide(U16("文件“") + path + U16("”太大，不是名单。"));
+  return result;
+}
+
 [[noreturn]] void RaiseReadError(const std::u16string& path, DWORD code) {
   throw AppError::Wide(U16("无法读取文件“") + path + U16("”：") + SysErrorMessage(code));
-}
-
-// A roster is text for a few thousand generals; a file far beyond that is not one.
-constexpr LONGLONG kMaxRosterBytes = 256LL * 1024 * 1024;
-
-std::string ReadOpened(const std::u16string& path, HANDLE file) {
-  LARGE_INTEGER size = {};
-  if (!GetFileSizeEx(file, &size)) RaiseReadError(path, GetLastError());
-  if (size.QuadPart > kMaxRosterBytes) {
-    throw AppError::Wide(U16("文件“") + path + U16("”太大，不是名单。"));
-  }
-  std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD read = 0;
-    if (!ReadFile(file, &bytes[done], static_cast<DWORD>(bytes.size() - done), &read, nullptr)) {
-      RaiseReadError(path, GetLastError());
-    }
-    if (read == 0) break;
-    done += read;
-  }
-  bytes.resize(done);
-  return bytes;
-}
-
-HANDLE OpenForReading(const std::u16string& path) {
-  // Others may keep writing it (a spreadsheet that holds it open): we only read.
-  return CreateFileW(ToW(path).c_str(), GENERIC_READ,
-                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 }  // namespace
 
 std::string ReadRosterBytes(const std::u16string& path) {
-  FileHandle file(OpenForReading(path));
-  if (file.get() == INVALID_HANDLE_VALUE) RaiseReadError(path, GetLastError());
-  return ReadOpened(path, file.get());
+  std::string bytes;
+  const FileReadResult result = Read(path, bytes);
+  if (!result.ok()) RaiseReadError(path, result.code);
+  return bytes;
 }
 
 bool ReadOptionalBytes(const std::u16string& path, std::string& bytes) {
-  FileHandle file(OpenForReading(path));
-  if (file.get() == INVALID_HANDLE_VALUE) {
-    const DWORD code = GetLastError();
-    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return false;
-    RaiseReadError(path, code);
-  }
-  bytes = ReadOpened(path, file.get());
+  const FileReadResult result = Read(path, bytes);
+  if (result.missing) return false;
+  if (!result.ok()) RaiseReadError(path, result.code);
   return true;
-}
-
-bool FileExists(const std::u16string& path) {
-  const DWORD attributes = GetFileAttributesW(ToW(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool DecodeCp936(const std::string& bytes, std::u16string& text) {

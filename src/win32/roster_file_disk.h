@@ -1,7 +1,6 @@
-// The roster's files on disk: reading the roster and its progress (written by WriteFileSafely).
+// The roster's files on disk: reading the roster and its progress (written by WriteFileSafely),
+// and the code page their unmarked text is in.
 #pragma once
-
-#include <windows.h>
 
 #include <string>
 
@@ -12,7 +11,6 @@ std::string ReadRosterBytes(const std::u16string& path);
 // True with the bytes when the file exists and was read; false when there is none. Raises the
 // player's message when it exists but cannot be read.
 bool ReadOptionalBytes(const std::u16string& path, std::string& bytes);
-bool FileExists(const std::u16string& path);
 // Code page 936 to UTF-16, strictly: false where a byte sequence is not valid there.
 bool DecodeCp936(const std::string& bytes, std::u16string& text);
 

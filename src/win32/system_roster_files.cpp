@@ -1,6 +1,7 @@
 // The roster's files on this system.
 #include "win32/system_roster_files.h"
 
+#include "win32/capped_file_read.h"
 #include "win32/roster_file_disk.h"
 #include "win32/safe_file_write.h"
 #include "win32/wide.h"
@@ -13,7 +14,7 @@ bool SystemRosterFiles::ReadOptional(const std::u16string& path, std::string& by
   return ReadOptionalBytes(path, bytes);
 }
 
-bool SystemRosterFiles::Exists(const std::u16string& path) { return FileExists(path); }
+bool SystemRosterFiles::Exists(const std::u16string& path) { return FileExists(ToW(path)); }
 
 std::u16string SystemRosterFiles::Replace(const std::u16string& path, const std::string& bytes) {
   const FileWriteResult written = WriteFileSafely(ToW(path), bytes, false);
