@@ -46,16 +46,17 @@ ConfigEncoding DetectConfigEncoding(const std::string& bytes, const AnsiWidener&
              : ConfigEncoding::kUtf8;
 }
 
-void ReadConfigFile(const std::string& file_bytes, const std::u16string& file_name,
-                    FormSettings& settings, const AnsiWidener& ansi) {
+namespace {
+
+// Applies the file's lines in order; `refused(number, message)` hears of each line the reader
+// refuses, with the reader's message and its hint, and of a UTF-16 file's cut last line.
+template <typename Refused>
+void ApplyFileLines(const std::string& file_bytes, FormSettings& settings, const AnsiWidener& ansi,
+                    Refused&& refused) {
   const std::string bytes = ConfigBytesAsUtf8(file_bytes);
   const bool utf8 = DetectConfigEncoding(bytes, ansi) == ConfigEncoding::kUtf8;
   const AnsiWidener widen = utf8 ? AnsiWidener(&Utf8ToUtf16) : ansi;
   ConfigReader reader(settings, widen, utf8 ? ConfigEncoding::kUtf8 : ConfigEncoding::kAnsi);
-  auto raise_at = [&file_name](size_t number, const std::u16string& message) {
-    throw AppError::Wide(file_name + u" 第 " + Utf8ToUtf16(std::to_string(number)) + u" 行：" +
-                         message);
-  };
   const std::string text = StartsWithBom(bytes) ? bytes.substr(3) : bytes;
   // Half a UTF-16 unit at the end: the last line may be cut, and is not applied.
   const bool cut = ReadByteOrderMark(file_bytes).odd_length;
@@ -68,14 +69,36 @@ void ReadConfigFile(const std::string& file_bytes, const std::u16string& file_na
     } catch (const AppError& e) {
       const std::u16string message = e.is_ansi() ? widen(e.ansi()) : e.wide();
       const std::u16string hint = ConfigErrorHint(message);
-      raise_at(number, hint.empty() ? message : message + u"\r\n" + hint);
+      refused(number, hint.empty() ? message : message + u"\r\n" + hint);
     }
   }
   if (cut) {
-    raise_at(cut_line,
-             u"文件是 UTF-16（Unicode）编码的，末尾却多出半个字（字节数是奇数），"
-             u"文件可能没有存完整，这一行没有读入。请用记事本打开配置文件，检查这一行后重新保存。");
+    refused(cut_line,
+            u"文件是 UTF-16（Unicode）编码的，末尾却多出半个字（字节数是奇数），"
+            u"文件可能没有存完整，这一行没有读入。请用记事本打开配置文件，检查这一行后重新保存。");
   }
+}
+
+}  // namespace
+
+void ReadConfigFile(const std::string& file_bytes, const std::u16string& file_name,
+                    FormSettings& settings, const AnsiWidener& ansi) {
+  ApplyFileLines(file_bytes, settings, ansi,
+                 [&file_name](size_t number, const std::u16string& message) {
+                   throw AppError::Wide(file_name + u" 第 " + Utf8ToUtf16(std::to_string(number)) +
+                                        u" 行：" + message);
+                 });
+}
+
+std::vector<UnreadConfigLine> ReadConfigFileLeniently(const std::string& file_bytes,
+                                                      FormSettings& settings,
+                                                      const AnsiWidener& ansi) {
+  std::vector<UnreadConfigLine> unread;
+  ApplyFileLines(file_bytes, settings, ansi,
+                 [&unread](size_t number, const std::u16string& message) {
+                   unread.push_back({number, message});
+                 });
+  return unread;
 }
 
 }  // namespace zuvikan

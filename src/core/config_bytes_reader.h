@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/config_reader.h"
 #include "core/text_encoding.h"
@@ -27,5 +28,17 @@ std::string Utf8ConfigAsUtf16(const std::string& bytes, ByteOrder order);
 // file with a lone last byte raises so at the line that byte ends, the lines before it read.
 void ReadConfigFile(const std::string& bytes, const std::u16string& file_name,
                     FormSettings& settings, const AnsiWidener& ansi);
+
+// A line ReadConfigFile would stop at, with its message there (the file's name left out).
+struct UnreadConfigLine {
+  size_t number = 0;  // from 1
+  std::u16string message;
+};
+
+// As ReadConfigFile, but a line the reader refuses is passed over, nothing of it applied, and
+// the lines after it are read: the lines passed over, in file order.
+std::vector<UnreadConfigLine> ReadConfigFileLeniently(const std::string& bytes,
+                                                      FormSettings& settings,
+                                                      const AnsiWidener& ansi);
 
 }  // namespace zuvikan

@@ -161,10 +161,6 @@ class Rewrite {
       infos_.push_back(Classify(line.first, read.Widener(), read_encoding));
     }
     edits_.resize(infos_.size());
-    for (size_t i = 0; i < infos_.size(); ++i) {
-      // A refused line would stop the reader at the next start: it stays, as a note.
-      if (infos_[i].kind == LineKind::kBroken) edits_[i].text = "#" + file.lines[i].first;
-    }
   }
 
   const ValueCodec& codec() const { return codec_; }
@@ -200,15 +196,40 @@ class Rewrite {
     for (auto& text : texts) into.push_back(std::move(text));
   }
 
-  // A single value: its applying line rewritten, else a line added after the key's refused
-  // line, else at the end.
-  void SetSingle(const std::function<bool(const LineInfo&)>& of_key, const std::string& key,
-                 const std::string& value) {
-    if (auto line = LastApplied(of_key)) {
+  // A single value: written in the key's last line, which is its applying line or a refused
+  // line after it (where the start stopped reading), else added at the end; the key's other
+  // refused lines become notes. The line written, none when added.
+  std::optional<size_t> SetSingle(const std::function<bool(const LineInfo&)>& of_key,
+                                  const std::string& key, const std::string& value) {
+    const std::optional<size_t> line = LastOfKey(of_key);
+    if (line) {
       Replace(*line, value);
     } else {
-      InsertAfter(LastOfKey(of_key), {key + "=" + value});
+      InsertAfter(std::nullopt, {key + "=" + value});
     }
+    NoteRefused(of_key);
+    return line;
+  }
+
+  // The refused lines of a key the settings change, as notes ("#" in front): they would stop
+  // the reader at the next start. Refused lines of keys left alone stay as they are.
+  void NoteRefused(const std::function<bool(const LineInfo&)>& of_key) {
+    for (size_t i = 0; i < infos_.size(); ++i) {
+      if (infos_[i].kind == LineKind::kBroken && of_key(infos_[i]) && !edits_[i].text) {
+        edits_[i].text = "#" + file_.lines[i].first;
+      }
+    }
+  }
+
+  // The refused lines left as they were, which the next read refuses again.
+  std::vector<std::string> KeptRefused() const {
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < infos_.size(); ++i) {
+      if (infos_[i].kind == LineKind::kBroken && !edits_[i].text && !edits_[i].removed) {
+        kept.push_back(file_.lines[i].first);
+      }
+    }
+    return kept;
   }
 
   // Whether bytes of the old file outside ASCII stay in the text read: another encoding would
@@ -306,12 +327,9 @@ void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& 
       throw AppError::Wide(u"切换键的名称" + Quoted(name) +
                            u"不是热键的写法：名称要像 break 或 ctrl+f12 这样写。");
     }
-    if (!has_switch) {
-      const auto refused = rewrite.LastOfKey(is_switch);
-      switch_at = refused ? *refused : past_end;
-      has_switch = true;
-    }
-    rewrite.SetSingle(is_switch, "hotkey_switch", bytes);
+    const std::optional<size_t> written = rewrite.SetSingle(is_switch, "hotkey_switch", bytes);
+    switch_at = written ? *written : past_end;
+    has_switch = true;
   }
   const std::optional<size_t> slot_line = rewrite.LastApplied(is_slot6);
   const bool slot_line_counts =
@@ -322,7 +340,10 @@ void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& 
   } else if (has_switch) {
     applied = from_switch;
   }
-  if (SameHotKey(applied, key)) return;
+  if (SameHotKey(applied, key)) {
+    rewrite.NoteRefused(is_switch);
+    return;
+  }
   const std::string value = HotKeyValue(key, "hotkey6");
   if (slot_line_counts) {
     rewrite.Replace(*slot_line, value);
@@ -330,8 +351,10 @@ void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& 
     rewrite.InsertAfter(switch_at == past_end ? std::nullopt : std::optional<size_t>(switch_at),
                         {"hotkey6=" + value});
   } else {
-    rewrite.InsertAfter(rewrite.LastOfKey(is_slot6), {"hotkey6=" + value});
+    rewrite.SetSingle(is_slot6, "hotkey6", value);
   }
+  rewrite.NoteRefused(is_switch);
+  rewrite.NoteRefused(is_slot6);
 }
 
 std::vector<std::string> ListLines(const KeyRule& rule, const std::vector<std::string>& entries) {
@@ -394,6 +417,7 @@ void WriteList(Rewrite& rewrite, size_t rule_index, const std::vector<std::u16st
     }
   }
   rewrite.InsertAfter(last, ListLines(rule, slice(at, wanted.size())));
+  rewrite.NoteRefused([index](const LineInfo& l) { return l.rule == index; });
 }
 
 // Each key's values in the settings, by its index into ConfigKeyRules() (none for a key the
@@ -409,18 +433,25 @@ KeyValues ValuesOf(const FormSettings& settings) {
   return values;
 }
 
-// Raises, naming the key, when the new file would not give the settings asked for.
+// Raises, naming the key, when the new file would not give the settings asked for, or when
+// the reader refuses a line other than the refused lines the file kept.
 void CheckReadsBack(const std::string& bytes, const FormSettings& wanted,
-                    const KeyValues& wanted_values, const ValueCodec& codec) {
+                    const KeyValues& wanted_values, const ValueCodec& codec,
+                    std::vector<std::string> kept_refused) {
   FormSettings read;
-  const std::string text = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
-                               ? bytes.substr(kByteOrderMark.size())
-                               : bytes;
-  try {
-    ConfigReader(read, codec.Widener(), codec.encoding()).ApplyConfigText(text);
-  } catch (const AppError& error) {
-    const std::u16string reason = error.is_ansi() ? codec.Widen(error.ansi()) : error.wide();
-    throw AppError::Wide(u"写出的配置文件读不回来，没有保存：" + reason);
+  ConfigReader reader(read, codec.Widener(), codec.encoding());
+  for (const auto& line : CutLines(bytes).lines) {
+    try {
+      reader.ApplyConfigLine(line.first);
+    } catch (const AppError& error) {
+      const auto kept = std::find(kept_refused.begin(), kept_refused.end(), line.first);
+      if (kept != kept_refused.end()) {
+        kept_refused.erase(kept);
+        continue;
+      }
+      const std::u16string reason = error.is_ansi() ? codec.Widen(error.ansi()) : error.wide();
+      throw AppError::Wide(u"写出的配置文件读不回来，没有保存：" + reason);
+    }
   }
   for (int slot = 1; slot <= kHotKeySlotCount; ++slot) {
     if (!SameHotKey(read.HotKey(slot), wanted.HotKey(slot))) {
@@ -489,7 +520,8 @@ namespace {
 std::string Compose(const FileLines& file, const FormSettings& old, const FormSettings& settings,
                     const KeyValues& old_values, const KeyValues& wanted_values,
                     const AnsiCodec& codec, ConfigEncoding read_encoding,
-                    ConfigEncoding write_encoding, bool& keeps_non_ascii) {
+                    ConfigEncoding write_encoding, bool& keeps_non_ascii,
+                    std::vector<std::string>& kept_refused) {
   Rewrite rewrite(file, codec, read_encoding, write_encoding);
   for (int slot = 1; slot < kSwitchSlot; ++slot) {
     if (!SameHotKey(old.HotKey(slot), settings.HotKey(slot))) {
@@ -511,6 +543,7 @@ std::string Compose(const FileLines& file, const FormSettings& old, const FormSe
     }
   }
   keeps_non_ascii = rewrite.KeepsNonAscii();
+  kept_refused = rewrite.KeptRefused();
   return rewrite.Text();
 }
 
@@ -532,8 +565,9 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
   const KeyValues old_values = ValuesOf(old);
   const KeyValues wanted_values = ValuesOf(settings);
   bool keeps_non_ascii = false;
+  std::vector<std::string> kept_refused;
   std::string bytes = Compose(file, old, settings, old_values, wanted_values, codec, encoding,
-                              encoding, keeps_non_ascii);
+                              encoding, keeps_non_ascii, kept_refused);
   ConfigEncoding written = encoding;
   // The next start chooses the encoding from the new bytes: code-page text that reads as
   // plausible UTF-8 would read as other characters.
@@ -546,7 +580,7 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
     }
     // Nothing of the old file but ASCII stays, which is the same in UTF-8.
     bytes = Compose(file, old, settings, old_values, wanted_values, codec, encoding,
-                    ConfigEncoding::kUtf8, keeps_non_ascii);
+                    ConfigEncoding::kUtf8, keeps_non_ascii, kept_refused);
     written = ConfigEncoding::kUtf8;
   }
   // UTF-8 without its mark that the next start would take for code-page text (what is left
@@ -557,7 +591,7 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
     bytes = kByteOrderMark + bytes;
   }
   CheckReadsBack(bytes, settings, wanted_values,
-                 ValueCodec(DetectConfigEncoding(bytes, codec.widen), codec));
+                 ValueCodec(DetectConfigEncoding(bytes, codec.widen), codec), kept_refused);
   return marked.encoding == TextEncoding::kUtf16 ? Utf8ConfigAsUtf16(bytes, marked.order) : bytes;
 }
 

@@ -80,10 +80,6 @@ TEST_F(ConfigWriterTest, ChangesTouchOnlyTheirLines) {
       {"UTF-8 with its mark kept", "\xEF\xBB\xBFtarget_exe=a.exe\r\n# 说明\r\n",
        [](FormSettings& s) { s.PresetNames = {u"武田"}; },
        "\xEF\xBB\xBFtarget_exe=a.exe\r\n# 说明\r\nkanji1=武田\r\n"},
-      {"a line the reader refuses is kept as a note, the value written after it",
-       "default_hira=yes\r\nhotkeys are below\r\n# b\r\n",
-       [](FormSettings& s) { s.FDefaultHira = false; },
-       "#default_hira=yes\r\ndefault_hira=false\r\n#hotkeys are below\r\n# b\r\n"},
       {"list lines: kept in order, new entries where they belong, gone ones removed",
        Gbk("reading=吉川:きっかわ\r\n# 中\r\nreading=今川:いまがわ\r\nreading=北条:ほうじょう\r\n"),
        [](FormSettings& s) {
@@ -125,6 +121,64 @@ TEST_F(ConfigWriterTest, ChangesTouchOnlyTheirLines) {
       {"bytes after a zero byte stay behind the text", std::string("# a\r\n\0tail", 10),
        [](FormSettings& s) { s.FDefaultRandom = true; },
        std::string("# a\r\ndefault_random=true\r\n\0tail", 31)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormSettings wanted = ReadConfigLeniently(c.old_bytes, kCodec);
+    c.change(wanted);
+    try {
+      EXPECT_EQ(WriteConfig(c.old_bytes, wanted, kCodec), c.expected);
+    } catch (const AppError& e) {
+      ADD_FAILURE() << "raised: " << MessageOf(e);
+    }
+  }
+}
+
+// A save after a configuration error: the window shows what the other lines say, and a line the
+// reader refuses is the player's to mend. It stays byte for byte unless its key is changed; a
+// save that turned it into a note or wrote defaults over the lines after it lost his settings.
+TEST_F(ConfigWriterTest, RefusedLinesStayUnlessTheirKeyIsChanged) {
+  const std::string tail = "variant_rescue=true\r\nname_forms=true\r\ntarget_exe=game.exe\r\n" +
+                           Gbk("kanji1=织田;丰臣\r\n");
+  const struct {
+    const char* name;
+    std::string old_bytes;
+    std::function<void(FormSettings&)> change;  // applied to what the readable lines give
+    std::string expected;
+  } cases[] = {
+      {"nothing changed leaves every byte", "default_hira=yes\r\n" + tail, [](FormSettings&) {},
+       "default_hira=yes\r\n" + tail},
+      {"another key changed: the refused line and the lines after it stay",
+       "# a\r\ndefault_hira=yes\r\n" + tail, [](FormSettings& s) { s.FDefaultRandom = true; },
+       "# a\r\ndefault_hira=yes\r\n" + tail + "default_random=true\r\n"},
+      {"its key changed: the value takes the refused line's place", "default_hira=yes\r\n# b\r\n",
+       [](FormSettings& s) { s.FDefaultHira = false; }, "default_hira=false\r\n# b\r\n"},
+      {"its key changed: a refused line before the applying one becomes a note",
+       "default_hira=yes\r\ndefault_hira=true\r\n", [](FormSettings& s) { s.FDefaultHira = false; },
+       "#default_hira=yes\r\ndefault_hira=false\r\n"},
+      {"a refused line of a slot takes the slot's new combination", "hotkey1=ctrl+nokey\n",
+       [](FormSettings& s) { SetSlot(s, 1, kCtrlAlt, 'Q'); }, "hotkey1=ctrl+alt+q\n"},
+      {"a refused slot line stays while another slot changes", "hotkey1=ctrl+nokey\n",
+       [](FormSettings& s) { SetSlot(s, 2, kCtrlAlt, 'Q'); },
+       "hotkey1=ctrl+nokey\nhotkey2=ctrl+alt+q\n"},
+      {"lines of no key the player can change stay",
+       "hotkeys are below\r\nhotkey7=f5\r\nhotkey1=ctrl+alt+num1\r\n",
+       [](FormSettings& s) { SetSlot(s, 1, kCtrlAlt, 'Q'); },
+       "hotkeys are below\r\nhotkey7=f5\r\nhotkey1=ctrl+alt+q\r\n"},
+      {"a refused switch line stays while its key is left alone",
+       "hotkey_switch=nokey\r\ndefault_random=false\r\n",
+       [](FormSettings& s) { s.FDefaultRandom = true; },
+       "hotkey_switch=nokey\r\ndefault_random=true\r\n"},
+      {"a refused list line stays while the list is left alone",
+       Gbk("reading=曹操\r\nreading=吉川:きっかわ\r\n"),
+       [](FormSettings& s) { s.FTargetExe = u"a.exe"; },
+       Gbk("reading=曹操\r\nreading=吉川:きっかわ\r\ntarget_exe=a.exe\r\n")},
+      {"a refused list line becomes a note once the list changes",
+       Gbk("reading=曹操\r\nreading=吉川:きっかわ\r\n"),
+       [](FormSettings& s) {
+         s.FOwnReadings.push_back({u"武田", u"たけだ"});
+       },
+       Gbk("#reading=曹操\r\nreading=吉川:きっかわ\r\nreading=武田:たけだ\r\n")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

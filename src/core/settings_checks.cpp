@@ -5,6 +5,7 @@
 #include "core/config_bytes_reader.h"
 #include "core/config_writer.h"
 #include "core/errors.h"
+#include "core/utf.h"
 
 namespace zuvikan {
 
@@ -77,14 +78,14 @@ SettingsWindowStart StartSettingsWindow(const ConfigFileNow& file, const std::u1
                          u"\r\n请等文件能读了，再重新打开设置窗口。";
     return start;
   }
-  try {
-    ReadConfigFile(file.bytes, file_name, start.settings, ansi);
-  } catch (const AppError& error) {
-    start.settings = in_use;
-    start.save_refusal = u"配置文件有错，没有保存：" +
-                         (error.is_ansi() ? ansi(error.ansi()) : error.wide()) +
-                         u"\r\n设置窗口里没有这一行之后的设置，保存会把它们丢掉。"
-                         u"请先改好这一行，再重新打开设置窗口。";
+  const std::vector<UnreadConfigLine> unread =
+      ReadConfigFileLeniently(file.bytes, start.settings, ansi);
+  if (unread.empty()) return start;
+  start.notice = file_name + u" 有 " + Utf8ToUtf16(std::to_string(unread.size())) +
+                 u" 行没有读入，下面显示的是不算这些行的设置；保存时这些行原样留在文件里，"
+                 u"除非改了它们的那一项。";
+  for (const UnreadConfigLine& line : unread) {
+    start.notice += u"\r\n第 " + Utf8ToUtf16(std::to_string(line.number)) + u" 行：" + line.message;
   }
   return start;
 }

@@ -46,6 +46,7 @@ enum SettingsControlId : int {
   kSettingsWordAdd,
   kSettingsWordRemove,
   kSettingsWordMark,
+  kSettingsNotice,  // above the rest, when the file has lines it could not read
 };
 
 // The window's hot key rows: the six slots, then the roster's next and previous keys. A row's
@@ -78,16 +79,18 @@ struct ConfigFileNow {
   std::u16string read_error;  // why the file that is there could not be read; empty when it was
 };
 
-// What the settings window starts from, and whether it may save.
+// What the settings window starts from, what it says on opening, and whether it may save.
 struct SettingsWindowStart {
   FormSettings settings;
+  std::u16string notice;        // the lines of the file it could not read; empty: none
   std::u16string save_refusal;  // empty: saving writes the file
 };
 
 // The file as it reads now (the defaults without one), so that hand edits made while the tool
-// runs show in the window and saving keeps them. When the reader stops at a line, or the file
-// cannot be read, the settings in use instead: they lack what the file says from that line on,
-// which a save would drop, so every save is refused with the file's error.
+// runs show in the window and saving keeps them. A line the reader refuses is passed over and
+// the lines after it are read, and the notice names each such line by its number; a save leaves
+// it as it is unless its key is changed. A file that cannot be read: the settings in use, and
+// every save refused with why.
 SettingsWindowStart StartSettingsWindow(const ConfigFileNow& file, const std::u16string& file_name,
                                         const FormSettings& in_use, const AnsiWidener& ansi);
 

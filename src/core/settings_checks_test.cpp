@@ -53,33 +53,45 @@ TEST_F(SettingsChecksTest, PresetLines) {
 }
 
 // The start-up stops at a bad line, so the settings in use lack every line after it: a window
-// that started from them dropped those lines at the next save.
-TEST_F(SettingsChecksTest, WindowStartsFromTheFileAsItReadsNow) {
+// that started from them dropped those lines at the next save, and one that refused to save
+// left the player no way but the text file.
+TEST_F(SettingsChecksTest, WindowStartsFromEveryLineTheFileReadsNow) {
   FormSettings in_use;  // as the start-up read the file: line 1 alone
   in_use.PresetNames = {u"甲"};
   FormSettings whole = in_use;  // the file with its bad line mended
   whole.FDefaultHira = false;
   whole.PresetNames.push_back(u"乙");
   whole.FTargetExe = u"game.exe";
+  FormSettings unmended = whole;  // the bad line passed over
+  unmended.FDefaultHira = true;
   const std::string rest = "kanji1=\xD2\xD2\r\ntarget_exe=game.exe\r\n";
   const struct {
     const char* name;
     ConfigFileNow file;
-    const FormSettings* settings;  // null: the defaults
-    const char* refusal;           // a part of it; null: none
+    const FormSettings* settings;     // null: the defaults
+    std::vector<const char*> notice;  // parts of it in order; none: no notice
+    const char* refusal;              // a part of it; null: none
   } cases[] = {
-      {"no file", {}, nullptr, nullptr},
+      {"no file", {}, nullptr, {}, nullptr},
       {"the file mended by hand since the start",
        {true, "kanji1=\xBC\xD7\r\ndefault_hira=0\r\n" + rest, u""},
        &whole,
+       {},
        nullptr},
-      {"the bad line still there",
+      {"the bad line still there: the lines after it are read, the line named",
        {true, "kanji1=\xBC\xD7\r\ndefault_hira=no\r\n" + rest, u""},
-       &in_use,
-       "配置文件有错，没有保存：ZuvikanConf.txt 第 2 行：'no' is not a valid boolean value\r\n"},
+       &unmended,
+       {"ZuvikanConf.txt 有 1 行没有读入", "\r\n第 2 行：'no' is not a valid boolean value\r\n（"},
+       nullptr},
+      {"two bad lines, each named",
+       {true, "kanji1=\xBC\xD7\r\ndefault_hira=no\r\nhotkey9=f5\r\n" + rest, u""},
+       &unmended,
+       {"有 2 行没有读入", "\r\n第 2 行：", "\r\n第 3 行：Assertion failure"},
+       nullptr},
       {"a file that cannot be read",
        {true, "", u"Cannot open file \"x\"."},
        &in_use,
+       {},
        "配置文件读不出来，没有保存：Cannot open file \"x\".\r\n"},
   };
   for (const auto& c : cases) {
@@ -87,6 +99,13 @@ TEST_F(SettingsChecksTest, WindowStartsFromTheFileAsItReadsNow) {
     const SettingsWindowStart start =
         StartSettingsWindow(c.file, u"ZuvikanConf.txt", in_use, FakeWiden);
     ExpectSettings(start.settings, c.settings ? *c.settings : FormSettings());
+    const std::string notice = Utf16ToUtf8(start.notice);
+    EXPECT_EQ(notice.empty(), c.notice.empty()) << notice;
+    size_t at = 0;
+    for (const char* part : c.notice) {
+      at = notice.find(part, at);
+      EXPECT_NE(at, std::string::npos) << part << " in " << notice;
+    }
     if (c.refusal == nullptr) {
       EXPECT_EQ(Utf16ToUtf8(start.save_refusal), "");
     } else {

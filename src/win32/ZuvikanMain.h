@@ -230,6 +230,9 @@ class TMainForm {
   // While the settings window is open, every hot key is released; it gives them back as it
   // closes, a roster opened meanwhile included.
   bool settings_open_ = false;
+  // A settings file saved in this run: its ".bak" holds the file as it was before the first
+  // save, which later saves leave alone.
+  bool settings_saved_ = false;
 };
 
 // Posted messages of the main form (WM_APP itself asks for menus).

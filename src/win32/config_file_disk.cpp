@@ -105,8 +105,8 @@ AnsiCodec SystemAnsiCodec() {
   return codec;
 }
 
-void ReplaceFileSafely(const std::wstring& path, const std::string& bytes) {
-  const FileWriteResult result = WriteFileSafely(path, bytes, true);
+void ReplaceFileSafely(const std::wstring& path, const std::string& bytes, bool keep_backup) {
+  const FileWriteResult result = WriteFileSafely(path, bytes, keep_backup);
   if (!result.ok()) RaiseSaveError(path, FileWriteReasonOf(result));
 }
 

@@ -26,8 +26,8 @@ ConfigFileNow ReadConfigFileNow(const std::wstring& path);
 AnsiCodec SystemAnsiCodec();
 
 // Writes `bytes` as the configuration at `path` through WriteFileSafely, the old file kept as
-// "<path>.bak". A failure leaves the old file as it was and raises a message for the player
-// naming the path and the reason (a read-only file: how to clear that).
-void ReplaceFileSafely(const std::wstring& path, const std::string& bytes);
+// "<path>.bak" when `keep_backup`. A failure leaves the old file as it was and raises a message
+// for the player naming the path and the reason (a read-only file: how to clear that).
+void ReplaceFileSafely(const std::wstring& path, const std::string& bytes, bool keep_backup);
 
 }  // namespace zuvikan

@@ -16,7 +16,8 @@
 namespace zuvikan {
 
 void TMainForm::OpenSettings() {
-  // The file as it stands: hand edits since the start show, and nothing after a bad line is lost.
+  // The file as it stands: hand edits since the start show, and a bad line is passed over and
+  // named, the lines after it read.
   const SettingsWindowStart start = StartSettingsWindow(
       ReadConfigFileNow(ConfigFilePath()), FromW(kConfigFileName), settings_, &AnsiToWide);
   // The old hot keys are released first: the window's controls may then take any combination,
@@ -29,10 +30,13 @@ void TMainForm::OpenSettings() {
     return TrySettingsHotKeys(hot_keys_, s, roster_ != nullptr);
   };
   host.release_hot_keys = [this](const FormSettings& s) { ReleaseSettingsHotKeys(hot_keys_, s); };
-  host.save = [&start](const FormSettings& s) {
+  host.notice = start.notice;
+  host.save = [this, &start](const FormSettings& s) {
     if (!start.save_refusal.empty()) throw AppError::Wide(start.save_refusal);
     const std::wstring path = ConfigFilePath();
-    ReplaceFileSafely(path, WriteConfig(ReadFileBeforeSaving(path), s, SystemAnsiCodec()));
+    ReplaceFileSafely(path, WriteConfig(ReadFileBeforeSaving(path), s, SystemAnsiCodec()),
+                      !settings_saved_);
+    settings_saved_ = true;
   };
   bool saved = false;
   try {

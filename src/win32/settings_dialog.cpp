@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -141,8 +142,9 @@ class SettingsDialog {
     switch (message) {
       case WM_INITDIALOG:
         dialog_ = dialog;
+        CreateNotice();
         CreateControls();
-        PlaceDialog(dialog_, kClientWidth, kClientHeight);
+        PlaceDialog(dialog_, kClientWidth, kClientHeight + top_);
         SetFocus(Item(kSettingsHotKey));
         return FALSE;  // the focus is set
       case WM_COMMAND:
@@ -182,7 +184,7 @@ class SettingsDialog {
   static bool IsMark(int id) {
     return (id >= kSettingsHotKeyMark && id < kSettingsHotKeyMark + kSettingsSlotCount) ||
            id == kSettingsSwitchNameMark || id == kSettingsPresetsMark ||
-           id == kSettingsReadingMark || id == kSettingsWordMark;
+           id == kSettingsReadingMark || id == kSettingsWordMark || id == kSettingsNotice;
   }
 
   std::vector<TextPair>& Pairs(const PairSection& section) {
@@ -211,8 +213,8 @@ class SettingsDialog {
   HWND Add(const wchar_t* window_class, const std::u16string& text, DWORD style, int x, int y,
            int width, int height, int id = -1, DWORD ex_style = 0) {
     HWND control = CreateWindowExW(ex_style, window_class, ToW(text).c_str(),
-                                   WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   WS_CHILD | WS_VISIBLE | style, x, y + top_, width, height,
+                                   dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     return control;
@@ -240,6 +242,34 @@ class SettingsDialog {
     return FromW(text);
   }
   void SetText(int id, const std::u16string& text) { SetWindowTextW(Item(id), ToW(text).c_str()); }
+
+  // The notice takes a band above the controls, as many lines high as its text wraps to.
+  void CreateNotice() {
+    const std::u16string& notice = host_.notice;
+    if (notice.empty()) return;
+    constexpr int kWidth = kClientWidth - 24;
+    constexpr int kMaxLines = 10;
+    int lines = 0, line_width = 0;
+    for (size_t i = 0; i <= notice.size(); ++i) {
+      if (i == notice.size() || notice[i] == u'\n') {
+        ++lines;
+        line_width = 0;
+        continue;
+      }
+      if (notice[i] == u'\r') continue;
+      // The font's Chinese characters are twice as wide as its Latin ones.
+      const int advance = notice[i] < 0x80 ? 6 : 12;
+      if (line_width + advance > kWidth) {
+        ++lines;
+        line_width = 0;
+      }
+      line_width += advance;
+    }
+    lines = std::min(lines, kMaxLines);
+    refused_.insert(kSettingsNotice);
+    Label(notice, 12, 8, kWidth, kSettingsNotice, lines);
+    top_ = 8 + 18 + (lines - 1) * 14 + 4;
+  }
 
   void CreateControls() {
     SetWindowTextW(dialog_, L"Zuvikan 设置");
@@ -551,6 +581,7 @@ class SettingsDialog {
 
   void ClearMarks() {
     refused_.clear();
+    if (!host_.notice.empty()) refused_.insert(kSettingsNotice);
     for (int slot = 1; slot <= kSettingsSlotCount; ++slot) ShowSpelling(slot);
     SetText(kSettingsSwitchNameMark, u"");
     SetText(kSettingsPresetsMark, u"");
@@ -596,6 +627,7 @@ class SettingsDialog {
   TMyHotKey switch_key_;                   // slot 6 as the control last showed it
   std::vector<TextPair> readings_;
   std::vector<TextPair> words_;
+  int top_ = 0;            // the notice's band: every other control sits this much lower
   int first_marked_ = 0;   // the first control marked by the last check
   std::set<int> refused_;  // marks that give a reason, shown in red
 };

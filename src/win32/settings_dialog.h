@@ -21,6 +21,8 @@ struct SettingsDialogHost {
   std::function<void(const FormSettings& wanted)> release_hot_keys;
   // Writes the configuration file; raises the message for the player.
   std::function<void(const FormSettings& wanted)> save;
+  // Said in red above the controls as the window opens; empty: nothing to say.
+  std::u16string notice;
 };
 
 // Shows the window modal to `owner`, with the controls in `font`. True once the player saved:

@@ -249,29 +249,14 @@ TEST_F(ConfigTest, SettingsWindowKeepsWhatFollowsABadLineAndShowsHandEdits) {
   const std::wstring path = folder_ + L"\\" + kConfigName;
   using zuvikan::kSettingsHotKey;
 
-  // The bad line still there: the window has the settings in use, and saving says why not.
+  // The bad line still there: the window reads the lines after it and names it.
   HWND dialog = tool_->OpenSettings();
   ASSERT_NE(dialog, nullptr) << "no settings window";
-  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetExe)), L"Nobu12PK.exe");
-  SendMessageW(GetDlgItem(dialog, kSettingsHotKey), HKM_SETHOTKEY,
-               MAKEWORD('Q', HOTKEYF_CONTROL | HOTKEYF_ALT), 0);
-  PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-  HWND box = nullptr;
-  ASSERT_TRUE(driver::WaitFor([&] {
-    for (HWND window : driver::MessageBoxes(tool_->process().id())) {
-      if (window != dialog) box = window;
-    }
-    return box != nullptr;
-  })) << "saved: "
-      << driver::ReadFileBytes(path);
-  const std::wstring message = driver::MessageBoxText(box);
-  EXPECT_EQ(message.rfind(driver::Widen("配置文件有错，没有保存：ZuvikanConf.txt 第 2 行：'是' is "
-                                        "not a valid boolean value\r\n"),
-                          0),
-            0u)
-      << driver::Narrow(message);
-  driver::CloseMessageBox(box);
-  EXPECT_TRUE(IsWindow(dialog));
+  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetExe)), L"game.exe");
+  const std::wstring notice = driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsNotice));
+  EXPECT_NE(notice.find(driver::Widen("第 2 行：'是' is not a valid boolean value")),
+            std::wstring::npos)
+      << driver::Narrow(notice);
   PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
   ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
   EXPECT_EQ(driver::ReadFileBytes(path), bad);
@@ -283,6 +268,7 @@ TEST_F(ConfigTest, SettingsWindowKeepsWhatFollowsABadLineAndShowsHandEdits) {
   driver::WriteFileBytes(path, mended);
   dialog = tool_->OpenSettings();
   ASSERT_NE(dialog, nullptr) << "no settings window";
+  EXPECT_EQ(GetDlgItem(dialog, zuvikan::kSettingsNotice), nullptr) << "nothing left to say";
   EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetExe)), L"game.exe");
   EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsPresets)),
             driver::Widen("甲\r\n乙\r\n"));

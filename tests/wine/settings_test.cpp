@@ -1,6 +1,6 @@
 // The settings window: opened from the system menu, a hot key set by pressing it and saved into
 // the file with its comments, refusals marked at their controls, the form the hot keys type in,
-// a read-only file.
+// a bad line in the middle of the file, a read-only file.
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -368,6 +368,62 @@ TEST_F(SettingsTest, ChoosingARunningWindowFillsTheGameFields) {
   EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetTitle)), L"Picker Game");
   Click(dialog, IDCANCEL);
   ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+}
+
+// A bad line in the middle of the file: the start-up stops there, and a window filled from the
+// settings in use turned the later lines back to defaults at its save. It reads every other
+// line, says which one it could not read, and a save writes only what the player changed; the
+// ".bak" stays the file as it was before the first save of the run.
+TEST_F(SettingsTest, AfterABadLineTheWindowReadsTheRestAndSavesOnlyWhatWasChanged) {
+  const std::string old_file = driver::Narrow(
+      driver::Widen("# 我的设置\r\nhotkey1=ctrl+alt+num1\r\ndefault_hira=yes\r\n"
+                    "variant_rescue=true\r\nname_forms=true\r\ntarget_exe=game.exe\r\n"
+                    "kanji1=织田;丰臣\r\n# 末\r\n"),
+      936);
+  driver::WriteFileBytes(config_, old_file);
+  tool_ = std::make_unique<Tool>(folder_, folder_ + L"\\tool-stderr.txt",
+                                 std::vector<std::wstring>{driver::kTraceEnvironment});
+  // The start-up's error box for line 3.
+  ASSERT_TRUE(driver::WaitFor(
+      [&] {
+        for (HWND box : driver::MessageBoxes(tool_->process().id())) driver::CloseMessageBox(box);
+        return tool_->WaitShown(100);
+      },
+      20000));
+
+  HWND dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  const std::wstring notice = driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsNotice));
+  EXPECT_NE(notice.find(driver::Widen("有 1 行没有读入")), std::wstring::npos)
+      << driver::Narrow(notice);
+  EXPECT_NE(notice.find(driver::Widen("第 3 行：'yes' is not a valid boolean value")),
+            std::wstring::npos)
+      << driver::Narrow(notice);
+  // The lines after the bad one are in the window.
+  EXPECT_EQ(IsDlgButtonChecked(dialog, zuvikan::kSettingsVariantRescue), BST_CHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, zuvikan::kSettingsNameForms), BST_CHECKED);
+  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsTargetExe)), L"game.exe");
+  EXPECT_EQ(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsPresets)),
+            driver::Widen("织田\r\n丰臣\r\n"));
+  SetSlot(dialog, 1, kCtrlAlt, 'Q');
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  std::string saved = old_file;
+  saved.replace(saved.find("hotkey1=ctrl+alt+num1"), 21, "hotkey1=ctrl+alt+q");
+  EXPECT_EQ(driver::ReadFileBytes(config_), saved);
+  EXPECT_EQ(driver::ReadFileBytes(config_ + L".bak"), old_file);
+
+  // A second save: its change alone is added, and the ".bak" is still the first file.
+  dialog = tool_->OpenSettings();
+  ASSERT_NE(dialog, nullptr) << "no settings window";
+  EXPECT_NE(driver::WindowText(GetDlgItem(dialog, zuvikan::kSettingsNotice)).find(L"3"),
+            std::wstring::npos);
+  SendMessageW(GetDlgItem(dialog, zuvikan::kSettingsRandom), BM_SETCHECK, BST_CHECKED, 0);
+  Click(dialog, IDOK);
+  ASSERT_TRUE(driver::WaitFor([&] { return !IsWindow(dialog); }));
+  EXPECT_EQ(driver::ReadFileBytes(config_), saved + "default_random=true\r\n");
+  EXPECT_EQ(driver::ReadFileBytes(config_ + L".bak"), old_file);
+  EXPECT_TRUE(driver::MessageBoxes(tool_->process().id()).empty());
 }
 
 TEST_F(SettingsTest, ReadOnlyFileGivesTheMessageAndKeepsTheSettingsInUse) {
