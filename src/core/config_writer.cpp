@@ -509,9 +509,9 @@ FormSettings ReadLinesLeniently(const FileLines& file, const ValueCodec& values)
 }  // namespace
 
 FormSettings ReadConfigLeniently(const std::string& file_bytes, const AnsiCodec& codec) {
-  const std::string bytes = ConfigBytesAsUtf8(file_bytes);
-  return ReadLinesLeniently(CutLines(bytes),
-                            ValueCodec(DetectConfigEncoding(bytes, codec.widen), codec));
+  FormSettings settings;
+  ReadConfigFileLeniently(file_bytes, settings, codec.widen);
+  return settings;
 }
 
 namespace {

@@ -24,8 +24,8 @@ bool HotKeyConfigText(const TMyHotKey& key, std::string& text);
 // Slots that register the same: two slots without a key are both off, whatever their modifiers.
 bool SameHotKey(const TMyHotKey& a, const TMyHotKey& b);
 
-// The settings the file's bytes give, each line applied alone in its encoding: a line the
-// reader refuses changes nothing here.
+// The settings the file's bytes give, as the settings window starts from them
+// (ReadConfigFileLeniently): a line the reader refuses changes nothing here.
 FormSettings ReadConfigLeniently(const std::string& bytes, const AnsiCodec& codec);
 
 // The file's new bytes (`old_bytes` empty: a new file). Every line stays as it was but for the

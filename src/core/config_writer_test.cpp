@@ -31,13 +31,31 @@ void SetSlot(FormSettings& s, int slot, uint32_t modifiers, uint32_t key) {
 
 constexpr uint32_t kCtrlAlt = MOD_CONTROL_FLAG | MOD_ALT_FLAG;
 
+struct RewriteCase {
+  const char* name;
+  std::string old_bytes;
+  std::function<void(FormSettings&)> change;  // applied to what the old file's lines give
+  std::string expected;
+};
+
+// Each case's change saved over its old file, from the settings the settings window starts
+// from.
+template <size_t N>
+void ExpectRewrites(const RewriteCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormSettings wanted = ReadConfigLeniently(c.old_bytes, kCodec);
+    c.change(wanted);
+    try {
+      EXPECT_EQ(WriteConfig(c.old_bytes, wanted, kCodec), c.expected);
+    } catch (const AppError& e) {
+      ADD_FAILURE() << "raised: " << MessageOf(e);
+    }
+  }
+}
+
 TEST_F(ConfigWriterTest, ChangesTouchOnlyTheirLines) {
-  const struct {
-    const char* name;
-    std::string old_bytes;
-    std::function<void(FormSettings&)> change;  // applied to what the old file gives
-    std::string expected;
-  } cases[] = {
+  const RewriteCase cases[] = {
       {"nothing changed leaves every byte", "# a\r\n\r\nhotkey1=CTRL+Alt+NUM1\r\nfoo=bar\r\n",
        [](FormSettings&) {}, "# a\r\n\r\nhotkey1=CTRL+Alt+NUM1\r\nfoo=bar\r\n"},
       {"a changed key is rewritten in its own line, comments and unknown keys kept",
@@ -122,16 +140,7 @@ TEST_F(ConfigWriterTest, ChangesTouchOnlyTheirLines) {
        [](FormSettings& s) { s.FDefaultRandom = true; },
        std::string("# a\r\ndefault_random=true\r\n\0tail", 31)},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FormSettings wanted = ReadConfigLeniently(c.old_bytes, kCodec);
-    c.change(wanted);
-    try {
-      EXPECT_EQ(WriteConfig(c.old_bytes, wanted, kCodec), c.expected);
-    } catch (const AppError& e) {
-      ADD_FAILURE() << "raised: " << MessageOf(e);
-    }
-  }
+  ExpectRewrites(cases);
 }
 
 // A save after a configuration error: the window shows what the other lines say, and a line the
@@ -140,12 +149,7 @@ TEST_F(ConfigWriterTest, ChangesTouchOnlyTheirLines) {
 TEST_F(ConfigWriterTest, RefusedLinesStayUnlessTheirKeyIsChanged) {
   const std::string tail = "variant_rescue=true\r\nname_forms=true\r\ntarget_exe=game.exe\r\n" +
                            Gbk("kanji1=织田;丰臣\r\n");
-  const struct {
-    const char* name;
-    std::string old_bytes;
-    std::function<void(FormSettings&)> change;  // applied to what the readable lines give
-    std::string expected;
-  } cases[] = {
+  const RewriteCase cases[] = {
       {"nothing changed leaves every byte", "default_hira=yes\r\n" + tail, [](FormSettings&) {},
        "default_hira=yes\r\n" + tail},
       {"another key changed: the refused line and the lines after it stay",
@@ -180,16 +184,7 @@ TEST_F(ConfigWriterTest, RefusedLinesStayUnlessTheirKeyIsChanged) {
        },
        Gbk("#reading=曹操\r\nreading=吉川:きっかわ\r\nreading=武田:たけだ\r\n")},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FormSettings wanted = ReadConfigLeniently(c.old_bytes, kCodec);
-    c.change(wanted);
-    try {
-      EXPECT_EQ(WriteConfig(c.old_bytes, wanted, kCodec), c.expected);
-    } catch (const AppError& e) {
-      ADD_FAILURE() << "raised: " << MessageOf(e);
-    }
-  }
+  ExpectRewrites(cases);
 }
 
 TEST_F(ConfigWriterTest, WhatCannotBeWrittenIsRefusedWithItsKey) {
