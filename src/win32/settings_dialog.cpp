@@ -4,7 +4,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "core/own_readings.h"
 #include "core/own_words.h"
 #include "core/settings_checks.h"
+#include "core/settings_dialog_layout.h"
 #include "core/utf.h"
 #include "win32/modal_dialog.h"
 #include "win32/wide.h"
@@ -23,15 +23,12 @@ namespace zuvikan {
 
 namespace {
 
-constexpr int kClientWidth = 1108;
-constexpr int kClientHeight = 604;
 constexpr COLORREF kMarkColor = RGB(0xD0, 0x00, 0x00);
 
 // A list of pairs the player edits (own readings, own words): its controls, and the line of
 // the configuration file one pair makes, which is how a new pair is checked.
 struct PairSection {
   int list, left, right, add, remove, mark;
-  const char16_t* columns[2];
   TextPair (*parse)(const std::u16string& line);
   const char16_t* refusal;
 };
@@ -42,7 +39,6 @@ const PairSection kReadingSection = {kSettingsReadings,
                                      kSettingsReadingAdd,
                                      kSettingsReadingRemove,
                                      kSettingsReadingMark,
-                                     {u"名字", u"假名"},
                                      [](const std::u16string& line) {
                                        const OwnReading reading =
                                            ParseOwnReading(Utf16ToUtf8(line), &Utf8ToUtf16);
@@ -56,7 +52,6 @@ const PairSection kWordSection = {
     kSettingsWordAdd,
     kSettingsWordRemove,
     kSettingsWordMark,
-    {u"字词", u"写成"},
     [](const std::u16string& line) { return ParseOwnWord(Utf16ToUtf8(line), &Utf8ToUtf16); },
     u"两边字数要一样，不能有空格"};
 const PairSection* const kPairSections[] = {&kReadingSection, &kWordSection};
@@ -144,7 +139,7 @@ class SettingsDialog {
         dialog_ = dialog;
         CreateNotice();
         CreateControls();
-        PlaceDialog(dialog_, kClientWidth, kClientHeight + top_);
+        PlaceDialog(dialog_, kSettingsClientWidth, kSettingsClientHeight + top_);
         SetFocus(Item(kSettingsHotKey));
         return FALSE;  // the focus is set
       case WM_COMMAND:
@@ -210,28 +205,56 @@ class SettingsDialog {
     return at >= 0 && static_cast<size_t>(at) < N ? &choices[at] : nullptr;
   }
 
-  HWND Add(const wchar_t* window_class, const std::u16string& text, DWORD style, int x, int y,
-           int width, int height, int id = -1, DWORD ex_style = 0) {
-    HWND control = CreateWindowExW(ex_style, window_class, ToW(text).c_str(),
-                                   WS_CHILD | WS_VISIBLE | style, x, y + top_, width, height,
-                                   dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   GetModuleHandleW(nullptr), nullptr);
+  // The window class, style and extended style of a kind of control.
+  struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD ex_style;
+  };
+  static ControlClass ClassOf(SettingsControlKind kind) {
+    constexpr DWORD kStop = WS_TABSTOP | WS_GROUP;
+    switch (kind) {
+      case SettingsControlKind::kGroup:
+        return {L"BUTTON", BS_GROUPBOX, 0};
+      case SettingsControlKind::kLabel:
+        return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+      case SettingsControlKind::kEdit:
+        return {L"EDIT", kStop | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+      case SettingsControlKind::kMemo:
+        return {L"EDIT", kStop | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                WS_EX_CLIENTEDGE};
+      case SettingsControlKind::kCheckBox:
+        return {L"BUTTON", kStop | BS_AUTOCHECKBOX, 0};
+      case SettingsControlKind::kFirstRadio:
+        return {L"BUTTON", kStop | BS_AUTORADIOBUTTON, 0};
+      case SettingsControlKind::kRadio:
+        return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
+      case SettingsControlKind::kDropList:
+        return {L"COMBOBOX", kStop | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+      case SettingsControlKind::kHotKey:
+        return {HOTKEY_CLASSW, kStop, WS_EX_CLIENTEDGE};
+      case SettingsControlKind::kButton:
+        return {L"BUTTON", kStop | BS_PUSHBUTTON, 0};
+      case SettingsControlKind::kDefaultButton:
+        return {L"BUTTON", kStop | BS_DEFPUSHBUTTON, 0};
+      case SettingsControlKind::kReportList:
+        return {WC_LISTVIEWW,
+                kStop | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                WS_EX_CLIENTEDGE};
+      case SettingsControlKind::kSlotRows:
+      case SettingsControlKind::kPairSection:
+        break;
+    }
+    return {L"STATIC", 0, 0};
+  }
+
+  void Create(const SettingsControlSpec& spec, const std::u16string& text) {
+    const ControlClass of = ClassOf(spec.kind);
+    HWND control = CreateWindowExW(
+        of.ex_style, of.name, ToW(text).c_str(), WS_CHILD | WS_VISIBLE | of.style, spec.left,
+        spec.top + top_, spec.width, spec.height, dialog_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    return control;
-  }
-  void Label(const std::u16string& text, int x, int y, int width, int id = -1, int lines = 1) {
-    Add(L"STATIC", text, SS_LEFT | SS_NOPREFIX, x, y, width, 18 + (lines - 1) * 14, id);
-  }
-  void Group(const std::u16string& text, int x, int y, int width, int height) {
-    Add(L"BUTTON", text, BS_GROUPBOX, x, y, width, height);
-  }
-  void EditBox(int id, const std::u16string& text, int x, int y, int width, DWORD style = 0) {
-    Add(L"EDIT", text, WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | style, x, y, width, 22, id,
-        WS_EX_CLIENTEDGE);
-  }
-  void CheckBox(int id, const std::u16string& text, bool checked, int x, int y, int width) {
-    Add(L"BUTTON", text, WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, x, y, width, 20, id);
-    CheckDlgButton(dialog_, id, checked ? BST_CHECKED : BST_UNCHECKED);
   }
 
   std::u16string Text(int id) const {
@@ -245,142 +268,64 @@ class SettingsDialog {
 
   // The notice takes a band above the controls, as many lines high as its text wraps to.
   void CreateNotice() {
-    const std::u16string& notice = host_.notice;
-    if (notice.empty()) return;
-    constexpr int kWidth = kClientWidth - 24;
-    constexpr int kMaxLines = 10;
-    int lines = 0, line_width = 0;
-    for (size_t i = 0; i <= notice.size(); ++i) {
-      if (i == notice.size() || notice[i] == u'\n') {
-        ++lines;
-        line_width = 0;
-        continue;
-      }
-      if (notice[i] == u'\r') continue;
-      // The font's Chinese characters are twice as wide as its Latin ones.
-      const int advance = notice[i] < 0x80 ? 6 : 12;
-      if (line_width + advance > kWidth) {
-        ++lines;
-        line_width = 0;
-      }
-      line_width += advance;
-    }
-    lines = std::min(lines, kMaxLines);
+    if (host_.notice.empty()) return;
+    const int lines = SettingsNoticeLines(host_.notice);
     refused_.insert(kSettingsNotice);
-    Label(notice, 12, 8, kWidth, kSettingsNotice, lines);
-    top_ = 8 + 18 + (lines - 1) * 14 + 4;
+    Create(SettingsNoticeSpec(lines), host_.notice);
+    top_ = SettingsNoticeBand(lines);
   }
 
   void CreateControls() {
     SetWindowTextW(dialog_, L"Zuvikan 设置");
-    // Hot keys.
-    Group(u"热键：点一下框，再按下组合键", 12, 8, 420, 282);
+    for (const SettingsControlSpec& spec : SettingsDialogLayout()) Create(spec, spec.text);
+
     for (int slot = 1; slot <= kSettingsSlotCount; ++slot) {
-      // The switch key's name sits under its slot, the roster's two keys after it.
-      const int y = 30 + (slot - 1 + (slot > kSwitchRow ? 1 : 0)) * 28;
-      Label(SlotLabel(slot), 22, y + 3, 86);
-      Add(HOTKEY_CLASSW, u"", WS_TABSTOP | WS_GROUP, 110, y, 140, 22, kSettingsHotKey + slot - 1,
-          WS_EX_CLIENTEDGE);
       initial_words_[slot - 1] = ControlWord(RowHotKey(settings_, slot));
       SendMessageW(Item(kSettingsHotKey + slot - 1), HKM_SETHOTKEY, initial_words_[slot - 1], 0);
-      Add(L"BUTTON", u"无", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 254, y, 36, 22,
-          kSettingsNoKey + slot - 1);
-      // Two lines: a reason ("和“汉字3（列传）”的组合相同") is longer than the space beside.
-      Label(u"", 296, y + 3, 132, kSettingsHotKeyMark + slot - 1, 2);
       ShowSpelling(slot);
     }
     switch_key_ = settings_.HotKey(kSwitchRow);
-    Label(u"按钮上的名称", 22, 201, 86);
-    EditBox(kSettingsSwitchName, settings_.FSwitchKeyName, 110, 198, 180);
-    Label(u"", 296, 201, 132, kSettingsSwitchNameMark);
+    SetText(kSettingsSwitchName, settings_.FSwitchKeyName);
 
-    // Readings.
-    Group(u"注音", 12, 298, 420, 84);
-    Add(L"BUTTON", u"平假名", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 22, 318, 80, 20,
-        kSettingsHira);
-    Add(L"BUTTON", u"片假名", BS_AUTORADIOBUTTON, 110, 318, 80, 20, kSettingsKata);
     CheckRadioButton(dialog_, kSettingsHira, kSettingsKata,
                      settings_.FDefaultHira ? kSettingsHira : kSettingsKata);
-    CheckBox(kSettingsRandom, u"随机注音", settings_.FDefaultRandom, 200, 318, 200);
-    Label(u"注音来源", 22, 349, 86);
-    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 345, 310, 200,
-        kSettingsReadingSource);
+    Check(kSettingsRandom, settings_.FDefaultRandom);
     FillList(kSettingsReadingSource, kReadingSources,
              [this](const auto& choice) { return choice.source == settings_.FReadingSource; });
 
-    // Conversion options, each with a line saying what it does.
-    Group(u"转换", 12, 390, 420, 192);
-    CheckBox(kSettingsVariantRescue, u"没有日文写法的字（红色的 ?）换成这个字的日文写法",
-             settings_.FVariantRescue, 22, 408, 400);
-    Label(u"换过的字显示成蓝色，鼠标停在结果框上可以看到换了哪些字，请核对。", 40, 428, 390);
-    CheckBox(kSettingsJapaneseForms, u"繁体字写成日本现代的写法", settings_.FJapaneseForms, 22, 450,
-             400);
-    Label(u"例如 國→国、學→学、會→会。", 40, 470, 390);
-    CheckBox(kSettingsNameForms, u"姓名两栏按日本的人名辞典选字", settings_.FNameForms, 22, 492,
-             400);
-    Label(u"例如 里见→里見、冢原→塚原；辞典里没有的名字照常转换。", 40, 512, 390);
-    Label(u"字符范围", 22, 537, 86);
-    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 110, 534, 150, 100,
-        kSettingsCharset);
+    Check(kSettingsVariantRescue, settings_.FVariantRescue);
+    Check(kSettingsJapaneseForms, settings_.FJapaneseForms);
+    Check(kSettingsNameForms, settings_.FNameForms);
     FillList(kSettingsCharset, kCharsets,
              [this](const auto& choice) { return choice.charset == settings_.FCharset; });
-    Label(u"游戏把某些字显示成空白或乱码时选 jis0208。", 40, 560, 390);
 
-    // The game.
-    Group(u"游戏：切换键要找的窗口", 444, 8, 320, 152);
-    Label(u"程序文件名", 454, 30, 80);
-    EditBox(kSettingsTargetExe, settings_.FTargetExe, 538, 27, 216);
-    Label(u"窗口类名", 454, 58, 80);
-    EditBox(kSettingsTargetClass, settings_.FTargetWindowClass, 538, 55, 216);
-    Label(u"窗口标题", 454, 86, 80);
-    EditBox(kSettingsTargetTitle, settings_.FTargetWindowText, 538, 83, 216);
-    Label(u"标题留空：任何标题都行", 538, 108, 216);
-    Add(L"BUTTON", u"从正在运行的窗口中选择…", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 538, 128, 216,
-        24, kSettingsPickWindow);
+    SetText(kSettingsTargetExe, settings_.FTargetExe);
+    SetText(kSettingsTargetClass, settings_.FTargetWindowClass);
+    SetText(kSettingsTargetTitle, settings_.FTargetWindowText);
 
-    // Preset names.
-    Group(u"常用名字：每行一个", 444, 168, 320, 126);
     std::u16string presets;
     for (const auto& name : settings_.PresetNames) presets += name + u"\r\n";
-    Add(L"EDIT", presets,
-        WS_TABSTOP | WS_GROUP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 454,
-        188, 300, 84, kSettingsPresets, WS_EX_CLIENTEDGE);
-    Label(u"", 454, 274, 300, kSettingsPresetsMark);
+    SetText(kSettingsPresets, presets);
 
-    // The player's readings.
-    Group(u"自己的读音", 444, 302, 320, 202);
-    PairControls(kReadingSection, 454, 322);
+    for (const PairSection* section : kPairSections) PairColumns(*section);
+    Check(kSettingsPhrases, settings_.FPhrases);
 
-    // How the hot keys type into the game.
-    Group(u"输入到游戏", 444, 508, 320, 56);
-    Label(u"发送方式", 454, 529, 80);
-    Add(L"COMBOBOX", u"", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 538, 525, 216, 100,
-        kSettingsTypingMessages);
     FillList(kSettingsTypingMessages, kTypingMessageForms,
              [this](const auto& choice) { return choice.form == settings_.FTypingMessages; });
-
-    // Phrases and the player's words.
-    Group(u"列传按词转换", 776, 8, 320, 130);
-    CheckBox(kSettingsPhrases, u"先按整个词选字，再按单个字", settings_.FPhrases, 786, 28, 300);
-    Label(u"例如 皇后→皇后（不是 皇後）、于禁→于禁（不是 於禁）；列传里的姓名写成和姓名两栏一样。",
-          804, 50, 282, -1, 3);
-    Label(u"按词选过的字，鼠标停在列传的结果框上可以看到。", 804, 96, 282, -1, 2);
-    Group(u"自己的词：姓名和列传里一律这样写", 776, 146, 320, 202);
-    PairControls(kWordSection, 786, 166);
-
-    Add(L"BUTTON", u"保存", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 916, 570, 84, 26, IDOK);
-    Add(L"BUTTON", u"取消", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 1012, 570, 84, 26, IDCANCEL);
   }
 
-  // A pair list with its two boxes, its buttons and its mark, from (x, y), 300 wide.
-  void PairControls(const PairSection& section, int x, int y) {
-    Add(WC_LISTVIEWW, u"",
-        WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-        x, y, 300, 96, section.list, WS_EX_CLIENTEDGE);
+  void Check(int id, bool checked) {
+    CheckDlgButton(dialog_, id, checked ? BST_CHECKED : BST_UNCHECKED);
+  }
+
+  // A pair list's columns, captioned as its boxes are, and its pairs.
+  void PairColumns(const PairSection& section) {
     SendMessageW(Item(section.list), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
                  LVS_EX_FULLROWSELECT);
+    const SettingsPairColumns captions = PairColumnsOf(section.list);
+    const char16_t* const names[] = {captions.left, captions.right};
     for (int i = 0; i < 2; ++i) {
-      std::wstring name = ToW(section.columns[i]);
+      std::wstring name = ToW(names[i]);
       LVCOLUMNW column = {};
       column.mask = LVCF_TEXT | LVCF_WIDTH;
       column.cx = i == 0 ? 120 : 170;
@@ -388,15 +333,6 @@ class SettingsDialog {
       SendMessageW(Item(section.list), LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
     }
     FillPairs(section);
-    Label(section.columns[0], x, y + 104, 34);
-    EditBox(section.left, u"", x + 36, y + 101, 90);
-    Label(section.columns[1], x + 132, y + 104, 34);
-    EditBox(section.right, u"", x + 168, y + 101, 132);
-    Add(L"BUTTON", u"添加/修改", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, x + 36, y + 129, 90, 24,
-        section.add);
-    Add(L"BUTTON", u"删除", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, x + 132, y + 129, 80, 24,
-        section.remove);
-    Label(u"", x, y + 158, 300, section.mark);
   }
 
   void FillPairs(const PairSection& section) {
