@@ -68,6 +68,21 @@ bool PresetNamesFromLines(const std::u16string& text, std::vector<std::u16string
   return true;
 }
 
+std::u16string PresetLines(const std::vector<std::u16string>& names) {
+  std::u16string text;
+  for (const auto& name : names) text += name + u"\r\n";
+  return text;
+}
+
+bool PresetNamesFromBox(const std::u16string& text, const std::vector<std::u16string>& shown,
+                        std::vector<std::u16string>& names, std::u16string& bad_line) {
+  if (text == PresetLines(shown)) {
+    names = shown;
+    return true;
+  }
+  return PresetNamesFromLines(text, names, bad_line);
+}
+
 SettingsWindowStart StartSettingsWindow(const ConfigFileNow& file, const std::u16string& file_name,
                                         const FormSettings& in_use, const AnsiWidener& ansi) {
   SettingsWindowStart start;

@@ -71,6 +71,13 @@ std::vector<SlotProblem> CheckHotKeySlots(const FormSettings& settings);
 // of a name dropped. False, with `bad_line` set, for a name that holds the separator ";".
 bool PresetNamesFromLines(const std::u16string& text, std::vector<std::u16string>& names,
                           std::u16string& bad_line);
+// The box's text for the names it is filled with, one a line.
+std::u16string PresetLines(const std::vector<std::u16string>& names);
+// The box's names on saving: a box still as PresetLines(shown) filled it gives `shown` back as
+// read, so that names with blanks around them, which its lines drop, are not written for a key
+// the player did not change; else PresetNamesFromLines.
+bool PresetNamesFromBox(const std::u16string& text, const std::vector<std::u16string>& shown,
+                        std::vector<std::u16string>& names, std::u16string& bad_line);
 
 // The configuration file as the settings window finds it on opening.
 struct ConfigFileNow {

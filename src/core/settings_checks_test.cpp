@@ -50,6 +50,14 @@ TEST_F(SettingsChecksTest, PresetLines) {
   EXPECT_EQ(names, (std::vector<std::u16string>{u"织田信长", u"丰臣秀吉", u"a=b"}));
   EXPECT_FALSE(PresetNamesFromLines(u"甲\r\n乙;丙", names, bad));
   EXPECT_EQ(Utf16ToUtf8(bad), "乙;丙");
+
+  // Names read with blanks around them ("kanji1= 甲;乙 ") come back whole from a box left as
+  // it was filled; a save rewrote the line with the blanks dropped.
+  const std::vector<std::u16string> shown = {u" 甲", u"乙 ", u" "};
+  ASSERT_TRUE(PresetNamesFromBox(PresetLines(shown), shown, names, bad));
+  EXPECT_EQ(names, shown);
+  ASSERT_TRUE(PresetNamesFromBox(PresetLines(shown) + u"丙", shown, names, bad));
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"甲", u"乙", u"丙"}));
 }
 
 // The start-up stops at a bad line, so the settings in use lack every line after it: a window

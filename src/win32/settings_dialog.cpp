@@ -303,9 +303,7 @@ class SettingsDialog {
     SetText(kSettingsTargetClass, settings_.FTargetWindowClass);
     SetText(kSettingsTargetTitle, settings_.FTargetWindowText);
 
-    std::u16string presets;
-    for (const auto& name : settings_.PresetNames) presets += name + u"\r\n";
-    SetText(kSettingsPresets, presets);
+    SetText(kSettingsPresets, PresetLines(settings_.PresetNames));
 
     for (const PairSection* section : kPairSections) PairColumns(*section);
     Check(kSettingsPhrases, settings_.FPhrases);
@@ -504,7 +502,8 @@ class SettingsDialog {
     wanted.FTargetWindowClass = value(kSettingsTargetClass);
     wanted.FTargetWindowText = value(kSettingsTargetTitle);
     std::u16string bad_line;
-    if (!PresetNamesFromLines(Text(kSettingsPresets), wanted.PresetNames, bad_line)) {
+    if (!PresetNamesFromBox(Text(kSettingsPresets), settings_.PresetNames, wanted.PresetNames,
+                            bad_line)) {
       Mark(kSettingsPresetsMark, u"“" + bad_line + u"”里有英文分号 ;，名字里不能有",
            kSettingsPresets);
     }
