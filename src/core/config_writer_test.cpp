@@ -183,6 +183,20 @@ TEST_F(ConfigWriterTest, RefusedLinesStayUnlessTheirKeyIsChanged) {
          s.FOwnReadings.push_back({u"武田", u"たけだ"});
        },
        Gbk("#reading=曹操\r\nreading=吉川:きっかわ\r\nreading=武田:たけだ\r\n")},
+      {"a refused phrases line stays while its key is left alone",
+       "phrases=yes\r\ndefault_random=false\r\n", [](FormSettings& s) { s.FDefaultRandom = true; },
+       "phrases=yes\r\ndefault_random=true\r\n"},
+      {"phrases changed: the value takes the refused line's place", "phrases=yes\r\n# b\r\n",
+       [](FormSettings& s) { s.FPhrases = true; }, "phrases=true\r\n# b\r\n"},
+      {"a refused word line stays while the words are left alone",
+       Gbk("word=皇后:后\r\nword=干吉:干吉\r\n"), [](FormSettings& s) { s.FTargetExe = u"a.exe"; },
+       Gbk("word=皇后:后\r\nword=干吉:干吉\r\ntarget_exe=a.exe\r\n")},
+      {"a refused word line becomes a note once the words change",
+       Gbk("word=皇后:后\r\nword=干吉:干吉\r\n"),
+       [](FormSettings& s) {
+         s.FOwnWords.push_back({u"于禁", u"于禁"});
+       },
+       Gbk("#word=皇后:后\r\nword=干吉:干吉\r\nword=于禁:于禁\r\n")},
   };
   ExpectRewrites(cases);
 }
@@ -345,8 +359,10 @@ FormSettings EveryKeyChanged() {
   s.FVariantRescue = true;
   s.FJapaneseForms = true;
   s.FNameForms = true;
+  s.FPhrases = true;
   s.FCharset = Charset::kJis0208;
   s.FOwnReadings = {{u"吉川", u"きっかわ"}, {u"今川", u"イマガワ"}};
+  s.FOwnWords = {{u"皇后", u"皇后"}, {u"于禁", u"于禁"}};
   s.FRoster = u"名单\\武将.csv";
   s.FRosterNext = {MOD_CONTROL_FLAG | MOD_ALT_FLAG, 'N'};
   s.FRosterPrev = {MOD_SHIFT_FLAG, 0x70};  // shift+f1
