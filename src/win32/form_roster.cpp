@@ -20,8 +20,8 @@
 #include "win32/roster_file_disk.h"
 #include "win32/roster_window.h"
 #include "win32/shell_library.h"
-#include "win32/system_roster_files.h"
 #include "win32/wide.h"
+#include "win32/win32_roster_file_access.h"
 #include "win32/win32_text_services.h"
 
 namespace zuvikan {
@@ -69,7 +69,7 @@ void TMainForm::ChooseRosterFile() {
 void TMainForm::OpenRoster(const std::u16string& path) {
   // Everything is read before anything changes: a roster that cannot be opened leaves the
   // open one and the boxes as they are.
-  SystemRosterFiles files;
+  Win32RosterFileAccess files;
   RosterToOpen opened = ReadRosterToOpen(files, path, &DecodeCp936);
   std::u16string notices = std::move(opened.notices);
   if (!MayReplaceInputBoxes()) return;
@@ -205,7 +205,7 @@ void TMainForm::RosterSlotTyped(int slot) {
   for (int box_slot = 1; box_slot <= kTypingSlotCount; ++box_slot) {
     if (!ControlText(Control(*SlotBox(box_slot))).empty()) wanted |= 1u << (box_slot - 1);
   }
-  SystemRosterFiles files;
+  Win32RosterFileAccess files;
   std::u16string problem;
   if (!roster_->SlotTyped(slot, wanted, files, problem)) return;
   if (roster_window_) roster_window_->Redraw(static_cast<size_t>(roster_->session().current()));
@@ -214,7 +214,7 @@ void TMainForm::RosterSlotTyped(int slot) {
 
 void TMainForm::SaveRosterProgress() {
   if (!roster_) return;
-  SystemRosterFiles files;
+  Win32RosterFileAccess files;
   WarnPlayer(roster_->SaveProgress(files));
 }
 
@@ -276,7 +276,7 @@ void TMainForm::ExportStep() {
     roster_window_->SetCaption(roster_->session().ListCaption());
     InvalidateRect(roster_window_->handle(), nullptr, FALSE);
   }
-  SystemRosterFiles files;
+  Win32RosterFileAccess files;
   roster_->FinishExport(files, settings, converter);
 }
 

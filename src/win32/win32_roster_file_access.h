@@ -6,7 +6,7 @@
 
 namespace zuvikan {
 
-class SystemRosterFiles : public RosterFileAccess {
+class Win32RosterFileAccess : public RosterFileAccess {
  public:
   std::string Read(const std::u16string& path) override;
   bool ReadOptional(const std::u16string& path, std::string& bytes) override;
