@@ -101,6 +101,15 @@ class RosterTest : public ::testing::Test {
     driver::CloseMessageBox(boxes[0]);
     // The next box may follow at once: wait for this one alone to go.
     driver::WaitFor([&] { return !IsWindow(boxes[0]); });
+    // The box's owner is activated as it goes, and under Wine that can come a moment later:
+    // let it come before the test puts the game in front.
+    driver::WaitFor(
+        [&] {
+          DWORD owner = 0;
+          GetWindowThreadProcessId(GetForegroundWindow(), &owner);
+          return owner == tool_->process().id();
+        },
+        2000);
     return text;
   }
 
