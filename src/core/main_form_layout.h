@@ -67,6 +67,7 @@ enum class ControlCommand {
   kTranslate,      // clicked: the convert command
   kSwitchWindows,  // clicked: between the tool and the game
   kResultEdited,   // changed: a result box's colour goes back to normal
+  kKanaChoice,     // clicked: an open roster's list shows its readings in the new kana
 };
 
 struct ControlSpec {
@@ -137,13 +138,13 @@ inline constexpr ControlSpec kMainFormControls[] = {
     {ZUVIKAN_CONTROL(edKata2), ControlKind::kEdit, 243, 264, 113, 20, "", 10, kNoExtraStyle,
      ControlCommand::kResultEdited},
     {ZUVIKAN_CONTROL(rbKata), ControlKind::kRadioButton, 199, 183, 68, 17, "片假名", 5, kJoinsGroup,
-     ControlCommand::kNone},
+     ControlCommand::kKanaChoice},
     {ZUVIKAN_CONTROL(rbHira), ControlKind::kRadioButton, 109, 183, 75, 17, "平假名", 4,
-     kNoExtraStyle, ControlCommand::kNone},
+     kNoExtraStyle, ControlCommand::kKanaChoice},
     {ZUVIKAN_CONTROL(btnSwitchForeWnd), ControlKind::kButton, 434, 360, 251, 25,
      "输入器<->游戏切换 (%s)", 13, kNoExtraStyle, ControlCommand::kSwitchWindows},
     {ZUVIKAN_CONTROL(cbRandomHira), ControlKind::kCheckBox, 288, 184, 97, 17, "随机注音", 6,
-     kNoExtraStyle, ControlCommand::kNone},
+     kNoExtraStyle, ControlCommand::kKanaChoice},
 };
 #undef ZUVIKAN_CONTROL
 inline constexpr size_t kMainFormControlCount = std::size(kMainFormControls);

@@ -446,6 +446,10 @@ void TMainForm::HandleCommand(int id, int code) {
         RosterResultEdited(layout->id);
       }
       break;
+    case ControlCommand::kKanaChoice:
+      // The list converts its rows under the new choice, but only rows it paints again.
+      if (code == BN_CLICKED && roster_window_) roster_window_->RedrawAll();
+      break;
     case ControlCommand::kNone:
       break;
   }

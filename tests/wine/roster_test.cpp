@@ -450,6 +450,31 @@ TEST_F(RosterTest, OwnReadingsFollowKatakanaAndCellsThatAreNoKanaAreNotTaken) {
   EXPECT_NE(csv.find("\r\n1,孙,权,孫,權,"), std::string::npos) << csv;
 }
 
+// The kana buttons change what the list shows at once: the rows on screen are painted again in
+// the new kana, not only rows painted later.
+TEST_F(RosterTest, TheKanaChoiceRepaintsTheRowsOnScreen) {
+  driver::WriteFileBytes(folder_ + L"\\ZuvikanConf.txt", "roster=generals.csv\r\n");
+  StartTool();
+  HWND list_window = RosterWindow();
+  ASSERT_NE(list_window, nullptr);
+  ASSERT_TRUE(driver::WaitFor([&] { return driver::WindowText(list_window) == L"名单 1/3"; }));
+  HWND list = FindWindowExW(list_window, nullptr, L"SysListView32", nullptr);
+  tool_->Activate();
+  // The focus goes to the buttons before the picture is taken, so that only the kana differ.
+  const auto click = [](HWND button) {
+    PostMessageW(button, BM_CLICK, 0, 0);
+    driver::Pause(700);
+  };
+  click(tool_->Control("rbHira"));
+  const std::vector<DWORD> hiragana = driver::WindowPixels(list);
+  click(tool_->Control("rbKata"));
+  ASSERT_TRUE(tool_->Checked("rbKata"));
+  EXPECT_TRUE(driver::WaitFor([&] { return driver::WindowPixels(list) != hiragana; }, 3000))
+      << "the rows still show hiragana";
+  click(tool_->Control("rbHira"));
+  EXPECT_TRUE(driver::WaitFor([&] { return driver::WindowPixels(list) == hiragana; }, 3000));
+}
+
 // With name_forms, a row the list converts reads as the convert command reads it once loaded:
 // from the proper-names dictionary (吉川 of the Mōri is きっかわ).
 TEST_F(RosterTest, RowsTheListConvertsReadAsTheLoadedRow) {
