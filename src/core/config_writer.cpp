@@ -9,6 +9,7 @@
 #include "core/config_bytes_reader.h"
 #include "core/errors.h"
 #include "core/hot_keys.h"
+#include "core/text_encoding.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -266,13 +267,18 @@ class Rewrite {
     }
     add_new(appended_);
     const bool ends_open = !file_.lines.empty() && file_.lines.back().second.empty();
-    std::string bytes = file_.mark;
+    std::string bytes;
     for (size_t i = 0; i < out.size(); ++i) {
       std::string end = out[i].second.empty() ? line_end : out[i].second;
       if (i + 1 == out.size() && ends_open) end.clear();
       bytes += out[i].first + end;
     }
-    return bytes + file_.tail;
+    // With the lines above it gone, a line may open the file like a byte order mark, and the
+    // next start would read the whole file in another encoding: an empty line goes first.
+    if (file_.mark.empty() && ReadByteOrderMark(bytes).encoding != TextEncoding::kUnmarked) {
+      bytes = line_end + bytes;
+    }
+    return file_.mark + bytes + file_.tail;
   }
 
  private:

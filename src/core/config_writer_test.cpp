@@ -272,6 +272,12 @@ TEST_F(ConfigWriterTest, WrittenFilesReadBackInTheirOwnEncoding) {
        "# 说明\nkanji1=武田\n",
        {u"织田"},
        "# 说明\nkanji1=织田\n"},
+      // Left first when the line above goes, the line would read as a mark of UTF-16.
+      {"a line that would open the file like a byte order mark gets an empty line before it",
+       "kanji1=武\r\n\xFF\xFEx=1\r\n",
+       {},
+       "\r\n\xFF\xFEx=1\r\n"},
+      {"and so in the other byte order", "kanji1=武\n\xFE\xFFx=1\n", {}, "\n\xFE\xFFx=1\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
