@@ -86,7 +86,8 @@ std::vector<ReadingCandidate> Join(const std::vector<std::vector<ReadingCandidat
   for (const auto& segment : segments) {
     if (segment.empty()) continue;
     // Past name length only the best reading goes on, appended in place, so that a long
-    // text costs linear time.
+    // text costs linear time. The beam is kept best first.
+    if (beam.size() > 1 && beam[0].reading.size() > kLongText) beam.resize(1);
     if (beam.size() == 1 && (width == 1 || beam[0].reading.size() > kLongText)) {
       const ReadingCandidate* best = &segment[0];
       for (const ReadingCandidate& c : segment) {

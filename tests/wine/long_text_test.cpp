@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -131,6 +132,25 @@ TEST_F(LongTextTest, ShowsProgressStaysResponsiveAndTheResultArrivesWhole) {
   driver::Pause(1500);
   EXPECT_EQ(tool_->Text("memTranslated3"), L"\u7e54\u7530\u4fe1\u9577");
   EXPECT_EQ(Caption(), design_caption);
+}
+
+// A long text pasted into a name box converts in about the time of a biography as long: its
+// readings cost the length of the text, not its square. The 40,000 characters below took 10 s
+// before, with the window frozen, and take under 1 s now; the bound leaves room for a slow
+// machine.
+TEST_F(LongTextTest, ALongTextInANameBoxConvertsWithoutFreezing) {
+  std::wstring long_name;
+  while (long_name.size() < 40000) long_name += L"\u7ec7\u7530\u4fe1\u957f";  // 织田信长
+  tool_->SetText("edText1", long_name);
+  ASSERT_EQ(tool_->Text("edText1").size(), long_name.size());
+  const DWORD started = GetTickCount();
+  driver::Click(tool_->Control("btnTranslate"));
+  EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edKata1").size() > 40000; }, 8000));
+  std::printf("a 40,000-character family name converted in %lu ms\n", GetTickCount() - started);
+  EXPECT_TRUE(Answers(tool_->window(), 1000));
+  std::wstring long_result;
+  while (long_result.size() < 40000) long_result += L"\u7e54\u7530\u4fe1\u9577";  // 織田信長
+  EXPECT_EQ(tool_->Text("edTranslated1"), long_result);
 }
 
 // The player types into the result box while it fills: the rest goes in at once, and what he
