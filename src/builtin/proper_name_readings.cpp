@@ -40,8 +40,12 @@ bool DiffersInVoicingOnly(const std::u16string& a, const std::u16string& b) {
 
 bool ProperNameLookup::AttestsJapaneseName(const std::u16string& family,
                                            const std::u16string& given) {
-  return given.size() >= 2 && names_.Weight(NameKind::kFamily, family) > 0 &&
-         names_.IsJapaneseGivenName(given);
+  if (given.size() < 2 || !names_.IsJapaneseGivenName(given)) return false;
+  // Japanese who bear a family name China shares mostly read it their own way (林 はやし, 桂
+  // かつら); one whose first reading is its on-reading (李 り, 楊 よう) is mostly a Chinese
+  // person's, and Chinese given names look Japanese often enough (楊延昭, 陸秀夫).
+  const std::vector<std::u16string> readings = names_.Readings(NameKind::kFamily, family);
+  return !readings.empty() && readings.front() != next_.OnReading(family);
 }
 
 ReadingCandidates ProperNameLookup::NameCandidates(const NameQuery& query) {

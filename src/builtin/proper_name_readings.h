@@ -23,8 +23,9 @@ class ProperNameLookup : public NameLookup {
     return next_.IsChineseFamilyName(text);
   }
   // A given name of two kanji or more that the dictionary marks as Japanese (忠崇 ただたか),
-  // behind a family name Japanese bear; 張飛 and 陳元贇 stay Chinese. A person entry does not
-  // decide: enamdict splits some Chinese persons with a Japanese family reading (林則徐).
+  // behind a family name whose first reading is not its on-reading (林 はやし, not 楊 よう);
+  // 張飛 and 陳元贇 stay Chinese. A person entry does not decide: enamdict splits some Chinese
+  // persons with a Japanese family reading (林則徐).
   bool AttestsJapaneseName(const std::u16string& family, const std::u16string& given) override;
 
  private:

@@ -144,7 +144,8 @@ TEST(ProperNameReadingsTest, ChineseNamesKeepTheirOnReading) {
 }
 
 // A given name the dictionary marks as Japanese reads the name the Japanese way behind a family
-// name that Japanese bear; one it holds unmarked, or one kanji, leaves the name Chinese.
+// name that Japanese bear and read their own way; one it holds unmarked, or one kanji, or a
+// family whose first reading is its on-reading (劉 りゅう), leaves the name Chinese.
 TEST(ProperNameReadingsTest, AJapaneseGivenNameKeepsAChineseFamilyNameJapanese) {
   const ProperNames names(kNames);
   FixedReader reader;
@@ -154,11 +155,13 @@ TEST(ProperNameReadingsTest, AJapaneseGivenNameKeepsAChineseFamilyNameJapanese) 
     const char* family;
     const char* given;
     const char* family_reading;
+    const char* given_reading;
   } cases[] = {
-      {"林", "忠崇", "はやし"},
-      {"林", "則徐", "りん"},
-      {"張", "忠崇", "ちょう"},  // a family the dictionary does not hold
-      {"林", "備", "りん"},
+      {"林", "忠崇", "はやし", "ただたか"},
+      {"林", "則徐", "りん", "そくじょ"},
+      {"張", "忠崇", "ちょう", "ちゅうすう"},  // a family the dictionary does not hold
+      {"林", "備", "りん", "び"},
+      {"劉", "忠崇", "りゅう", "ちゅうすう"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.family) + c.given);
@@ -167,6 +170,10 @@ TEST(ProperNameReadingsTest, AJapaneseGivenNameKeepsAChineseFamilyNameJapanese) 
         Utf16ToUtf8(RankReadings({family, NamePart::kFamily, false, family, given}, lookup, none)[0]
                         .reading),
         c.family_reading);
+    EXPECT_EQ(
+        Utf16ToUtf8(
+            RankReadings({given, NamePart::kGiven, false, family, given}, lookup, none)[0].reading),
+        c.given_reading);
   }
 }
 
@@ -203,6 +210,8 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
       {"桂", "元澄", "かつら", "もとずみ"},
       {"張", "飛", "ちょう", "ひ"},
       {"王", "直", "おう", "ちょく"},
+      {"楊", "延昭", "よう", "えんしょう"},
+      {"李", "善長", "り", "ぜんちょう"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.family);
