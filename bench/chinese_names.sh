@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Reading accuracy on the Japanese historical names of the readings benchmark
 # (bench/historical_names.tsv), on Chinese historical names (bench/chinese_names.tsv, whose
-# misses chose some of the hand-written readings) and, last, on a second list of Chinese names
-# written apart and never used to choose data (bench/chinese_names_apart.tsv), and the Chinese
-# and the Japanese rows of bench/name_forms_apart.tsv (in their Japanese forms; never used to
-# choose rules either, the Japanese rows show how many Japanese names read as Chinese): the first
+# misses chose some of the hand-written readings), on Chinese historical figures written as a
+# second dev list for the Chinese-name rule (bench/chinese_figures_dev.tsv) and, last, on a
+# second list of Chinese names written apart and never used to choose data
+# (bench/chinese_names_apart.tsv), and the Chinese and the Japanese rows of
+# bench/name_forms_apart.tsv (in their Japanese forms; never used to choose rules either, the
+# Japanese rows show how many Japanese names read as Chinese): the first
 # reading candidate and the first three, the name reader alone, and MeCab with IPAdic
 # (`mecab -Oyomi`, Debian mecab + mecab-ipadic-utf8) on the same lists in the same run.
 # A name counts only when both parts are read exactly. Pass --misses to list the names missed.
@@ -21,7 +23,8 @@ grep -v '^#' bench/name_forms_apart.tsv |
   awk -F'\t' -v out="$work/bench/name_forms_apart" 'BEGIN {OFS = "\t"}
     {kind = $7 ~ /^(three-kingdoms|tang|song|ming)$/ ? "chinese" : "japanese"
      print $3, $4, $5, $6 > (out "." kind ".tsv")}'
-for list in bench/historical_names.tsv bench/chinese_names.tsv bench/chinese_names_apart.tsv \
+for list in bench/historical_names.tsv bench/chinese_names.tsv bench/chinese_figures_dev.tsv \
+  bench/chinese_names_apart.tsv \
   "$work/bench/name_forms_apart.chinese.tsv" "$work/bench/name_forms_apart.japanese.tsv"; do
   # MeCab reads the whole name at once, as it would in running text.
   grep -v '^#' "$list" | grep -v '^$' | awk -F'\t' '{print $1 $2}' |
