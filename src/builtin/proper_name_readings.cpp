@@ -41,11 +41,24 @@ bool DiffersInVoicingOnly(const std::u16string& a, const std::u16string& b) {
 bool ProperNameLookup::AttestsJapaneseName(const std::u16string& family,
                                            const std::u16string& given) {
   if (given.size() < 2 || !names_.IsJapaneseGivenName(given)) return false;
+  // A person who reads the given name by its first, Japanese reading is Japanese (紀貫之 き
+  // つらゆき), even behind a family name read as Chinese; enamdict splits some Chinese persons
+  // with a Japanese family reading (林則徐 はやし そくじょ) and reads some with another (王重陽
+  // じゅうよう, not 重陽 しげひろ).
+  const std::vector<std::u16string> readings = names_.Readings(NameKind::kGiven, given);
+  for (const std::u16string& both : names_.Readings(NameKind::kPerson, family + u' ' + given)) {
+    const size_t space = both.find(u' ');
+    if (space != std::u16string::npos && both.substr(space + 1) == readings.front()) return true;
+  }
+  return names_.Weight(NameKind::kFamily, family) > 0 && !ReadsFamilyNameAsChinese(family);
+}
+
+bool ProperNameLookup::ReadsFamilyNameAsChinese(const std::u16string& family) {
   // Japanese who bear a family name China shares mostly read it their own way (林 はやし, 桂
   // かつら); one whose first reading is its on-reading (李 り, 楊 よう) is mostly a Chinese
   // person's, and Chinese given names look Japanese often enough (楊延昭, 陸秀夫).
   const std::vector<std::u16string> readings = names_.Readings(NameKind::kFamily, family);
-  return !readings.empty() && readings.front() != next_.OnReading(family);
+  return !readings.empty() && readings.front() == next_.OnReading(family);
 }
 
 ReadingCandidates ProperNameLookup::NameCandidates(const NameQuery& query) {

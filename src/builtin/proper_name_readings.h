@@ -27,6 +27,8 @@ class ProperNameLookup : public NameLookup {
   // 張飛 and 陳元贇 stay Chinese. A person entry does not decide: enamdict splits some Chinese
   // persons with a Japanese family reading (林則徐).
   bool AttestsJapaneseName(const std::u16string& family, const std::u16string& given) override;
+  // Whether the dictionary's first reading of the family name is its on-reading.
+  bool ReadsFamilyNameAsChinese(const std::u16string& family) override;
 
  private:
   const ProperNames& names_;

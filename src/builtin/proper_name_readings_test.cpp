@@ -17,17 +17,21 @@ namespace {
 const char kNames[] =
     "=person\n"
     "吉川 元春\tきっかわ もとはる\n"
+    "紀 貫之\tき つらゆき\n"
     "=family\n"
     "劉\t1\tりゅう\n"
     "吉川\t9\tきっかわ,よしかわ,きちかわ,よかわ\n"
     "林\t5\tはやし\n"
     "河田\t47\tかわた,こうだ,かわだ,こうた\n"
+    "紀\t3\tき\n"
     "=given\n"
     "備\t1\tそなう\n"
     "元春\t2\tもとはる\n"
+    "光世\t5k\tみつよ\n"
     "則徐\t1\tそくじょ\n"
     "弥兵衛\t2\tやへえ,やひょうえ,やべえ,やへい\n"
     "忠崇\t1k\tただたか\n"
+    "貫之\t1k\tつらゆき\n"
     "=nanori\n"
     "兼\tかね\n"
     "続\tつぐ\n"
@@ -39,6 +43,7 @@ class FixedReader : public NameLookup {
   ReadingCandidates Candidates(const std::u16string& text, NamePart) override {
     if (text == U16("吉川")) return {{U16("よしかわ"), ReadingOrigin::kNameDictionary, 0.0}};
     if (text == U16("劉")) return {{U16("りゅう"), ReadingOrigin::kNameDictionary, 0.0}};
+    if (text == U16("光世")) return {{U16("みつよ"), ReadingOrigin::kNameDictionary, 0.0}};
     return {{U16("くみたて"), ReadingOrigin::kComposed, 0.0}};
   }
   std::u16string BestReading(const std::u16string& text, NamePart part) override {
@@ -144,8 +149,10 @@ TEST(ProperNameReadingsTest, ChineseNamesKeepTheirOnReading) {
 }
 
 // A given name the dictionary marks as Japanese reads the name the Japanese way behind a family
-// name that Japanese bear and read their own way; one it holds unmarked, or one kanji, or a
-// family whose first reading is its on-reading (劉 りゅう), leaves the name Chinese.
+// name that Japanese bear and read their own way; one it holds unmarked, or one kanji, leaves the
+// name Chinese. A family whose first reading is its on-reading (劉 りゅう) reads as Chinese even
+// before a given name both dictionaries know, unless a person of that name reads the given name
+// by its first reading (紀貫之).
 TEST(ProperNameReadingsTest, AJapaneseGivenNameKeepsAChineseFamilyNameJapanese) {
   const ProperNames names(kNames);
   FixedReader reader;
@@ -162,6 +169,8 @@ TEST(ProperNameReadingsTest, AJapaneseGivenNameKeepsAChineseFamilyNameJapanese) 
       {"張", "忠崇", "ちょう", "ちゅうすう"},  // a family the dictionary does not hold
       {"林", "備", "りん", "び"},
       {"劉", "忠崇", "りゅう", "ちゅうすう"},
+      {"劉", "光世", "りゅう", "こうせい"},
+      {"紀", "貫之", "き", "つらゆき"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.family) + c.given);

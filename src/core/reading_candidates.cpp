@@ -31,10 +31,13 @@ ReadingCandidates NameLookup::NameCandidates(const NameQuery& query) {
 
 bool NameLookup::AttestsJapaneseName(const std::u16string&, const std::u16string&) { return false; }
 
+bool NameLookup::ReadsFamilyNameAsChinese(const std::u16string&) { return false; }
+
 bool ReadsAsChineseName(const std::u16string& family, const std::u16string& given,
                         NameLookup& reader) {
   if (!reader.IsChineseFamilyName(family)) return false;
   if (!given.empty() && reader.AttestsJapaneseName(family, given)) return false;
+  if (reader.ReadsFamilyNameAsChinese(family)) return true;
   if (!DictionaryHolds(reader, family, NamePart::kFamily)) return true;
   if (given.empty()) return false;
   return given.size() == 1 || !DictionaryHolds(reader, given, NamePart::kGiven);

@@ -57,12 +57,16 @@ class NameLookup {
   // Whether a reader that knows persons and given names attests the full name as Japanese;
   // one that does not answers false.
   virtual bool AttestsJapaneseName(const std::u16string& family, const std::u16string& given);
+  // Whether a reader that knows how Japanese read family names finds this one read as Chinese
+  // (李 り, 劉 りゅう: its usual reading is its on-reading); one that does not answers false.
+  virtual bool ReadsFamilyNameAsChinese(const std::u16string& family);
 };
 
 // A name reads as Chinese when its family name is a Chinese family name, the reader does not
 // attest the full name as Japanese (林忠崇, 宗義調: a given name known as Japanese), and either
-// the name dictionary does not hold that family name, or the given name is a single kanji, or
-// the dictionary does not hold the given name. Japanese names that share a family name with China
+// the reader finds the family name read as Chinese (劉光世: 光世 looks Japanese too), or the name
+// dictionary does not hold that family name, or the given name is a single kanji, or the
+// dictionary does not hold the given name. Japanese names that share a family name with China
 // (林, 森, 関) mostly keep a two-kanji given name the dictionary knows (林秀貞, 関一政), while
 // Chinese given names are mostly one kanji (劉備, 関羽) or unknown to it (孔明, 玄徳).
 // `given` may be empty: then the family name alone decides.
