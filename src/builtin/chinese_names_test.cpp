@@ -17,14 +17,22 @@ TEST(ChineseNames, OnReadingsAndFamilyNamesInBothForms) {
     const char* text;
     const char* reading;
   } cases[] = {
-      {"諸葛亮", "しょかつりょう"}, {"劉備", "りゅうび"},
-      {"曹操", "そうそう"},         {"關羽", "かんう"},
-      {"関羽", "かんう"},           {"歐陽脩", "おうようしゅう"},
-      {"司馬懿", "しばい"},         {"夏侯惇", "かこうとん"},
-      {"孫ケン", "そんけん"},       {"A?", "A?"},
+      {"諸葛亮", "しょかつりょう"},
+      {"劉備", "りゅうび"},
+      {"曹操", "そうそう"},
+      {"關羽", "かんう"},
+      {"関羽", "かんう"},
+      {"歐陽脩", "おうようしゅう"},
+      {"司馬懿", "しばい"},
+      {"夏侯惇", "かこうとん"},
+      {"孫ケン", "そんけん"},
+      {"A?", "A?"},
+      // Kan-on where IPAdic's words prefer another reading.
+      {"郭図", "かくと"},
+      {"馮道", "ふうどう"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16ToUtf8(ChineseOnReading(U16(c.text))), c.reading);
-  for (const char* name : {"諸葛", "司馬", "歐陽", "欧陽", "關", "関", "劉"}) {
+  for (const char* name : {"諸葛", "司馬", "歐陽", "欧陽", "關", "関", "劉", "僕固"}) {
     EXPECT_TRUE(IsChineseFamilyName(U16(name))) << name;
   }
   for (const char* name : {"佐藤", "織田", "諸葛亮", ""}) {
