@@ -13,6 +13,19 @@ bool DictionaryHolds(NameLookup& reader, const std::u16string& text, NamePart pa
   return false;
 }
 
+// A given name's on-reading as it is read after the family name's: after ん a first は, ひ or へ
+// is half-voiced (関平 かんぺい, 韓非 かんぴ, 廉頗 れんぱ), while ほ and ふ stay (閻圃 えんほ).
+std::u16string OnReadingInName(NameLookup& reader, const NameQuery& query) {
+  std::u16string on = reader.OnReading(query.Text);
+  if (query.Part != NamePart::kGiven || query.Family.empty() || on.empty()) return on;
+  const std::u16string family = reader.OnReading(query.Family);
+  if (!family.empty() && family.back() == u'ん' &&
+      (on[0] == u'は' || on[0] == u'ひ' || on[0] == u'へ')) {
+    on[0] += 2;  // ぱ, ぴ and ぺ follow their plain kana two code points on
+  }
+  return on;
+}
+
 }  // namespace
 
 bool AddCandidate(ReadingCandidates& list, const std::u16string& reading, ReadingOrigin source) {
@@ -71,7 +84,7 @@ ReadingCandidates RankReadings(const NameQuery& query, NameLookup& reader,
   AddCandidate(list, input_method_reading, ReadingOrigin::kInputMethod);
   AddCandidate(list, kana(own.Find(query.Text)), ReadingOrigin::kPlayerTable);
 
-  const std::u16string on_reading = kana(reader.OnReading(query.Text));
+  const std::u16string on_reading = kana(OnReadingInName(reader, query));
   const bool chinese =
       query.Part != NamePart::kUnknown && ReadsAsChineseName(query.Family, query.Given, reader);
   if (chinese) AddCandidate(list, on_reading, ReadingOrigin::kOnReading);

@@ -138,6 +138,26 @@ TEST(ReadingCandidates, ChineseNamesPutTheOnReadingFirst) {
   ExpectList(RankReadings(Family("諸葛", ""), reader, own), {{"しょかつ", S::kOnReading}});
 }
 
+// After a family name read with a final ん, a given name's first は, ひ or へ is half-voiced; ほ
+// stays, and so does a given name read alone.
+TEST(ReadingCandidates, AChineseGivenNameJoinsTheFamilyNamesFinalN) {
+  TableReader reader(std::map<std::u16string, std::vector<std::u16string>>{});
+  OwnReadingTable own;
+  const struct {
+    const char* family;
+    const char* given;
+    const char* reading;
+  } cases[] = {
+      {"関", "平", "ぺい"}, {"韓", "非", "ぴ"},   {"廉", "頗", "ぱ"},
+      {"閻", "圃", "ほ"},   {"王", "平", "へい"}, {"", "平", "へい"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + c.given);
+    EXPECT_EQ(Utf16ToUtf8(RankReadings(Given(c.family, c.given), reader, own)[0].reading),
+              c.reading);
+  }
+}
+
 TEST(ReadingCandidates, JapaneseNamesWithAChineseFamilyNameStayJapanese) {
   TableReader reader = Reader();
   OwnReadingTable own;
