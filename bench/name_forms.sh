@@ -3,8 +3,10 @@
 # older held-out measure, bench/name_forms_dev.tsv, the list the reading rules were tuned on, and
 # bench/name_forms_apart.tsv, 300 names of every era and 60 Chinese ones written before the last
 # rules and never used to choose them.
-# For each: the kanji forms with today's options and with name_forms; the readings top-1 and
-# among the candidates with today's reader and with the proper-names dictionary; and
+# For each: the kanji forms with today's options, with name_forms and with the release's sample
+# configuration (resources/ZuvikanConf.utf8.txt: name_forms, japanese_forms, phrases); the
+# readings, of the sample's forms, top-1 and among the candidates with today's reader and with
+# the proper-names dictionary; and
 # MeCab+IPAdic (`mecab -Oyomi`) on the Japanese forms, in the same run. A name counts only when
 # both parts are right. Pass --misses to list the misses.
 set -euo pipefail
@@ -14,7 +16,7 @@ BUILD=${BUILD:-build/native}
 cmake --build "$BUILD" --target name_forms_bench >/dev/null
 for NAMES in bench/name_forms_names.tsv bench/name_forms_dev.tsv bench/name_forms_apart.tsv; do
   echo "names: $(grep -vc '^#' "$NAMES") from $NAMES"
-  "$BUILD/bench/name_forms_bench" "$NAMES" "$@"
+  "$BUILD/bench/name_forms_bench" "$NAMES" --sample resources/ZuvikanConf.utf8.txt "$@"
   # MeCab reads the whole name in its Japanese forms, so only its reading is judged.
   grep -v '^#' "$NAMES" | awk -F'\t' '{print $3 $4}' |
     mecab -Oyomi -d /var/lib/mecab/dic/ipadic-utf8 |

@@ -3,22 +3,28 @@
 // right at the top and among the candidates, without and with the proper-names dictionary.
 // Also the time of one choice of forms and of one dictionary reading look-up.
 //
-// Usage: name_forms_bench NAMES.tsv [--misses]
+// Usage: name_forms_bench NAMES.tsv [--misses] [--sample CONFIG.utf8.txt]
 // Each line: typed family, typed given, their Japanese forms, their readings (hiragana),
-// tab-separated; "#" starts a comment.
+// tab-separated; "#" starts a comment. With --sample, the readings are of the forms that
+// configuration's options convert to (the release's sample: name_forms with japanese_forms and
+// phrases); without, of name_forms + variant_rescue's.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "builtin/builtin_text_services.h"
 #include "builtin/name_lookup.h"
+#include "builtin/phrase_table.h"
 #include "builtin/proper_name_readings.h"
 #include "builtin/proper_names.h"
 #include "builtin/variant_data.h"
+#include "core/config_reader.h"
+#include "core/hot_keys.h"
 #include "core/jis_translate.h"
 #include "core/utf.h"
 
@@ -68,6 +74,18 @@ int Rank(const ReadingCandidates& list, const std::u16string& reading) {
 
 std::string U8(const std::u16string& text) { return Utf16ToUtf8(text); }
 
+// The conversion options of a configuration file (UTF-8), as the program would take them.
+TranslateOptions ConfiguredOptions(const char* path, const VariantData* variants,
+                                   const NameDictionary* names) {
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  BuildHotKeyNames();  // the file's hot keys are read too
+  FormSettings settings;
+  ConfigReader(settings, &Utf8ToUtf16, ConfigEncoding::kUtf8).ApplyConfigText(text);
+  FreeHotKeyNames();
+  return ConvertOptionsOf(settings, variants, names, &BuiltinPhraseTables());
+}
+
 const char* OriginTag(ReadingOrigin origin) {
   switch (origin) {
     case ReadingOrigin::kNameDictionary:
@@ -102,11 +120,16 @@ std::string Listing(const ReadingCandidates& list) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool misses = false;
+  const char* sample = nullptr;
+  for (int i = 2; i < argc; ++i) {
+    if (std::string(argv[i]) == "--misses") misses = true;
+    if (std::string(argv[i]) == "--sample" && i + 1 < argc) sample = argv[++i];
+  }
   if (argc < 2) {
-    std::cerr << "usage: name_forms_bench NAMES.tsv [--misses]\n";
+    std::cerr << "usage: name_forms_bench NAMES.tsv [--misses] [--sample CONFIG.utf8.txt]\n";
     return 2;
   }
-  const bool misses = argc > 2 && std::string(argv[2]) == "--misses";
   const std::vector<Row> rows = LoadRows(argv[1]);
   if (rows.empty()) {
     std::cerr << "no names in " << argv[1] << "\n";
@@ -122,15 +145,20 @@ int main(int argc, char** argv) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inflate_start)
           .count();
 
-  Mode modes[3];
+  std::vector<Mode> modes(3);
   modes[0] = {"default options", TranslateOptions()};
   modes[1] = {"japanese_forms + variant_rescue", TranslateOptions()};
   modes[1].options.JapaneseForms = modes[1].options.VariantRescue = true;
   modes[1].options.Variants = &variants;
-  modes[2] = {"name_forms + variant_rescue (sample)", TranslateOptions()};
+  modes[2] = {"name_forms + variant_rescue", TranslateOptions()};
   modes[2].options.VariantRescue = modes[2].options.NameForms = true;
   modes[2].options.Variants = &variants;
   modes[2].options.Names = &names;
+  if (sample != nullptr) {
+    modes.push_back(
+        {"the sample configuration's options", ConfiguredOptions(sample, &variants, &names)});
+  }
+  const Mode& read_mode = modes.back();
 
   std::vector<std::pair<std::u16string, std::u16string>> converted(rows.size());
   for (const Mode& mode : modes) {
@@ -140,7 +168,7 @@ int main(int argc, char** argv) {
       const bool ok =
           converted[i].first == rows[i].jp_family && converted[i].second == rows[i].jp_given;
       right += ok;
-      if (misses && !ok && &mode == &modes[2]) {
+      if (misses && !ok && &mode == &read_mode) {
         std::printf("  forms miss %s %s: %s %s (want %s %s)\n", U8(rows[i].family).c_str(),
                     U8(rows[i].given).c_str(), U8(converted[i].first).c_str(),
                     U8(converted[i].second).c_str(), U8(rows[i].jp_family).c_str(),
