@@ -265,6 +265,7 @@ TEST(ProperNamesPipelineTest, ChineseInputTakesTheFormsJapaneseWrite) {
       // A person the dictionary writes in old forms, and a variant pair of our own.
       {"宇都宫", "广纲", "宇都宮", "広綱"},
       {"手冢", "治虫", "手塚", "治虫"},
+      {"户次", "鉴联", "戸次", "鑑連"},
   };
   BuiltinTextServices services;
   const BuiltinVariantData variants;
