@@ -174,6 +174,29 @@ NO_FAMILIES = {"源", "平", "藤原", "菅原", "橘", "大伴", "紀", "中臣
                "大江", "物部", "蘇我", "坂上", "和気", "吉備", "安倍", "阿倍", "三善", "多治比"}
 
 
+# A person's gloss with the particle as a word of its own: "Watanabe No Tsuna (953-1025)".
+NO_GLOSS = re.compile(r"(\S+) no ([^ (,;/]+)", re.IGNORECASE)
+
+
+def without_glossed_no(gloss, fam_kana, giv_kana):
+    """The split reading without the "の" that the gloss writes as a word between the parts
+    (渡辺綱 わたなべ のつな, "Watanabe No Tsuna"); a given name that starts so keeps it ("Taira no
+    Noritsune")."""
+    match = NO_GLOSS.match(gloss)
+    if not match:
+        return fam_kana, giv_kana
+    def spells(kana, word):
+        return plain_romaji(romanised(kana)) == plain_romaji(word)
+    family_word, given_word = match.groups()
+    if fam_kana.endswith("の") and not spells(fam_kana, family_word) and spells(
+            fam_kana[:-1], family_word):
+        fam_kana = fam_kana[:-1]
+    if giv_kana.startswith("の") and not spells(giv_kana, given_word) and spells(
+            giv_kana[1:], given_word):
+        giv_kana = giv_kana[1:]
+    return fam_kana, giv_kana
+
+
 # Kanji read つ whose voiced reading modern kana spelling writes づ (島津 しまづ, 秋月 あきづき);
 # enamdict's readings come from romanised names, where "zu" lost the difference.
 TSU_KANJI = set("津月鶴筑続都通")
@@ -381,6 +404,7 @@ def main():
         if split is None:
             continue
         fam, giv, fam_kana, giv_kana = split
+        fam_kana, giv_kana = without_glossed_no(gloss, fam_kana, giv_kana)
         fam_kana, giv_kana = as_glossed(gloss, fam, giv, fam_kana, giv_kana, family_or_any,
                                         given_or_any)
         # An entry with the person's dates comes from a biography, and is most often right.

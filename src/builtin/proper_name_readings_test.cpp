@@ -203,6 +203,7 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
       {"島津", "義久", "しまづ", "よしひさ"},
       {"浅井", "長政", "あざい", "ながまさ"},
       {"源", "頼朝", "みなもと", "よりとも"},
+      {"渡辺", "綱", "わたなべ", "つな"},  // "Watanabe No Tsuna": the particle is no part
       {"劉", "備", "りゅう", "び"},
       {"諸葛", "亮", "しょかつ", "りょう"},
       // Weighed by the generator: a given name's kun-readings before its on-readings, the
