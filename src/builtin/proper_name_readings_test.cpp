@@ -214,6 +214,11 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
       {"大道寺", "盛昌", "だいどうじ", "もりまさ"},
       // A given name's reading made of its kanji's readings before one entry's that is not.
       {"安東", "愛季", "あんどう", "ちかすえ"},
+      // Undated persons, mostly of today, weigh little; a family name of the same kanji read by
+      // kun-readings speaks for the given name (宗治 むねはる, 重次 しげつぐ, 春海 はるみ).
+      {"清水", "宗治", "しみず", "むねはる"},
+      {"本多", "重次", "ほんだ", "しげつぐ"},
+      {"渋川", "春海", "しぶかわ", "はるみ"},
       // A given name known as Japanese keeps a family name China shares Japanese; a Chinese
       // given name keeps the on-readings.
       {"林", "忠崇", "はやし", "ただたか"},
