@@ -266,6 +266,7 @@ TEST(ProperNamesPipelineTest, ChineseInputTakesTheFormsJapaneseWrite) {
       {"宇都宫", "广纲", "宇都宮", "広綱"},
       {"手冢", "治虫", "手塚", "治虫"},
       {"户次", "鉴联", "戸次", "鑑連"},
+      {"佐佐木", "小次郎", "佐々木", "小次郎"},  // the repeat mark typed as the kanji again
   };
   BuiltinTextServices services;
   const BuiltinVariantData variants;

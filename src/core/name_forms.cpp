@@ -55,14 +55,18 @@ void AddForm(std::u32string& forms, CharsetConverter& converter, char32_t c, Cha
 }
 
 // One list of forms per character; empty when some character has none, since no attested name
-// can then hold it.
+// can then hold it. A character typed twice may be the repeat mark names write (佐佐木 佐々木):
+// the mark is one more form of the second.
 std::vector<std::u32string> TextForms(TextServices& services, CharsetConverter& converter,
                                       const std::u16string& text, Charset charset,
                                       const VariantData* variants, const NameDictionary& names) {
   std::vector<std::u32string> out;
+  char32_t previous = 0;
   for (char32_t c : CodePoints(text)) {
     out.push_back(CharacterForms(services, converter, c, charset, variants, names));
     if (out.back().empty()) return {};
+    if (c == previous) AddForm(out.back(), converter, U'々', charset);
+    previous = c;
   }
   return out;
 }

@@ -77,7 +77,7 @@ TableDictionary MakeDictionary() {
   // The modern form is the commoner family name; only the person's entry says otherwise.
   names.families = {{u"竜造寺", 9}, {u"龍造寺", 2}, {u"里見", 5}, {u"塚原", 4},
                     {u"於", 3},     {u"関", 7},     {u"龍", 1},   {u"竜", 1},
-                    {u"沖田", 3},   {u"寺沢", 4},   {u"松前", 3}};
+                    {u"沖田", 3},   {u"寺沢", 4},   {u"松前", 3}, {u"佐々木", 6}};
   names.givens = {{u"隆信", 6}, {u"卜伝", 2}, {u"義堯", 1}, {u"広高", 1}, {u"廣高", 1}};
   // Names write 広 more than 廣, and 龍 as often as 竜.
   names.uses = {{U'広', 10}, {U'廣', 5}, {U'龍', 9}, {U'竜', 9}};
@@ -111,6 +111,8 @@ TEST(NameForms, ChoosesTheAttestedCombination) {
        u"广高", u"寺沢", u"広高"},
       {"an old form stays where the modern spelling is no name", u"松前", u"慶广", u"松前",
        u"慶廣"},
+      {"a character typed twice is the repeat mark the name writes", u"佐佐木", u"", u"佐々木",
+       u""},
   };
   const TableDictionary names = MakeDictionary();
   for (const Case& c : cases) {
