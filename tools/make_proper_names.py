@@ -12,7 +12,7 @@ tools/make_name_readings.py), to rank readings; none of IPAdic's data is copied.
 Run from the repository root:  python3 tools/make_proper_names.py > src/builtin/proper_names.txt
 
 Only entries whose every character is a kanji that code page 932 holds are kept. The file has
-five sections, each opened by an "=name" line and sorted by key in code point order (UTF-8 byte
+these sections, each opened by an "=name" line and sorted by key in code point order (UTF-8 byte
 order), so the program searches them in place:
   person  historical persons (enamdict "h"): family SPACE given TAB readings; a reading is the
           family's kana SPACE the given name's kana, readings joined by ",", most attested first.
@@ -21,6 +21,9 @@ order), so the program searches them in place:
   given   given names (enamdict "g", "m", "f", and the unclassified person names "u", most of
           which are given names): likewise; the weight is followed by "k" when the first reading
           is made of the kanji's kun- and name readings alone (a Japanese given name)
+  positions  per kanji, the kun- or name reading that two-kanji given names (their first
+          reading, where it cuts one way into its kanji's) most read it by in first and in last
+          place: kanji TAB first TAB last (either may be empty)
   nanori  kanjidic's name readings (名乗り) per kanji: kanji TAB readings
   variants  kanjidic's JIS cross-references (XJ0, XJ1, XJ2) between two kanji code page 932
           holds, and the reviewed pairs of tools/data/name_variant_links.tsv, both ways: kanji
@@ -339,6 +342,30 @@ def composed_kind(name, reading, readings):
     return None
 
 
+def kun_pieces(name, reading, readings):
+    """The kun- or name readings (as kanjidic writes them) that make the reading, one per kanji,
+    where there is exactly one such cut (later kanji may take the voiced first kana); else None."""
+    cuts = []
+
+    def cut(i, j, pieces):
+        if len(cuts) > 1:
+            return
+        if i == len(name):
+            if j == len(reading):
+                cuts.append(list(pieces))
+            return
+        for r, kind in readings.get(name[i], {}).items():
+            if kind != "kun":
+                continue
+            forms = {r} | ({VOICED[r[0]] + r[1:]} if i > 0 and r[0] in VOICED else set())
+            for f in forms:
+                if reading.startswith(f, j):
+                    cut(i + 1, j + len(f), pieces + [r])
+
+    cut(0, 0, [])
+    return cuts[0] if len(cuts) == 1 else None
+
+
 def ipadic_readings():
     """IPAdic's readings of family and given names, lowest cost first, as the built-in name
     reader's data holds them: {("family" or "given", name): [readings]}."""
@@ -567,6 +594,9 @@ def main():
     for key in sorted(person_readings):
         readings = ranked(person_readings[key], lambda r: person_evidence(key, r))
         out.write("%s\t%s\n" % (key, ",".join(readings[:KEEP_READINGS])))
+    # Per kanji, the kun- or name reading two-kanji given names read it by first and last.
+    positions = (collections.defaultdict(collections.Counter),
+                 collections.defaultdict(collections.Counter))
     for section, table, rank in (("family", family, family), ("given", given, given_rank)):
         out.write("=%s\n" % section)
         for key in sorted(table):
@@ -574,6 +604,15 @@ def main():
             out.write("%s\t%d%s\t%s\n" % (key, max(1, entries[(section, key)]),
                                           japanese_mark(section, key, readings),
                                           ",".join(readings[:KEEP_READINGS])))
+            pieces = kun_pieces(key, readings[0], kanji_readings) if (
+                section == "given" and len(key) == 2 and readings) else None
+            if pieces:
+                for place in (0, 1):
+                    positions[place][key[place]][pieces[place]] += 1
+    out.write("=positions\n")
+    for key in sorted(set(positions[0]) | set(positions[1])):
+        first, last = (ranked(positions[place].get(key, {}))[:1] for place in (0, 1))
+        out.write("%s\t%s\t%s\n" % (key, "".join(first), "".join(last)))
     out.write("=nanori\n")
     for key in sorted(nanori):
         out.write("%s\t%s\n" % (key, ",".join(nanori[key])))

@@ -8,13 +8,19 @@ namespace {
 // reader's.
 constexpr size_t kDictionaryReadings = 3;
 
-// The name readings of each kanji, the first of each, joined; empty when a kanji has none.
+// Each kanji's reading in a given name: in a name of two, the one two-kanji given names most read
+// it by in its place, else its first name reading; joined, empty when a kanji has none.
 std::u16string ComposedNameReading(const ProperNames& names, const std::u16string& text) {
   std::u16string out;
-  for (char16_t c : text) {
-    const std::vector<std::u16string> readings = names.NameReadings(c);
-    if (readings.empty()) return u"";
-    out += readings.front();
+  for (size_t i = 0; i < text.size(); ++i) {
+    std::u16string reading;
+    if (text.size() == 2) reading = names.PlaceReading(text[i], i > 0);
+    if (reading.empty()) {
+      const std::vector<std::u16string> readings = names.NameReadings(text[i]);
+      if (readings.empty()) return u"";
+      reading = readings.front();
+    }
+    out += reading;
   }
   return out;
 }
@@ -110,12 +116,17 @@ ReadingCandidates ProperNameLookup::NameCandidates(const NameQuery& query) {
   for (size_t i = 0; i < readings.size() && i < whole; ++i) {
     AddCandidate(out, readings[i], kind);
   }
+  // A given name neither dictionary holds is read as given names read its kanji in their
+  // places (昌続 まさつぐ), before the reader's compositions, which know today's words better
+  // than old names (しょうぞく).
+  const bool unknown = query.Part == NamePart::kGiven && query.Text.size() == 2 && out.empty();
+  const std::u16string composed =
+      query.Part == NamePart::kGiven ? ComposedNameReading(names_, query.Text) : u"";
+  if (unknown) AddCandidate(out, composed, ReadingOrigin::kComposed);
   for (const ReadingCandidate& candidate : next) {
     AddCandidate(out, candidate.reading, candidate.origin);
   }
-  if (query.Part == NamePart::kGiven) {
-    AddCandidate(out, ComposedNameReading(names_, query.Text), ReadingOrigin::kComposed);
-  }
+  AddCandidate(out, composed, ReadingOrigin::kComposed);
   return out;
 }
 

@@ -32,6 +32,9 @@ const char kNames[] =
     "弥兵衛\t2\tやへえ,やひょうえ,やべえ,やへい\n"
     "忠崇\t1k\tただたか\n"
     "貫之\t1k\tつらゆき\n"
+    "=positions\n"
+    "兼\tかね\tかぬ\n"
+    "続\tつづ\tつぐ\n"
     "=nanori\n"
     "兼\tかね\n"
     "続\tつぐ\n"
@@ -92,11 +95,22 @@ TEST(ProperNameReadingsTest, SourcesInOrder) {
        {{"きっかわ", R::kFamilyName},
         {"よしかわ", R::kNameDictionary},
         {"きちかわ", R::kFamilyName}}},
-      {"a given name the dictionary lacks: composed, then the name readings put together",
+      {"a given name neither dictionary holds: its kanji read as given names read them in their "
+       "places, then the reader's composed",
        "直江",
        "兼続",
        NamePart::kGiven,
-       {{"くみたて", R::kComposed}, {"かねつぐ", R::kComposed}}},
+       {{"かねつぐ", R::kComposed}, {"くみたて", R::kComposed}}},
+      {"each place its own reading",
+       "",
+       "続兼",
+       NamePart::kGiven,
+       {{"つづかぬ", R::kComposed}, {"くみたて", R::kComposed}}},
+      {"a name of three takes the name readings, after the reader's",
+       "",
+       "兼続兼",
+       NamePart::kGiven,
+       {{"くみたて", R::kComposed}, {"かねつぐかね", R::kComposed}}},
       {"a family's other voicing right after the first reading",
        "河田",
        "長親",
@@ -217,6 +231,9 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
       // Undated persons, mostly of today, weigh little; a family name of the same kanji read by
       // kun-readings speaks for the given name (宗治 むねはる, 重次 しげつぐ, 春海 はるみ).
       {"清水", "宗治", "しみず", "むねはる"},
+      // A given name of two kanji neither dictionary holds: as given names read them in place.
+      {"土屋", "昌続", "つちや", "まさつぐ"},
+      {"菅沼", "定盈", "すがぬま", "さだみつ"},
       {"本多", "重次", "ほんだ", "しげつぐ"},
       {"渋川", "春海", "しぶかわ", "はるみ"},
       // A given name known as Japanese keeps a family name China shares Japanese; a Chinese

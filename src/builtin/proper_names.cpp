@@ -47,13 +47,14 @@ const ProperNames& ProperNames::BuiltIn() {
 }
 
 ProperNames::Section* ProperNames::SectionNamed(std::string_view name) {
-  return name == "person"     ? &person_
-         : name == "family"   ? &family_
-         : name == "given"    ? &given_
-         : name == "nanori"   ? &nanori_
-         : name == "variants" ? &variants_
-         : name == "uses"     ? &uses_
-                              : nullptr;
+  return name == "person"      ? &person_
+         : name == "family"    ? &family_
+         : name == "given"     ? &given_
+         : name == "positions" ? &positions_
+         : name == "nanori"    ? &nanori_
+         : name == "variants"  ? &variants_
+         : name == "uses"      ? &uses_
+                               : nullptr;
 }
 
 void ProperNames::Index() {
@@ -177,6 +178,14 @@ int ProperNames::NamesWith(char32_t c) const {
   std::string_view rest;
   if (c >= 0x10000 || !FindLine(uses_, Utf16ToUtf8(Units(c)), rest)) return 0;
   return LeadingNumber(rest);
+}
+
+std::u16string ProperNames::PlaceReading(char16_t kanji, bool last) const {
+  std::string_view rest;
+  if (!FindLine(positions_, Utf16ToUtf8(std::u16string(1, kanji)), rest)) return u"";
+  const size_t tab = rest.find('\t');
+  if (tab == std::string_view::npos) return u"";
+  return Utf8ToUtf16(std::string(last ? rest.substr(tab + 1) : rest.substr(0, tab)));
 }
 
 std::vector<std::u16string> ProperNames::NameReadings(char16_t kanji) const {

@@ -33,6 +33,9 @@ class ProperNames : public NameDictionary {
   bool IsJapaneseGivenName(const std::u16string& name) const;
   // The name readings (名乗り) of one kanji.
   std::vector<std::u16string> NameReadings(char16_t kanji) const;
+  // The kun- or name reading two-kanji given names most read the kanji by in first place, or
+  // in last; empty when none does.
+  std::u16string PlaceReading(char16_t kanji, bool last) const;
 
  private:
   struct Section {
@@ -52,7 +55,7 @@ class ProperNames : public NameDictionary {
 
   std::string owned_;
   std::string_view data_;
-  Section person_, family_, given_, nanori_, variants_, uses_;
+  Section person_, family_, given_, positions_, nanori_, variants_, uses_;
 };
 
 }  // namespace zuvikan

@@ -138,6 +138,14 @@ TEST(ProperNamesDataTest, BuiltInBoundsAreTheTextsOwn) {
       EXPECT_GT(built.NamesWith(text16[0]), 0);
       continue;
     }
+    if (name == "positions") {
+      for (bool last : {false, true}) {
+        EXPECT_EQ(built.PlaceReading(text16[0], last), indexed.PlaceReading(text16[0], last));
+      }
+      EXPECT_FALSE(built.PlaceReading(text16[0], false).empty() &&
+                   built.PlaceReading(text16[0], true).empty());
+      continue;
+    }
     const NameKind kind = name == "person"   ? NameKind::kPerson
                           : name == "family" ? NameKind::kFamily
                                              : NameKind::kGiven;
@@ -177,7 +185,8 @@ bool IsHiragana(const std::u16string& text) {
 // every key character to be a kanji Shift-JIS holds, and the readings hiragana that survive it.
 TEST(ProperNamesDataTest, SectionsAreSortedAndHoldOnlyShiftJisKanji) {
   auto sections = ShippedSections();
-  for (const char* name : {"person", "family", "given", "nanori", "variants", "uses"}) {
+  for (const char* name :
+       {"person", "family", "given", "positions", "nanori", "variants", "uses"}) {
     SCOPED_TRACE(name);
     const std::vector<std::string>& lines = sections[name];
     ASSERT_GT(lines.size(), 1000u);
@@ -206,10 +215,14 @@ TEST(ProperNamesDataTest, SectionsAreSortedAndHoldOnlyShiftJisKanji) {
         ASSERT_EQ(count.find_first_not_of("0123456789"), std::string::npos) << line;
         continue;
       }
-      std::istringstream readings(line.substr(line.rfind('\t') + 1));
+      // The reading of the first place, a tab, that of the last: either may be missing.
+      const bool places = std::string(name) == "positions";
+      std::istringstream readings(places ? line.substr(line.find('\t') + 1)
+                                         : line.substr(line.rfind('\t') + 1));
       std::string reading;
       int count = 0;
-      while (std::getline(readings, reading, ',')) {
+      while (std::getline(readings, reading, places ? '\t' : ',')) {
+        if (places && reading.empty()) continue;
         ++count;
         std::u16string kana = Utf8ToUtf16(reading);
         if (person) {
