@@ -633,13 +633,14 @@ const char kChineseFamilyNames[] =
     "包\n尚\n舒\n阮\n柯\n梅\n童\n凌\n季\n裴\n霍\n成\n苗\n谷\n盛\n翁\n辛\n管\n柴\n蒙\n"
     "蒲\n房\n滕\n屈\n牟\n艾\n尤\n穆\n卓\n戚\n岑\n景\n党\n卜\n晏\n宗\n瞿\n桂\n臧\n卞\n"
     "隋\n商\n寇\n桑\n甄\n仲\n虞\n敖\n池\n麦\n封\n匡\n鞠\n冀\n郁\n班\n燕\n楚\n扈\n晁\n"
-    "雍\n荀\n祢\n典\n法\n伏\n廉\n桓\n羊\n糜\n逢\n皮\n蹇\n沮\n麋\n郤\n年\n秋\n米\n"
-    "諸葛\n司馬\n歐陽\n東方\n尉遲\n公孫\n長孫\n僕固\n軒轅\n獨孤\n南宮\n西門\n鍾離\n聞人\n澹臺\n"
-    "赫連\n東郭\n濮陽\n單于\n閭丘\n穀梁\n夾谷\n仲孫\n叔孫\n張\n劉\n陳\n楊\n趙\n孫\n馬\n羅\n"
-    "鄭\n謝\n許\n韓\n馮\n鄧\n蕭\n於\n幹\n後\n餘\n葉\n蘇\n呂\n盧\n鍾\n譚\n陸\n範\n賈\n"
-    "韋\n鄒\n龍\n賀\n顧\n錢\n嚴\n湯\n齊\n喬\n顏\n莊\n聶\n魯\n嶽\n關\n蘭\n寧\n紀\n畢\n"
-    "塗\n駱\n藍\n鮑\n華\n饒\n項\n連\n婁\n竇\n黨\n宮\n費\n衛\n應\n閔\n邊\n欒\n榮\n鞏\n"
-    "麥\n談\n荊\n樂\n鬱\n儲\n藺\n滿\n厲\n禰\n審\n諸\n鮮于\n欧陽\n尉遅\n単于\n呉\n曽\n"
-    "竜\n銭\n厳\n斉\n顔\n荘\n関\n応\n辺\n栄\n楽\n満\n";
+    "雍\n荀\n祢\n典\n法\n伏\n廉\n桓\n羊\n糜\n逢\n皮\n蹇\n沮\n麋\n郤\n年\n秋\n米\n洪\n"
+    "解\n覃\n冉\n祁\n仇\n苟\n游\n諸葛\n司馬\n歐陽\n東方\n尉遲\n公孫\n長孫\n僕固\n軒轅\n"
+    "獨孤\n南宮\n西門\n鍾離\n聞人\n澹臺\n赫連\n東郭\n濮陽\n單于\n閭丘\n穀梁\n夾谷\n仲孫\n叔孫\n"
+    "張\n劉\n陳\n楊\n趙\n孫\n馬\n羅\n鄭\n謝\n許\n韓\n馮\n鄧\n蕭\n於\n幹\n後\n餘\n葉\n"
+    "蘇\n呂\n盧\n鍾\n譚\n陸\n範\n賈\n韋\n鄒\n龍\n賀\n顧\n錢\n嚴\n湯\n齊\n喬\n顏\n莊\n"
+    "聶\n魯\n嶽\n關\n蘭\n寧\n紀\n畢\n塗\n駱\n藍\n鮑\n華\n饒\n項\n連\n婁\n竇\n黨\n宮\n"
+    "費\n衛\n應\n閔\n邊\n欒\n榮\n鞏\n麥\n談\n荊\n樂\n鬱\n儲\n藺\n滿\n厲\n禰\n審\n諸\n"
+    "鮮于\n閻\n單\n繆\n簡\n遊\n欧陽\n尉遅\n単于\n呉\n曽\n竜\n銭\n厳\n斉\n顔\n荘\n関\n"
+    "応\n辺\n栄\n楽\n満\n単\n";
 
 }  // namespace zuvikan

@@ -32,7 +32,7 @@ TEST(ChineseNames, OnReadingsAndFamilyNamesInBothForms) {
       {"馮道", "ふうどう"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16ToUtf8(ChineseOnReading(U16(c.text))), c.reading);
-  for (const char* name : {"諸葛", "司馬", "歐陽", "欧陽", "關", "関", "劉", "僕固"}) {
+  for (const char* name : {"諸葛", "司馬", "歐陽", "欧陽", "關", "関", "劉", "僕固", "洪"}) {
     EXPECT_TRUE(IsChineseFamilyName(U16(name))) << name;
   }
   for (const char* name : {"佐藤", "織田", "諸葛亮", ""}) {
