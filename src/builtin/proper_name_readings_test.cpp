@@ -65,6 +65,21 @@ std::vector<std::pair<std::string, ReadingOrigin>> Listed(const ReadingCandidate
   return out;
 }
 
+// The first reading the menu offers for each part of the name.
+void ExpectFirstReadings(NameLookup& lookup, const char* family_text, const char* given_text,
+                         const char* family_reading, const char* given_reading) {
+  OwnReadingTable none;
+  const std::u16string family = U16(family_text), given = U16(given_text);
+  EXPECT_EQ(
+      Utf16ToUtf8(
+          RankReadings({family, NamePart::kFamily, false, family, given}, lookup, none)[0].reading),
+      family_reading);
+  EXPECT_EQ(
+      Utf16ToUtf8(
+          RankReadings({given, NamePart::kGiven, false, family, given}, lookup, none)[0].reading),
+      given_reading);
+}
+
 TEST(ProperNameReadingsTest, SourcesInOrder) {
   const ProperNames names(kNames);
   FixedReader reader;
@@ -171,7 +186,6 @@ TEST(ProperNameReadingsTest, AJapaneseGivenNameKeepsAChineseFamilyNameJapanese) 
   const ProperNames names(kNames);
   FixedReader reader;
   ProperNameLookup lookup(names, reader);
-  OwnReadingTable none;
   const struct {
     const char* family;
     const char* given;
@@ -188,15 +202,7 @@ TEST(ProperNameReadingsTest, AJapaneseGivenNameKeepsAChineseFamilyNameJapanese) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.family) + c.given);
-    const std::u16string family = U16(c.family), given = U16(c.given);
-    EXPECT_EQ(
-        Utf16ToUtf8(RankReadings({family, NamePart::kFamily, false, family, given}, lookup, none)[0]
-                        .reading),
-        c.family_reading);
-    EXPECT_EQ(
-        Utf16ToUtf8(
-            RankReadings({given, NamePart::kGiven, false, family, given}, lookup, none)[0].reading),
-        c.given_reading);
+    ExpectFirstReadings(lookup, c.family, c.given, c.family_reading, c.given_reading);
   }
 }
 
@@ -204,7 +210,6 @@ TEST(ProperNameReadingsTest, AJapaneseGivenNameKeepsAChineseFamilyNameJapanese) 
 TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
   BuiltInNameLookup reader;
   ProperNameLookup lookup(ProperNames::BuiltIn(), reader);
-  OwnReadingTable none;
   const struct {
     const char* family;
     const char* given;
@@ -247,15 +252,7 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.family);
-    const std::u16string family = U16(c.family), given = U16(c.given);
-    EXPECT_EQ(
-        Utf16ToUtf8(RankReadings({family, NamePart::kFamily, false, family, given}, lookup, none)[0]
-                        .reading),
-        c.family_reading);
-    EXPECT_EQ(
-        Utf16ToUtf8(
-            RankReadings({given, NamePart::kGiven, false, family, given}, lookup, none)[0].reading),
-        c.given_reading);
+    ExpectFirstReadings(lookup, c.family, c.given, c.family_reading, c.given_reading);
   }
 }
 
