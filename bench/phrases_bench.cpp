@@ -1,21 +1,32 @@
-// Phrase-aware conversion on held-out biography sentences: the share of characters right with
-// and without phrases, and beside another converter's output of the same sentences; then the
-// first and later conversion of a 300-character biography.
+// Phrase-aware conversion on biography sentences: the share of characters right with and
+// without phrases, beside another converter's output of the same sentences, and a 300-character
+// biography's convert time; or (--time) the first convert of a start beside later ones, each
+// start a process of its own (--time-one) that warms up as the tool does and converts generals
+// with 300-character biographies cut from the sentences.
 //
 // Usage: phrases_bench <sample configuration, UTF-8> <sentences.tsv>
 //                      <other converter's output, one line a sentence> [--misses]
+//        phrases_bench <sample configuration, UTF-8> <sentences.tsv> --time
+//        phrases_bench <sample configuration, UTF-8> <sentences.tsv> --time-one <general>
+//                      [--no-warm-up]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "builtin/builtin_text_services.h"
+#include "builtin/name_lookup.h"
 #include "builtin/phrase_table.h"
+#include "builtin/proper_name_readings.h"
 #include "builtin/variant_data.h"
 #include "core/config_reader.h"
+#include "core/convert_general.h"
+#include "core/convert_warm_up.h"
 #include "core/hot_keys.h"
 #include "core/jis_translate.h"
 #include "core/utf.h"
@@ -48,14 +59,23 @@ std::vector<std::u16string> ReadLines(const char* path) {
   return out;
 }
 
-// The conversion options of the sample configuration (its UTF-8 source), phrases as asked.
-TranslateOptions SampleOptions(const std::string& sample, bool phrases) {
+// The settings of the sample configuration (its UTF-8 source), phrases as asked.
+FormSettings SampleSettings(const std::string& sample, bool phrases) {
   BuildHotKeyNames();  // the file's hot keys are read too
   FormSettings settings;
   ConfigReader(settings, &Utf8ToUtf16, ConfigEncoding::kUtf8).ApplyConfigText(sample);
   settings.FPhrases = phrases;
   FreeHotKeyNames();
-  return ConvertOptionsOf(settings, &kVariants, nullptr, &BuiltinPhraseTables());
+  return settings;
+}
+
+// The conversion options of the sample configuration, phrases as asked, with the tool's own
+// names dictionary and phrase tables.
+TranslateOptions SampleOptions(const std::string& sample, bool phrases) {
+  const FormSettings settings = SampleSettings(sample, phrases);
+  return ConvertOptionsOf(settings, &kVariants,
+                          settings.FNameForms ? &ProperNames::BuiltIn() : nullptr,
+                          &BuiltinPhraseTables());
 }
 
 std::u16string Convert(const std::u16string& text, const TranslateOptions& options) {
@@ -89,48 +109,152 @@ double Ms(std::chrono::steady_clock::time_point from, std::chrono::steady_clock:
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Generals as a player types them, each converted once by the timing.
+const char16_t* const kGenerals[][2] = {
+    {u"\u9f99\u9020\u5bfa", u"\u9686\u4fe1"},  // 龙造寺 隆信
+    {u"\u8bf8\u845b", u"\u4eae"},              // 诸葛 亮
+    {u"\u4e30\u81e3", u"\u79c0\u5409"},        // 丰臣 秀吉
+    {u"\u5173", u"\u7fbd"},                    // 关 羽
+    {u"\u6b66\u7530", u"\u4fe1\u7384"},        // 武田 信玄
+    {u"\u66f9", u"\u64cd"},                    // 曹 操
+    {u"\u4e0a\u6749", u"\u8c26\u4fe1"},        // 上杉 谦信
+    {u"\u5b59", u"\u6743"},                    // 孙 权
+    {u"\u4f0a\u8fbe", u"\u653f\u5b97"},        // 伊达 政宗
+    {u"\u5415", u"\u5e03"},                    // 吕 布
+    {u"\u5c9b\u6d25", u"\u4e49\u5f18"},        // 岛津 义弘
+    {u"\u8d75", u"\u4e91"},                    // 赵 云
+};
+
+// One start as the player meets it with the sample configuration: the tool's warm-up (its
+// boxes empty, or none when `warm_up` is false), then each general converted once, with a
+// biography, from general `first` on. Prints the warm-up's time, then each convert's general
+// and time, in the order converted.
+int TimeOneStart(const std::string& sample, const std::vector<std::u16string>& biographies,
+                 size_t first, bool warm_up) {
+  const GeneralSettings settings =
+      GeneralSettingsOf(SampleSettings(sample, true), true, false, &kVariants,
+                        &ProperNames::BuiltIn(), &BuiltinPhraseTables());
+  BuiltinTextServices services;
+  BuiltInNameLookup names;
+  ProperNameLookup proper_names(ProperNames::BuiltIn(), names);
+  NoInputMethod no_input_method;
+  const GeneralReaders readers{no_input_method, names, &proper_names};
+  const size_t count = std::min(biographies.size(), std::size(kGenerals));
+  auto start = std::chrono::steady_clock::now();
+  if (warm_up) WarmUpConvert(services, names, &proper_names, u"", u"", settings);
+  std::printf("%.3f\n", Ms(start, std::chrono::steady_clock::now()));
+  for (size_t n = 0; n < count; ++n) {
+    const size_t i = (first + n) % count;
+    RosterRow general;
+    general.family = kGenerals[i][0];
+    general.given = kGenerals[i][1];
+    general.biography = biographies[i];
+    // Each convert comes after a pause, as a player's comes after his typing: first and later
+    // alike find what a pause leaves of the processor's caches.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    start = std::chrono::steady_clock::now();
+    const ConvertedGeneral result = ConvertGeneral(services, readers, general, settings);
+    const double ms = Ms(start, std::chrono::steady_clock::now());
+    if (result.error || result.biography.Text.size() != general.biography.size()) {
+      std::fprintf(stderr, "a convert failed\n");
+      return 1;
+    }
+    std::printf("%zu %.4f\n", i, ms);
+  }
+  return 0;
+}
+
+// The first convert of a start beside later ones, general for general, since generals differ
+// in cost more than a first convert does: each general's first convert of a start (he is
+// converted first in one start each) against his converts later in other starts, never
+// converted before in their start either; the median of the generals' ratios.
+int TimeFirstConvert(const char* self, const char* sample_path, const char* sentences_path,
+                     size_t count, bool warm_up) {
+  std::vector<double> first(count), warm_ups, ratios;
+  std::vector<std::vector<double>> later(count);
+  for (size_t k = 0; k < count; ++k) {
+    const std::string command = std::string("'") + self + "' '" + sample_path + "' '" +
+                                sentences_path + "' --time-one " + std::to_string(k) +
+                                (warm_up ? "" : " --no-warm-up");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::perror("popen"), 1;
+    double ms = 0;
+    if (std::fscanf(pipe, "%lf", &ms) == 1) warm_ups.push_back(ms);
+    size_t general = 0;
+    for (size_t n = 0; std::fscanf(pipe, "%zu %lf", &general, &ms) == 2 && general < count; ++n) {
+      if (n == 0) {
+        first[general] = ms;
+      } else {
+        later[general].push_back(ms);
+      }
+    }
+    if (pclose(pipe) != 0) return std::fprintf(stderr, "%s failed\n", command.c_str()), 1;
+  }
+  for (size_t g = 0; g < count; ++g) ratios.push_back(first[g] / Median(later[g]));
+  std::printf(
+      "first convert of a start, general + 300-character biography, sample options, %s: "
+      "first/later median %.2f (min %.2f, max %.2f) over %zu generals",
+      warm_up ? "after the tool's warm-up" : "no warm-up", Median(ratios),
+      *std::min_element(ratios.begin(), ratios.end()),
+      *std::max_element(ratios.begin(), ratios.end()), count);
+  if (warm_up) std::printf("; the warm-up at start, median %.3f ms", Median(warm_ups));
+  std::printf("\n");
+  return 0;
+}
+
 }  // namespace
 }  // namespace zuvikan
 
 int main(int argc, char** argv) {
   using namespace zuvikan;
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s sample.txt sentences.tsv other.txt [--misses]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s sample.txt sentences.tsv (other.txt [--misses] | --time)\n",
+                 argv[0]);
     return 2;
   }
-  const bool misses = argc > 4 && std::string(argv[4]) == "--misses";
   std::ifstream sample_file(argv[1], std::ios::binary);
   const std::string sample((std::istreambuf_iterator<char>(sample_file)),
                            std::istreambuf_iterator<char>());
-  // The 300-character biography first, so that its first convert is the process's first.
+  // The sentences cut into 300-character biographies.
   const std::vector<Sentence> sentences = ReadSentences(argv[2]);
-  std::u16string biography;
+  std::vector<std::u16string> biographies(1);
   for (const Sentence& s : sentences) {
-    if (biography.size() >= 300) break;
-    biography += s.typed;
+    for (char16_t unit : s.typed) {
+      if (biographies.back().size() == 300) biographies.emplace_back();
+      biographies.back() += unit;
+    }
   }
-  biography.resize(300);
+  if (biographies.back().size() < 300) biographies.pop_back();
+  const std::string mode = argv[3];
+  const size_t generals = std::min(biographies.size(), std::size(kGenerals));
+  if (mode == "--time-one") {
+    return TimeOneStart(sample, biographies, argc > 4 ? std::stoul(argv[4]) : 0,
+                        !(argc > 5 && std::string(argv[5]) == "--no-warm-up"));
+  }
+  if (mode == "--time") {
+    if (generals < 2) return std::fprintf(stderr, "too few sentences to time\n"), 2;
+    return TimeFirstConvert(argv[0], argv[1], argv[2], generals, true) ||
+           TimeFirstConvert(argv[0], argv[1], argv[2], generals, false);
+  }
+  const bool misses = argc > 4 && std::string(argv[4]) == "--misses";
+  const std::u16string& biography = biographies.at(0);
   const TranslateOptions with = SampleOptions(sample, true);
   const TranslateOptions without = SampleOptions(sample, false);
-  // The process's first convert is without phrases, then the first with them: what the phrase
-  // tables add on their first use, the rest of the conversion already warm.
-  auto start = std::chrono::steady_clock::now();
-  Convert(biography, without);
-  const double first_without = Ms(start, std::chrono::steady_clock::now());
-  start = std::chrono::steady_clock::now();
-  Convert(biography, with);
-  const double first = Ms(start, std::chrono::steady_clock::now());
+  // The first convert is timed apart (--time), in a process of its own.
   std::vector<double> later_with, later_without;
   for (int i = 0; i < 200; ++i) {
-    start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     Convert(biography, with);
     later_with.push_back(Ms(start, std::chrono::steady_clock::now()));
     start = std::chrono::steady_clock::now();
     Convert(biography, without);
     later_without.push_back(Ms(start, std::chrono::steady_clock::now()));
   }
-  std::sort(later_with.begin(), later_with.end());
-  std::sort(later_without.begin(), later_without.end());
 
   const std::vector<std::u16string> other = ReadLines(argv[3]);
   if (other.size() < sentences.size()) {
@@ -160,15 +284,9 @@ int main(int argc, char** argv) {
   }
   std::printf("sentences: %zu, characters: %zu\n", sentences.size(), total);
   for (const Score* s : {&off, &on, &opencc}) Print(*s, total, sentences.size());
-  const double with_median = later_with[later_with.size() / 2];
-  const double without_median = later_without[later_without.size() / 2];
-  std::printf(
-      "300 characters, without phrases: first convert of the process %.3f ms, later "
-      "median %.3f ms, first/later %.2f\n",
-      first_without, without_median, first_without / without_median);
-  std::printf(
-      "300 characters, phrases=true: first convert with phrases %.3f ms, later median "
-      "%.3f ms (max %.3f), first/later %.2f\n",
-      first, with_median, later_with.back(), first / with_median);
+  std::printf("300 characters, without phrases: median %.3f ms (max %.3f)\n", Median(later_without),
+              *std::max_element(later_without.begin(), later_without.end()));
+  std::printf("300 characters, phrases=true: median %.3f ms (max %.3f)\n", Median(later_with),
+              *std::max_element(later_with.begin(), later_with.end()));
   return 0;
 }

@@ -81,13 +81,46 @@ TEST(ConvertWarmUpTest, AFailureEndsItQuietly) {
   EXPECT_FALSE(reader.asked.empty());
 }
 
-// Empty boxes have nothing to read; the warm-up asks nothing of an empty part.
-TEST(ConvertWarmUpTest, EmptyPartsAreSkipped) {
+// Empty boxes (the tool's start) leave the reader's data unloaded unless the warm-up reads a
+// general of its own.
+TEST(ConvertWarmUpTest, EmptyBoxesWarmOnAStandInGeneral) {
   FakeTextServices services;
   AskedLookup reader;
   WarmUpConvert(services, reader, nullptr, u"", u"", GeneralSettings());
-  EXPECT_TRUE(reader.asked.empty());
-  EXPECT_EQ(services.Count("CreateCharsetConverter"), 0);
+  EXPECT_GE(reader.asked.size(), 2u);
+  for (const std::u16string& text : reader.asked) EXPECT_FALSE(text.empty());
+  EXPECT_GT(services.Count("CreateCharsetConverter"), 0);
+}
+
+// Records the texts the conversion maps, to see which steps the warm-up walked.
+class MappedTexts : public FakeTextServices {
+ public:
+  std::vector<std::u16string> mapped;
+  std::u16string MapToTraditional(const std::u16string& text) override {
+    mapped.push_back(text);
+    return FakeTextServices::MapToTraditional(text);
+  }
+};
+
+// With phrases on, the first biography's convert would meet the phrase path cold: the warm-up
+// converts a biography through it; with phrases off it converts the names alone.
+TEST(ConvertWarmUpTest, PhrasesWarmABiography) {
+  const PhraseEntry entries[] = {{u"皇后", u"皇后"}};
+  const PhraseTables tables{entries, {}};
+  for (bool phrases : {false, true}) {
+    SCOPED_TRACE(phrases);
+    MappedTexts services;
+    AskedLookup reader;
+    GeneralSettings settings;
+    settings.options.Phrases = phrases;
+    settings.options.PhraseData = &tables;
+    WarmUpConvert(services, reader, nullptr, U16("织田"), U16("信长"), settings);
+    const bool biography =
+        std::any_of(services.mapped.begin(), services.mapped.end(),
+                    [](const std::u16string& text) { return text.find(u"皇后") != text.npos; });
+    EXPECT_EQ(biography, phrases);
+    EXPECT_EQ(services.Count("Beep"), 0);
+  }
 }
 
 }  // namespace
