@@ -242,12 +242,12 @@ int main(int argc, char** argv) {
            TimeFirstConvert(argv[0], argv[1], argv[2], generals, false);
   }
   const bool misses = argc > 4 && std::string(argv[4]) == "--misses";
-  const std::u16string& biography = biographies.at(0);
   const TranslateOptions with = SampleOptions(sample, true);
   const TranslateOptions without = SampleOptions(sample, false);
   // The first convert is timed apart (--time), in a process of its own.
   std::vector<double> later_with, later_without;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 200 && !biographies.empty(); ++i) {
+    const std::u16string& biography = biographies.front();
     auto start = std::chrono::steady_clock::now();
     Convert(biography, with);
     later_with.push_back(Ms(start, std::chrono::steady_clock::now()));
@@ -284,6 +284,7 @@ int main(int argc, char** argv) {
   }
   std::printf("sentences: %zu, characters: %zu\n", sentences.size(), total);
   for (const Score* s : {&off, &on, &opencc}) Print(*s, total, sentences.size());
+  if (biographies.empty()) return 0;
   std::printf("300 characters, without phrases: median %.3f ms (max %.3f)\n", Median(later_without),
               *std::max_element(later_without.begin(), later_without.end()));
   std::printf("300 characters, phrases=true: median %.3f ms (max %.3f)\n", Median(later_with),

@@ -1,5 +1,6 @@
 // The convert command's time and the tool's memory, each beside a figure of the same run: the
-// first convert of a run beside the later ones, a convert with a 300-character biography beside
+// first convert of a run beside the later ones (of the names alone, and in a start of its own,
+// of names with a 300-character biography), a convert with a 300-character biography beside
 // one of the names alone, and the memory idle and after a convert beside the start-up floor (a
 // program that only shows a window, with the same manifest). Every run starts both programs
 // afresh, taking turns.
@@ -68,6 +69,7 @@ std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin()
 struct Program {
   std::wstring exe;  // empty: the one built here
   Figures idle_memory, converted_memory, first, later, later_waited, with_biography;
+  Figures first_with_biography, later_with_biography_waited;
 };
 
 // Two name pairs and two biographies taken in turn, so that every convert writes new text.
@@ -77,14 +79,23 @@ const wchar_t* const kNames[][2] = {{L"\u8bf8\u845b", L"\u4eae"},         // 诸
                                     {L"\u7ec7\u7530", L"\u4fe1\u957f"}};  // 织田 信长
 const int kLaterConverts = 6;
 
-bool MeasureOneStart(Program& program, const std::string& configuration,
-                     const std::wstring (&biographies)[2]) {
-  const std::wstring folder = driver::FreshFolder(L"convert-bench");
+// A fresh folder with the program and its configuration; empty when the copy failed.
+std::wstring ProgramFolder(const Program& program, const std::string& configuration,
+                           const wchar_t* name) {
+  const std::wstring folder = driver::FreshFolder(name);
   if (!configuration.empty()) driver::WriteFileBytes(folder + L"\\ZuvikanConf.txt", configuration);
   if (!program.exe.empty() &&
       !CopyFileW(program.exe.c_str(), (folder + L"\\Zuvikan.exe").c_str(), FALSE)) {
-    return std::fprintf(stderr, "cannot copy %ls\n", program.exe.c_str()), false;
+    std::fprintf(stderr, "cannot copy %ls\n", program.exe.c_str());
+    return L"";
   }
+  return folder;
+}
+
+bool MeasureOneStart(Program& program, const std::string& configuration,
+                     const std::wstring (&biographies)[2]) {
+  const std::wstring folder = ProgramFolder(program, configuration, L"convert-bench");
+  if (folder.empty()) return false;
   driver::Tool tool(folder, L"", program.exe.empty());
   if (!tool.WaitShown()) return std::fprintf(stderr, "the tool did not start\n"), false;
   program.idle_memory.values.push_back(MemoryMb(tool.process().handle()));
@@ -124,6 +135,32 @@ bool MeasureOneStart(Program& program, const std::string& configuration,
   return true;
 }
 
+// A start whose first convert holds a biography, as a player's first convert of a general with
+// one: after the same wait as the first convert above, beside later ones after that wait, each
+// of other names and another biography, in turn.
+bool MeasureBiographyStart(Program& program, const std::string& configuration,
+                           const std::wstring (&biographies)[2]) {
+  const std::wstring folder = ProgramFolder(program, configuration, L"convert-bench-biography");
+  if (folder.empty()) return false;
+  driver::Tool tool(folder, L"", program.exe.empty());
+  if (!tool.WaitShown()) return std::fprintf(stderr, "the tool did not start\n"), false;
+  WaitForInputIdle(tool.process().handle(), 10000);
+  for (int i = 0; i <= kLaterConverts; ++i) {
+    driver::Pause(kWaitMs);
+    tool.SetText("edText1", kNames[i % 2][0]);
+    tool.SetText("edText2", kNames[i % 2][1]);
+    tool.SetText("edText3", biographies[i % 2]);
+    const double ms = TimeConvert(tool);
+    (i == 0 ? program.first_with_biography : program.later_with_biography_waited)
+        .values.push_back(ms);
+  }
+  if (tool.Text("memTranslated3").empty()) {
+    return std::fprintf(stderr, "the convert wrote no biography\n"), false;
+  }
+  tool.Close();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,7 +170,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--also=", 0) == 0) {
-      programs.push_back({driver::Widen(arg.substr(7)), {}, {}, {}, {}, {}, {}});
+      programs.push_back({driver::Widen(arg.substr(7)), {}, {}, {}, {}, {}, {}, {}, {}});
       continue;
     }
     configuration += arg + "\r\n";
@@ -156,6 +193,7 @@ int main(int argc, char** argv) {
     }
     for (Program& program : programs) {
       if (!MeasureOneStart(program, configuration, biographies)) return 1;
+      if (!MeasureBiographyStart(program, configuration, biographies)) return 1;
     }
   }
 
@@ -175,6 +213,8 @@ int main(int argc, char** argv) {
     PrintRow("later converts (names), ms", p.later);
     PrintRow("later converts after a wait (names), ms", p.later_waited);
     PrintRow("later converts, names + 300-char bio, ms", p.with_biography);
+    PrintRow("first convert of a run (names + bio), ms", p.first_with_biography);
+    PrintRow("later after a wait (names + bio), ms", p.later_with_biography_waited);
   }
   // The built one's ratios last.
   for (size_t k = programs.size(); k-- > 0;) {
@@ -182,12 +222,14 @@ int main(int argc, char** argv) {
     std::printf(
         "%s: idle memory / floor %.2f; after a convert / floor %.2f; first convert / later"
         " after the same wait %.2f (/ later back to back %.2f); names + 300-character"
-        " biography / names alone %.2f (medians)\n",
+        " biography / names alone %.2f; first convert with the biography / later after the"
+        " same wait %.2f (medians)\n",
         p.exe.empty() ? "Zuvikan.exe built here" : driver::Narrow(p.exe).c_str(),
         p.idle_memory.Median() / floor_memory.Median(),
         p.converted_memory.Median() / floor_memory.Median(),
         p.first.Median() / p.later_waited.Median(), p.first.Median() / p.later.Median(),
-        p.with_biography.Median() / p.later.Median());
+        p.with_biography.Median() / p.later.Median(),
+        p.first_with_biography.Median() / p.later_with_biography_waited.Median());
   }
   return 0;
 }

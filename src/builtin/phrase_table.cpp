@@ -4,7 +4,9 @@
 // /usr/share/opencc/STPhrases.ocd2 and JPShinjitaiPhrases.ocd2 (Debian opencc 1.1.6+ds1-1),
 // dumped with `opencc_dict -i <file>.ocd2 -o <file>.txt -f ocd2 -t text`; first candidate
 // of each phrase; the Japanese table is JPShinjitaiPhrases read from its candidates back
-// to its keys. The last field marks a result holding a character code page 932 lacks.
+// to its keys; with the hand-kept additions and omissions of tools/data/phrase_fixes.tsv
+// (a one-character Japanese entry is a stand-in spelling). The last field marks a result
+// holding a character code page 932 lacks.
 //
 // Source licence: OpenCC, Copyright (c) 2010-2022 BYVoid <byvoid.kcp@gmail.com>.
 // Licensed under the Apache License, Version 2.0 (the "License"); you may not use this
@@ -1366,7 +1368,6 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u4E8C\u95E8\u4E0D\u51FA", u"\u4E8C\u9580\u4E0D\u51FA", false},  // 二门不出 二門不出
     {u"\u4E8C\u9879\u5F0F\u7CFB\u6570", u"\u4E8C\u9805\u5F0F\u4FC2\u6578", false},  // 二项式系数 二項式係數
     {u"\u4E8E\u4E11", u"\u65BC\u919C", false},  // 于丑 於醜
-    {u"\u4E8E\u4E39", u"\u4E8E\u4E39", false},  // 于丹 于丹
     {u"\u4E8E\u4E8E", u"\u4E8E\u4E8E", false},  // 于于 于于
     {u"\u4E8E\u4EC1\u6CF0", u"\u4E8E\u4EC1\u6CF0", false},  // 于仁泰 于仁泰
     {u"\u4E8E\u4ECE\u6FC2", u"\u4E8E\u5F9E\u6FC2", false},  // 于从濂 于從濂
@@ -1376,12 +1377,9 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u4E8E\u4F73\u5349", u"\u4E8E\u4F73\u5349", false},  // 于佳卉 于佳卉
     {u"\u4E8E\u5149\u8FDC", u"\u4E8E\u5149\u9060", false},  // 于光远 于光遠
     {u"\u4E8E\u514B\u52D2", u"\u4E8E\u514B\u52D2", false},  // 于克勒 于克勒
-    {u"\u4E8E\u5195", u"\u4E8E\u5195", false},  // 于冕 于冕
-    {u"\u4E8E\u519B", u"\u4E8E\u8ECD", false},  // 于军 于軍
     {u"\u4E8E\u51CC\u594E", u"\u4E8E\u51CC\u594E", false},  // 于凌奎 于凌奎
     {u"\u4E8E\u51E4\u6850", u"\u4E8E\u9CF3\u6850", false},  // 于凤桐 于鳳桐
     {u"\u4E8E\u51E4\u81F3", u"\u4E8E\u9CF3\u81F3", false},  // 于凤至 于鳳至
-    {u"\u4E8E\u52D2", u"\u4E8E\u52D2", false},  // 于勒 于勒
     {u"\u4E8E\u5316\u864E", u"\u4E8E\u5316\u864E", false},  // 于化虎 于化虎
     {u"\u4E8E\u5360\u5143", u"\u4E8E\u5360\u5143", false},  // 于占元 于占元
     {u"\u4E8E\u53CC\u6208", u"\u4E8E\u96D9\u6208", false},  // 于双戈 于雙戈
@@ -1392,14 +1390,9 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u4E8E\u54C1\u6D77", u"\u4E8E\u54C1\u6D77", false},  // 于品海 于品海
     {u"\u4E8E\u55DF", u"\u4E8E\u55DF", false},  // 于嗟 于嗟
     {u"\u4E8E\u56FD\u6862", u"\u4E8E\u570B\u6968", false},  // 于国桢 于國楨
-    {u"\u4E8E\u575A", u"\u4E8E\u5805", false},  // 于坚 于堅
-    {u"\u4E8E\u5805", u"\u4E8E\u5805", false},  // 于堅 于堅
     {u"\u4E8E\u5927\u5B9D", u"\u4E8E\u5927\u5BF6", false},  // 于大宝 于大寶
     {u"\u4E8E\u5929\u4EC1", u"\u4E8E\u5929\u4EC1", false},  // 于天仁 于天仁
     {u"\u4E8E\u5947\u5E93\u675C\u514B", u"\u4E8E\u5947\u5EAB\u675C\u514B", false},  // 于奇库杜克 于奇庫杜克
-    {u"\u4E8E\u59D3", u"\u4E8E\u59D3", false},  // 于姓 于姓
-    {u"\u4E8E\u5A1C", u"\u4E8E\u5A1C", false},  // 于娜 于娜
-    {u"\u4E8E\u5A1F", u"\u4E8E\u5A1F", false},  // 于娟 于娟
     {u"\u4E8E\u5B50\u5343", u"\u4E8E\u5B50\u5343", false},  // 于子千 于子千
     {u"\u4E8E\u5B54\u517C", u"\u4E8E\u5B54\u517C", false},  // 于孔兼 于孔兼
     {u"\u4E8E\u5B66\u5FE0", u"\u4E8E\u5B78\u5FE0", false},  // 于学忠 于學忠
@@ -1412,30 +1405,22 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u4E8E\u5C14\u6839", u"\u4E8E\u723E\u6839", false},  // 于尔根 于爾根
     {u"\u4E8E\u5C14\u91CC\u514B", u"\u4E8E\u723E\u91CC\u514B", false},  // 于尔里克 于爾里克
     {u"\u4E8E\u5C3D", u"\u65BC\u76E1", false},  // 于尽 於盡
-    {u"\u4E8E\u5C71", u"\u4E8E\u5C71", false},  // 于山 于山
     {u"\u4E8E\u5C71\u56FD", u"\u4E8E\u5C71\u570B", false},  // 于山国 于山國
-    {u"\u4E8E\u5E05", u"\u4E8E\u5E25", false},  // 于帅 于帥
-    {u"\u4E8E\u5E25", u"\u4E8E\u5E25", false},  // 于帥 于帥
     {u"\u4E8E\u5E7C\u519B", u"\u4E8E\u5E7C\u8ECD", false},  // 于幼军 于幼軍
     {u"\u4E8E\u5E7F\u6D32", u"\u4E8E\u5EE3\u6D32", false},  // 于广洲 于廣洲
     {u"\u4E8E\u5EB7\u9707", u"\u4E8E\u5EB7\u9707", false},  // 于康震 于康震
     {u"\u4E8E\u5F0F\u679A", u"\u4E8E\u5F0F\u679A", false},  // 于式枚 于式枚
     {u"\u4E8E\u5F52", u"\u4E8E\u6B78", false},  // 于归 于歸
     {u"\u4E8E\u5F81", u"\u65BC\u5FB5", true},  // 于征 於徵
-    {u"\u4E8E\u5F90", u"\u4E8E\u5F90", false},  // 于徐 于徐
     {u"\u4E8E\u5F9E\u6FC2", u"\u4E8E\u5F9E\u6FC2", false},  // 于從濂 于從濂
     {u"\u4E8E\u5FB7\u6D77", u"\u4E8E\u5FB7\u6D77", false},  // 于德海 于德海
     {u"\u4E8E\u5FD7\u5B81", u"\u4E8E\u5FD7\u5BE7", false},  // 于志宁 于志寧
     {u"\u4E8E\u601D", u"\u4E8E\u601D", false},  // 于思 于思
     {u"\u4E8E\u614E\u884C", u"\u4E8E\u614E\u884C", false},  // 于慎行 于慎行
-    {u"\u4E8E\u6167", u"\u4E8E\u6167", false},  // 于慧 于慧
     {u"\u4E8E\u6210\u9F8D", u"\u4E8E\u6210\u9F8D", false},  // 于成龍 于成龍
     {u"\u4E8E\u6210\u9F99", u"\u4E8E\u6210\u9F8D", false},  // 于成龙 于成龍
-    {u"\u4E8E\u632F", u"\u4E8E\u632F", false},  // 于振 于振
     {u"\u4E8E\u632F\u6B66", u"\u4E8E\u632F\u6B66", false},  // 于振武 于振武
-    {u"\u4E8E\u654F", u"\u4E8E\u654F", false},  // 于敏 于敏
     {u"\u4E8E\u654F\u4E2D", u"\u4E8E\u654F\u4E2D", false},  // 于敏中 于敏中
-    {u"\u4E8E\u658C", u"\u4E8E\u658C", false},  // 于斌 于斌
     {u"\u4E8E\u65AF\u5854\u5FB7", u"\u4E8E\u65AF\u5854\u5FB7", false},  // 于斯塔德 于斯塔德
     {u"\u4E8E\u65AF\u7D0D\u723E\u65AF\u8C9D\u91CC", u"\u4E8E\u65AF\u7D0D\u723E\u65AF\u8C9D\u91CC", false},  // 于斯納爾斯貝里 于斯納爾斯貝里
     {u"\u4E8E\u65AF\u7EB3\u5C14\u65AF\u8D1D\u91CC", u"\u4E8E\u65AF\u7D0D\u723E\u65AF\u8C9D\u91CC", false},  // 于斯纳尔斯贝里 于斯納爾斯貝里
@@ -1443,26 +1428,19 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u4E8E\u65AF\u9054\u723E", u"\u4E8E\u65AF\u9054\u723E", false},  // 于斯達爾 于斯達爾
     {u"\u4E8E\u660E\u6D9B", u"\u4E8E\u660E\u6FE4", false},  // 于明涛 于明濤
     {u"\u4E8E\u6668\u6960", u"\u4E8E\u6668\u6960", false},  // 于晨楠 于晨楠
-    {u"\u4E8E\u6674", u"\u4E8E\u6674", false},  // 于晴 于晴
-    {u"\u4E8E\u6770", u"\u4E8E\u5091", false},  // 于杰 于傑
     {u"\u4E8E\u6811\u6D01", u"\u4E8E\u6A39\u6F54", false},  // 于树洁 于樹潔
     {u"\u4E8E\u6839\u4F1F", u"\u4E8E\u6839\u5049", false},  // 于根伟 于根偉
-    {u"\u4E8E\u683C", u"\u4E8E\u683C", false},  // 于格 于格
-    {u"\u4E8E\u6A02", u"\u4E8E\u6A02", false},  // 于樂 于樂
     {u"\u4E8E\u6B23\u6E90", u"\u4E8E\u6B23\u6E90", false},  // 于欣源 于欣源
     {u"\u4E8E\u6B63\u5347", u"\u4E8E\u6B63\u6607", false},  // 于正升 于正昇
     {u"\u4E8E\u6B63\u660C", u"\u4E8E\u6B63\u660C", false},  // 于正昌 于正昌
     {u"\u4E8E\u6C38\u6CE2", u"\u4E8E\u6C38\u6CE2", false},  // 于永波 于永波
     {u"\u4E8E\u6C49\u8D85", u"\u4E8E\u6F22\u8D85", false},  // 于汉超 于漢超
     {u"\u4E8E\u6C5F\u9707", u"\u4E8E\u6C5F\u9707", false},  // 于江震 于江震
-    {u"\u4E8E\u6CE2", u"\u4E8E\u6CE2", false},  // 于波 于波
     {u"\u4E8E\u6CFD\u5C14", u"\u4E8E\u6FA4\u723E", false},  // 于泽尔 于澤爾
     {u"\u4E8E\u6D2A\u533A", u"\u4E8E\u6D2A\u5340", false},  // 于洪区 于洪區
     {u"\u4E8E\u6D69\u5A01", u"\u4E8E\u6D69\u5A01", false},  // 于浩威 于浩威
     {u"\u4E8E\u6D77\u6D0B", u"\u4E8E\u6D77\u6D0B", false},  // 于海洋 于海洋
-    {u"\u4E8E\u6D9B", u"\u4E8E\u6FE4", false},  // 于涛 于濤
     {u"\u4E8E\u6E58\u5170", u"\u4E8E\u6E58\u862D", false},  // 于湘兰 于湘蘭
-    {u"\u4E8E\u6FE4", u"\u4E8E\u6FE4", false},  // 于濤 于濤
     {u"\u4E8E\u723E\u91CC\u514B", u"\u4E8E\u723E\u91CC\u514B", false},  // 于爾里克 于爾里克
     {u"\u4E8E\u7279\u68EE", u"\u4E8E\u7279\u68EE", false},  // 于特森 于特森
     {u"\u4E8E\u7389\u7ACB", u"\u4E8E\u7389\u7ACB", false},  // 于玉立 于玉立
@@ -1473,15 +1451,11 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u4E8E\u7D20\u79CB", u"\u4E8E\u7D20\u79CB", false},  // 于素秋 于素秋
     {u"\u4E8E\u82E5\u6728", u"\u4E8E\u82E5\u6728", false},  // 于若木 于若木
     {u"\u4E8E\u836B\u9716", u"\u4E8E\u852D\u9716", false},  // 于荫霖 于蔭霖
-    {u"\u4E8E\u8861", u"\u4E8E\u8861", false},  // 于衡 于衡
     {u"\u4E8E\u897F\u7FF0", u"\u4E8E\u897F\u7FF0", false},  // 于西翰 于西翰
     {u"\u4E8E\u8B19", u"\u4E8E\u8B19", false},  // 于謙 于謙
     {u"\u4E8E\u8C26", u"\u4E8E\u8B19", false},  // 于谦 于謙
-    {u"\u4E8E\u8D08", u"\u4E8E\u8D08", false},  // 于贈 于贈
     {u"\u4E8E\u8D1D\u5C14", u"\u4E8E\u8C9D\u723E", false},  // 于贝尔 于貝爾
-    {u"\u4E8E\u8D60", u"\u4E8E\u8D08", false},  // 于赠 于贈
     {u"\u4E8E\u8D8A", u"\u4E8E\u8D8A", false},  // 于越 于越
-    {u"\u4E8E\u8ECD", u"\u4E8E\u8ECD", false},  // 于軍 于軍
     {u"\u4E8E\u8FDC\u4F1F", u"\u4E8E\u9060\u5049", false},  // 于远伟 于遠偉
     {u"\u4E8E\u9053\u6CC9", u"\u4E8E\u9053\u6CC9", false},  // 于道泉 于道泉
     {u"\u4E8E\u90FD", u"\u4E8E\u90FD", false},  // 于都 于都
@@ -1490,7 +1464,6 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u4E8E\u9617", u"\u4E8E\u95D0", true},  // 于阗 于闐
     {u"\u4E8E\u9707\u5BF0", u"\u4E8E\u9707\u5BF0", false},  // 于震寰 于震寰
     {u"\u4E8E\u9707\u73AF", u"\u4E8E\u9707\u74B0", false},  // 于震环 于震環
-    {u"\u4E8E\u9756", u"\u4E8E\u9756", false},  // 于靖 于靖
     {u"\u4E8E\u97CB\u65AF\u5C48\u840A", u"\u4E8E\u97CB\u65AF\u5C48\u840A", true},  // 于韋斯屈萊 于韋斯屈萊
     {u"\u4E8E\u97E6\u65AF\u5C48\u83B1", u"\u4E8E\u97CB\u65AF\u5C48\u840A", true},  // 于韦斯屈莱 于韋斯屈萊
     {u"\u4E8E\u98CE\u653F", u"\u4E8E\u98A8\u653F", false},  // 于风政 于風政
@@ -3903,6 +3876,7 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u526F\u66F2", u"\u526F\u66F2", false},  // 副曲 副曲
     {u"\u5272\u4E86", u"\u5272\u4E86", false},  // 割了 割了
     {u"\u5272\u51FA", u"\u5272\u51FA", false},  // 割出 割出
+    {u"\u5272\u53D1", u"\u5272\u9AEE", false},  // 割发 割髮
     {u"\u5272\u56DE", u"\u5272\u56DE", false},  // 割回 割回
     {u"\u5272\u5706\u672F", u"\u5272\u5713\u8853", false},  // 割圆术 割圓術
     {u"\u5272\u820D", u"\u5272\u6368", false},  // 割舍 割捨
@@ -7224,6 +7198,7 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u5927\u6597\u5C0F\u79E4", u"\u5927\u6597\u5C0F\u79E4", false},  // 大斗小秤 大斗小秤
     {u"\u5927\u65B9\u5411", u"\u5927\u65B9\u5411", false},  // 大方向 大方向
     {u"\u5927\u660E\u5386", u"\u5927\u660E\u66C6", true},  // 大明历 大明曆
+    {u"\u5927\u660E\u5386\u53F2", u"\u5927\u660E\u6B77\u53F2", true},  // 大明历史 大明歷史
     {u"\u5927\u66F2", u"\u5927\u9EB4", true},  // 大曲 大麴
     {u"\u5927\u66F2\u9053", u"\u5927\u66F2\u9053", false},  // 大曲道 大曲道
     {u"\u5927\u66F2\u9152", u"\u5927\u9EB4\u9152", true},  // 大曲酒 大麴酒
@@ -9495,6 +9470,7 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u5EB6\u51E0", u"\u5EB6\u5E7E", false},  // 庶几 庶幾
     {u"\u5EB6\u51FA", u"\u5EB6\u51FA", false},  // 庶出 庶出
     {u"\u5EB7\u4E43\u72C4\u514B", u"\u5EB7\u4E43\u72C4\u514B", false},  // 康乃狄克 康乃狄克
+    {u"\u5EB7\u5386", u"\u5EB7\u66C6", true},  // 康历 康曆
     {u"\u5EB7\u56DE", u"\u5EB7\u56DE", false},  // 康回 康回
     {u"\u5EB7\u590D", u"\u5EB7\u5FA9", false},  // 康复 康復
     {u"\u5EB7\u6258\u5C14", u"\u5EB7\u6258\u723E", false},  // 康托尔 康托爾
@@ -9517,6 +9493,7 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u5EEA\u81B3\u79C0\u624D", u"\u5EE9\u81B3\u79C0\u624D", false},  // 廪膳秀才 廩膳秀才
     {u"\u5EF6\u4F38\u51FA", u"\u5EF6\u4F38\u51FA", false},  // 延伸出 延伸出
     {u"\u5EF6\u4FEE", u"\u5EF6\u4FEE", false},  // 延修 延修
+    {u"\u5EF6\u5386", u"\u5EF6\u66C6", true},  // 延历 延曆
     {u"\u5EF6\u5398", u"\u5EF6\u91D0", false},  // 延厘 延釐
     {u"\u5EF6\u53D1", u"\u5EF6\u767C", false},  // 延发 延發
     {u"\u5EF6\u540E", u"\u5EF6\u5F8C", false},  // 延后 延後
@@ -11058,6 +11035,7 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u627F\u5148\u542F\u540E", u"\u627F\u5148\u5553\u5F8C", false},  // 承先启后 承先啓後
     {u"\u627F\u5236", u"\u627F\u88FD", false},  // 承制 承製
     {u"\u627F\u524D\u542F\u540E", u"\u627F\u524D\u5553\u5F8C", false},  // 承前启后 承前啓後
+    {u"\u627F\u5386", u"\u627F\u66C6", true},  // 承历 承曆
     {u"\u627F\u53D7\u4E0D\u4E86", u"\u627F\u53D7\u4E0D\u4E86", false},  // 承受不了 承受不了
     {u"\u627F\u5BA3\u5E03\u653F\u4F7F\u53F8", u"\u627F\u5BA3\u5E03\u653F\u4F7F\u53F8", false},  // 承宣布政使司 承宣布政使司
     {u"\u627F\u5E73\u9762", u"\u627F\u5E73\u9762", false},  // 承平面 承平面
@@ -12738,6 +12716,7 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u660E\u4E8E", u"\u660E\u65BC", false},  // 明于 明於
     {u"\u660E\u4F19\u753B\u4F9B", u"\u660E\u4F19\u756B\u4F9B", true},  // 明伙画供 明伙畫供
     {u"\u660E\u534E\u56ED\u6B4C\u5267\u56E2", u"\u660E\u83EF\u5712\u6B4C\u5287\u5718", false},  // 明华园歌剧团 明華園歌劇團
+    {u"\u660E\u5386", u"\u660E\u66C6", true},  // 明历 明曆
     {u"\u660E\u53D1", u"\u660E\u767C", false},  // 明发 明發
     {u"\u660E\u53F0", u"\u660E\u81FA", false},  // 明台 明臺
     {u"\u660E\u540E", u"\u660E\u5F8C", false},  // 明后 明後
@@ -14143,6 +14122,7 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u6B63\u4E8E", u"\u6B63\u65BC", false},  // 正于 正於
     {u"\u6B63\u51F6", u"\u6B63\u51F6", false},  // 正凶 正凶
     {u"\u6B63\u51FA", u"\u6B63\u51FA", false},  // 正出 正出
+    {u"\u6B63\u5386", u"\u6B63\u66C6", true},  // 正历 正曆
     {u"\u6B63\u53CD\u4E24\u9762", u"\u6B63\u53CD\u5169\u9762", false},  // 正反两面 正反兩面
     {u"\u6B63\u53CD\u5408", u"\u6B63\u53CD\u5408", false},  // 正反合 正反合
     {u"\u6B63\u53CD\u9762", u"\u6B63\u53CD\u9762", false},  // 正反面 正反面
@@ -19679,7 +19659,6 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u83AB\u7D22\u91CC\u5C3C", u"\u83AB\u7D22\u91CC\u5C3C", false},  // 莫索里尼 莫索里尼
     {u"\u83AB\u8377\u4E0D\u8FDE\u7EED\u9762", u"\u83AB\u8377\u4E0D\u9023\u7E8C\u9762", false},  // 莫荷不连续面 莫荷不連續面
     {u"\u83AB\u8389\u514B", u"\u83AB\u8389\u514B", false},  // 莫莉克 莫莉克
-    {u"\u83AB\u8E6A\u4E8E\u5C71\u800C\u8E6A\u4E8E\u57A4", u"\u83AB\u8E6A\u65BC\u5C71\u800C\u8E6A\u65BC\u57A4", true},  // 莫蹪于山而蹪于垤 莫蹪於山而蹪於垤
     {u"\u83AB\u8FA8\u696E\u53F6", u"\u83AB\u8FA8\u696E\u8449", false},  // 莫辨楮叶 莫辨楮葉
     {u"\u83AB\u8FC7\u4E8E", u"\u83AB\u904E\u65BC", false},  // 莫过于 莫過於
     {u"\u83AB\u91CC", u"\u83AB\u91CC", false},  // 莫里 莫里
@@ -24167,7 +24146,7 @@ extern const PhraseEntry kChinesePhrases[] = {
     {u"\u9F9A\u7167\u80DC", u"\u9F94\u7167\u52DD", true},  // 龚照胜 龔照勝
     {u"\u9F9A\u80DC", u"\u9F94\u52DD", true},  // 龚胜 龔勝
 };
-extern const size_t kChinesePhrasesSize = 24145;
+extern const size_t kChinesePhrasesSize = 24122;
 
 extern const PhraseEntry kJapanesePhrases[] = {
     {u"\u4E00\u652B\u5343\u91D1", u"\u4E00\u7372\u5343\u91D1", false},  // 一攫千金 一獲千金
@@ -24178,8 +24157,10 @@ extern const PhraseEntry kJapanesePhrases[] = {
     {u"\u512A\u99FF", u"\u512A\u4FCA", false},  // 優駿 優俊
     {u"\u513C\u7136", u"\u53B3\u7136", false},  // 儼然 厳然
     {u"\u5147\u5668", u"\u51F6\u5668", false},  // 兇器 凶器
+    {u"\u5154", u"\u514E", false},  // 兔 兎
     {u"\u5171\u8EDB", u"\u5171\u5F79", false},  // 共軛 共役
     {u"\u51FD\u6578", u"\u95A2\u6570", false},  // 函數 関数
+    {u"\u5283", u"\u753B", false},  // 劃 画
     {u"\u52FE\u5F15", u"\u62D8\u5F15", false},  // 勾引 拘引
     {u"\u5340\u5283", u"\u533A\u753B", false},  // 區劃 区画
     {u"\u53CB\u8ABC", u"\u53CB\u5B9C", false},  // 友誼 友宜
@@ -24190,6 +24171,7 @@ extern const PhraseEntry kJapanesePhrases[] = {
     {u"\u555E\u9234", u"\u4E9C\u9234", false},  // 啞鈴 亜鈴
     {u"\u56DE\u6E38", u"\u56DE\u904A", false},  // 回游 回遊
     {u"\u5821\u58D8", u"\u4FDD\u5841", false},  // 堡壘 保塁
+    {u"\u592A\u95A3", u"\u592A\u95A4", false},  // 太閣 太閤
     {u"\u5ABE\u548C", u"\u8B1B\u548C", false},  // 媾和 講和
     {u"\u5B09\u904A\u66F2", u"\u559C\u904A\u66F2", false},  // 嬉遊曲 喜遊曲
     {u"\u5C16\u5175", u"\u5148\u5175", false},  // 尖兵 先兵
@@ -24237,13 +24219,16 @@ extern const PhraseEntry kJapanesePhrases[] = {
     {u"\u66E0\u91CE", u"\u5E83\u91CE", false},  // 曠野 広野
     {u"\u675C\u7D76", u"\u9014\u7D76", false},  // 杜絶 途絶
     {u"\u6A4B\u982D\u5821", u"\u6A4B\u982D\u4FDD", false},  // 橋頭堡 橋頭保
+    {u"\u6B4E", u"\u5606", false},  // 歎 嘆
     {u"\u6B4E\u9858", u"\u5606\u9858", false},  // 歎願 嘆願
+    {u"\u6B50\u6D32", u"\u6B27\u5DDE", false},  // 歐洲 欧州
     {u"\u6BC0\u640D", u"\u68C4\u640D", false},  // 毀損 棄損
     {u"\u6C17\u9B44", u"\u6C17\u8FEB", false},  // 気魄 気迫
     {u"\u6C7A\u6F70", u"\u6C7A\u58CA", false},  // 決潰 決壊
     {u"\u6C88\u6FB1", u"\u6C88\u6BBF", false},  // 沈澱 沈殿
     {u"\u6CB9\u69FD\u8239", u"\u6CB9\u9001\u8239", false},  // 油槽船 油送船
     {u"\u6CE2\u703E", u"\u6CE2\u4E71", false},  // 波瀾 波乱
+    {u"\u6CEA", u"\u6D99", false},  // 泪 涙
     {u"\u6D17\u6ECC", u"\u6D17\u6D44", false},  // 洗滌 洗浄
     {u"\u6D3B\u6F51", u"\u6D3B\u767A", false},  // 活潑 活発
     {u"\u6D78\u8755", u"\u6D78\u98DF", false},  // 浸蝕 浸食
@@ -24255,10 +24240,12 @@ extern const PhraseEntry kJapanesePhrases[] = {
     {u"\u6F01\u6488", u"\u6F01\u52B4", false},  // 漁撈 漁労
     {u"\u6FC0\u6602", u"\u6FC0\u9AD8", false},  // 激昂 激高
     {u"\u706B\u7130", u"\u706B\u708E", false},  // 火焰 火炎
+    {u"\u70AE", u"\u7832", false},  // 炮 砲
     {u"\u7126\u8E81", u"\u7126\u71E5", false},  // 焦躁 焦燥
     {u"\u7156\u623F", u"\u6696\u623F", false},  // 煖房 暖房
     {u"\u717D\u60C5", u"\u6247\u60C5", false},  // 煽情 扇情
     {u"\u7194\u63A5", u"\u6EB6\u63A5", false},  // 熔接 溶接
+    {u"\u71EC", u"\u6BC0", false},  // 燬 毀
     {u"\u71FB\u84B8", u"\u85AB\u84B8", false},  // 燻蒸 薫蒸
     {u"\u71FB\u88FD", u"\u85AB\u88FD", false},  // 燻製 薫製
     {u"\u7246\u58C1", u"\u969C\u58C1", false},  // 牆壁 障壁
@@ -24273,6 +24260,7 @@ extern const PhraseEntry kJapanesePhrases[] = {
     {u"\u78BA\u4E4E", u"\u78BA\u56FA", false},  // 確乎 確固
     {u"\u7926\u77F3", u"\u9271\u77F3", false},  // 礦石 鉱石
     {u"\u7981\u932E", u"\u7981\u56FA", false},  // 禁錮 禁固
+    {u"\u79A6", u"\u5FA1", false},  // 禦 御
     {u"\u7A00\u5C11", u"\u5E0C\u5C11", false},  // 稀少 希少
     {u"\u7B26\u7252", u"\u7B26\u4E01", false},  // 符牒 符丁
     {u"\u7B87\u6761\u66F8", u"\u500B\u6761\u66F8", false},  // 箇条書 個条書
@@ -24283,9 +24271,11 @@ extern const PhraseEntry kJapanesePhrases[] = {
     {u"\u7D9C\u5408", u"\u7DCF\u5408", false},  // 綜合 総合
     {u"\u7DE8\u8F2F", u"\u7DE8\u96C6", false},  // 編輯 編集
     {u"\u7E43\u5E2F", u"\u5305\u5E2F", false},  // 繃帯 包帯
+    {u"\u7E94", u"\u624D", false},  // 纔 才
     {u"\u7FA9\u6350", u"\u7FA9\u63F4", false},  // 義捐 義援
     {u"\u8015\u8018\u6A5F", u"\u8015\u904B\u6A5F", false},  // 耕耘機 耕運機
     {u"\u805A\u843D", u"\u96C6\u843D", false},  // 聚落 集落
+    {u"\u806F", u"\u9023", false},  // 聯 連
     {u"\u806F\u5408", u"\u9023\u5408", false},  // 聯合 連合
     {u"\u809D\u814E", u"\u809D\u5FC3", false},  // 肝腎 肝心
     {u"\u80A9\u80DB\u9AA8", u"\u80A9\u7532\u9AA8", false},  // 肩胛骨 肩甲骨
@@ -24308,11 +24298,13 @@ extern const PhraseEntry kJapanesePhrases[] = {
     {u"\u8A66\u7149", u"\u8A66\u7DF4", false},  // 試煉 試練
     {u"\u8A6D\u8FAF", u"\u8A6D\u5F01", false},  // 詭辯 詭弁
     {u"\u8AF7\u55A9", u"\u98A8\u8AED", false},  // 諷喩 風諭
+    {u"\u8B9A", u"\u8CDB", false},  // 讚 賛
     {u"\u8B9A\u8FAD", u"\u8CDB\u8F9E", false},  // 讚辭 賛辞
     {u"\u8C61\u5D4C", u"\u8C61\u773C", false},  // 象嵌 象眼
     {u"\u8CAB\u7984", u"\u8CAB\u9332", false},  // 貫禄 貫録
     {u"\u8CB7\u8FA6", u"\u8CB7\u5F01", false},  // 買辦 買弁
     {u"\u8E48\u8972", u"\u8E0F\u8972", false},  // 蹈襲 踏襲
+    {u"\u8EAB\u4EFD", u"\u8EAB\u5206", false},  // 身份 身分
     {u"\u8ECA\u8F1B", u"\u8ECA\u4E21", false},  // 車輛 車両
     {u"\u8F14\u4F50", u"\u88DC\u4F50", false},  // 輔佐 補佐
     {u"\u8F2A\u5ED3", u"\u8F2A\u90ED", false},  // 輪廓 輪郭
@@ -24346,7 +24338,7 @@ extern const PhraseEntry kJapanesePhrases[] = {
     {u"\u9AA8\u9ABC", u"\u9AA8\u683C", false},  // 骨骼 骨格
     {u"\u9CE5\u77B0", u"\u9CE5\u89B3", false},  // 鳥瞰 鳥観
 };
-extern const size_t kJapanesePhrasesSize = 175;
+extern const size_t kJapanesePhrasesSize = 188;
 // clang-format on
 
 }  // namespace zuvikan

@@ -17,13 +17,15 @@ bool InCp932(std::u16string_view text) {
   return true;
 }
 
-void CheckTable(PhraseTable table, size_t at_least) {
+// `shortest`: a Japanese entry of one character is a stand-in spelling; a Chinese phrase is
+// two characters at least, one character being the character table's.
+void CheckTable(PhraseTable table, size_t at_least, size_t shortest) {
   ASSERT_GE(table.size(), at_least);
   size_t marked = 0;
   for (size_t i = 0; i < table.size(); ++i) {
     const PhraseEntry& e = table[i];
     SCOPED_TRACE(Utf16ToUtf8(std::u16string(e.From)));
-    EXPECT_GE(e.From.size(), 2u);
+    EXPECT_GE(e.From.size(), shortest);
     EXPECT_EQ(e.From.size(), e.To.size());
     for (char16_t unit : e.From) EXPECT_FALSE(unit >= 0xD800 && unit <= 0xDFFF);
     for (char16_t unit : e.To) EXPECT_FALSE(unit >= 0xD800 && unit <= 0xDFFF);
@@ -36,11 +38,11 @@ void CheckTable(PhraseTable table, size_t at_least) {
 }
 
 TEST(PhraseTableTest, ChinesePhrasesAreSortedUniqueUnitForUnitAndMarked) {
-  CheckTable(BuiltinPhraseTables().Chinese, 20000);
+  CheckTable(BuiltinPhraseTables().Chinese, 20000, 2);
 }
 
 TEST(PhraseTableTest, JapanesePhrasesAreSortedUniqueUnitForUnitAndMarked) {
-  CheckTable(BuiltinPhraseTables().Japanese, 150);
+  CheckTable(BuiltinPhraseTables().Japanese, 150, 1);
 }
 
 TEST(PhraseTableTest, HoldsThePhrasesThatTheCharactersGetWrong) {

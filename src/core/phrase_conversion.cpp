@@ -10,12 +10,21 @@ namespace {
 
 bool Fixed(const PhraseSpan& span) { return span.Kind != PhraseKind::kPhrase; }
 
-// A phrase's unit for the text: its own where it has a form, else the character mapping's.
+// A phrase's unit for the text: its own where it has a form, else its Japanese form where the
+// options write Japanese forms and that has one (曆 of 延曆 is 暦), else the character
+// mapping's.
 char16_t PhraseUnit(CharsetConverter& converter, const PhraseSpan& span, size_t k,
-                    char16_t fallback, Charset charset) {
+                    char16_t fallback, const TranslateOptions& options) {
   const char16_t unit = span.To[k];
+  const Charset charset = options.charset;
   const bool check = span.LacksShiftJis || charset != Charset::kCp932;
-  return !check || HasForm(converter, unit, charset) ? unit : fallback;
+  if (!check || HasForm(converter, unit, charset)) return unit;
+  if (options.JapaneseForms && options.Variants) {
+    for (char32_t form : options.Variants->JapaneseForms(unit)) {
+      if (form <= 0xFFFF && HasForm(converter, form, charset)) return static_cast<char16_t>(form);
+    }
+  }
+  return fallback;
 }
 
 bool UsesOwnNames(const TranslateOptions& options, NamePart part) {
@@ -58,8 +67,7 @@ PhraseMapped MapPhrases(TextServices& services, CharsetConverter& converter,
       if (Fixed(span)) {
         mapped.Traditional[at] = mapped.Typed[at] = span.To[k];
       } else {
-        mapped.Traditional[at] =
-            PhraseUnit(converter, span, k, mapped.Characters[at], options.charset);
+        mapped.Traditional[at] = PhraseUnit(converter, span, k, mapped.Characters[at], options);
       }
     }
   }
@@ -88,7 +96,7 @@ std::u16string JapaneseFormsWithPhrases(CharsetConverter& converter, const std::
       for (size_t k = 0; k < s.Length; ++k) {
         const std::u16string own =
             ApplyJapaneseForms(converter, text.substr(s.At + k, 1), charset, options.Variants);
-        out += PhraseUnit(converter, s, k, own[0], charset);
+        out += PhraseUnit(converter, s, k, own[0], options);
       }
       at = s.At + s.Length;
     }

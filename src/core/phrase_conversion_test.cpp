@@ -71,6 +71,14 @@ TEST(PhraseConversionTest, EachRuleOnTheBuiltInData) {
       // first attempt is clean and nothing is rescued (刘 as typed has no form either).
       {"a phrase's character without a form keeps the character's", u"刘备上梁", u"劉備上梁",
        u"劉備上梁", u""},
+      // 曆 has no Shift-JIS form, its Japanese form 暦 has.
+      {"a phrase's character without a form takes its Japanese form", u"延历寺", u"延歴寺",
+       u"延暦寺", u"历→歷 kept as 暦 in 延历"},
+      // The phrase 抵禦 that OpenCC writes comes back to the character's own 御.
+      {"a stand-in spelling of Japanese prose", u"两家联合，抵御曹军", u"両家聯合，抵御曹軍",
+       u"両家連合，抵御曹軍", u"联→聯 kept as 連 in 联合"},
+      {"a modern person's name of the phrase data is the preposition in prose", u"死于军中",
+       u"死於軍中", u"死於軍中", u""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
