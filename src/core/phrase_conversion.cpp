@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/blanks.h"
+#include "core/phrase_person_names.h"
 
 namespace zuvikan {
 namespace {
@@ -35,7 +36,7 @@ bool UsesOwnNames(const TranslateOptions& options, NamePart part) {
 
 bool UsesPhrases(const TranslateOptions& options, NamePart part) {
   return (options.Phrases && options.PhraseData) || !options.Words.empty() ||
-         UsesOwnNames(options, part);
+         UsesOwnNames(options, part) || UsesPersonNames(options, part);
 }
 
 bool HoldsWord(const std::u16string& text, const TranslateOptions& options) {
@@ -56,7 +57,14 @@ PhraseMapped MapPhrases(TextServices& services, CharsetConverter& converter,
   const std::vector<PhraseEntry> words = PhraseEntriesOf(options.Words);
   const std::vector<PhraseEntry> names =
       UsesOwnNames(options, part) ? PhraseEntriesOf(options.OwnNames) : std::vector<PhraseEntry>();
-  std::vector<KindedTable> tables = {{words, PhraseKind::kWord}, {names, PhraseKind::kOwnName}};
+  // Other generals' names after the general's own, which may hold them (a son's name).
+  const std::vector<TextPair> person_pairs =
+      UsesPersonNames(options, part) ? PersonNamesIn(services, converter, source, options)
+                                     : std::vector<TextPair>();
+  const std::vector<PhraseEntry> persons = PhraseEntriesOf(person_pairs);
+  std::vector<KindedTable> tables = {{words, PhraseKind::kWord},
+                                     {names, PhraseKind::kOwnName},
+                                     {persons, PhraseKind::kPersonName}};
   if (options.Phrases && options.PhraseData) {
     tables.push_back({options.PhraseData->Chinese, PhraseKind::kPhrase});
   }

@@ -29,9 +29,10 @@ struct PhraseTables {
 // null when none does.
 const PhraseEntry* LongestPhraseAt(std::u16string_view text, size_t at, PhraseTable table);
 
-// Where a span's text came from: a phrase of the tables, the player's word table, or a name of
-// the general that the name boxes converted.
-enum class PhraseKind { kPhrase, kWord, kOwnName };
+// Where a span's text came from: a phrase of the tables, the player's word table, a name of the
+// general that the name boxes converted, or another person's name that the names dictionary
+// attests whole, converted as the boxes would.
+enum class PhraseKind { kPhrase, kWord, kOwnName, kPersonName };
 
 struct PhraseSpan {
   size_t At = 0;
