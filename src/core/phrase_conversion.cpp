@@ -59,7 +59,7 @@ PhraseMapped MapPhrases(TextServices& services, CharsetConverter& converter,
       UsesOwnNames(options, part) ? PhraseEntriesOf(options.OwnNames) : std::vector<PhraseEntry>();
   // Other generals' names after the general's own, which may hold them (a son's name).
   const std::vector<TextPair> person_pairs =
-      UsesPersonNames(options, part) ? PersonNamesIn(services, converter, source, options)
+      UsesPersonNames(options, part) ? PersonNamesIn(services, source, mapped.Characters, options)
                                      : std::vector<TextPair>();
   const std::vector<PhraseEntry> persons = PhraseEntriesOf(person_pairs);
   std::vector<KindedTable> tables = {{words, PhraseKind::kWord},

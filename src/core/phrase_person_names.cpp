@@ -17,38 +17,16 @@ constexpr size_t kLongestPart = 4;
 
 bool Ideograph(char16_t unit) { return unit >= 0x3400 && unit <= 0x9FFF; }
 
-// The dictionary without the variants of its own sources.
-class NoVariants : public NameDictionary {
- public:
-  explicit NoVariants(const NameDictionary& names) : names_(names) {}
-  bool HasPrefix(NameKind kind, const std::u16string& prefix) const override {
-    return names_.HasPrefix(kind, prefix);
-  }
-  int Weight(NameKind kind, const std::u16string& name) const override {
-    return names_.Weight(kind, name);
-  }
-  bool IsChineseFamilyName(const std::u16string& text) const override {
-    return names_.IsChineseFamilyName(text);
-  }
-  std::u32string Variants(char32_t) const override { return {}; }
-  int NamesWith(char32_t c) const override { return names_.NamesWith(c); }
-
- private:
-  const NameDictionary& names_;
-};
-
 // The longest person's name from one position, by the forms of each character, pruned by the
 // dictionary's person prefixes ("family given").
 class PersonSearch {
  public:
-  PersonSearch(TextServices& services, CharsetConverter& converter, const std::u16string& text,
+  PersonSearch(const std::u16string& text, const std::u16string& traditional,
                const TranslateOptions& options)
-      : services_(services),
-        converter_(converter),
-        text_(text),
-        options_(options),
-        names_(*options.Names),
-        own_forms_(names_) {}
+      : text_(text),
+        traditional_(traditional.size() == text.size() ? traditional : text),
+        variants_(options.Variants),
+        names_(*options.Names) {}
 
   struct Found {
     size_t end = 0;    // one past the given name's last unit
@@ -63,22 +41,27 @@ class PersonSearch {
   }
 
  private:
-  // A character's forms, worked out once for each character of the text, since prose repeats
-  // them; without the dictionary's variants of its own sources, which cost lookups of their own
-  // and hardly ever start a name that the other forms miss. The boxes' conversion of a name
-  // found takes them all.
+  // The forms a dictionary's key may write a character in: its traditional form and the typed
+  // one, each with its Japanese forms. Worked out once for each character of the text, since
+  // prose repeats them, and from the data alone: whether the charset holds a form is the boxes'
+  // conversion's to decide, for a name found.
   const std::u32string& FormsAt(size_t i) {
     const char16_t unit = text_[i];
     auto it = forms_.find(unit);
-    if (it == forms_.end()) {
-      it = forms_
-               .emplace(unit, Ideograph(unit)
-                                  ? CharacterForms(services_, converter_, unit, options_.charset,
-                                                   options_.Variants, own_forms_)
-                                  : std::u32string())
-               .first;
+    if (it != forms_.end()) return it->second;
+    std::u32string forms;
+    auto add = [&forms](char32_t c) {
+      if (forms.find(c) == std::u32string::npos) forms += c;
+    };
+    if (Ideograph(unit)) {
+      for (char32_t c : {static_cast<char32_t>(traditional_[i]), static_cast<char32_t>(unit)}) {
+        if (variants_) {
+          for (char32_t japanese : variants_->JapaneseForms(c)) add(japanese);
+        }
+        add(c);
+      }
     }
-    return it->second;
+    return forms_.emplace(unit, std::move(forms)).first->second;
   }
 
   // Whether a person's name starts so; asked once for each prefix of the text, since prose
@@ -114,12 +97,10 @@ class PersonSearch {
     }
   }
 
-  TextServices& services_;
-  CharsetConverter& converter_;
   const std::u16string& text_;
-  const TranslateOptions& options_;
+  const std::u16string& traditional_;
+  const VariantData* variants_;
   const NameDictionary& names_;
-  const NoVariants own_forms_;
   std::unordered_map<char16_t, std::u32string> forms_;
   std::unordered_map<std::u16string, bool> starts_;
   std::optional<Found> best_;
@@ -132,11 +113,12 @@ bool UsesPersonNames(const TranslateOptions& options, NamePart part) {
          part == NamePart::kUnknown;
 }
 
-std::vector<TextPair> PersonNamesIn(TextServices& services, CharsetConverter& converter,
-                                    const std::u16string& text, const TranslateOptions& options) {
+std::vector<TextPair> PersonNamesIn(TextServices& services, const std::u16string& text,
+                                    const std::u16string& traditional,
+                                    const TranslateOptions& options) {
   std::vector<TextPair> found;
   if (!UsesPersonNames(options, NamePart::kUnknown)) return found;
-  PersonSearch search(services, converter, text, options);
+  PersonSearch search(text, traditional, options);
   // The boxes' conversion of each part, as the convert command makes it.
   TranslateOptions boxes = options;
   boxes.OwnNames.clear();

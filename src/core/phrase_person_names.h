@@ -16,11 +16,14 @@ namespace zuvikan {
 bool UsesPersonNames(const TranslateOptions& options, NamePart part);
 
 // The persons' names in `text`, left to right, each the longest one starting where it starts:
-// a typed family name and given name whose characters, in some of their forms, the dictionary
-// holds as one person. Each comes with the family and given names converted as the boxes would
-// convert them, each knowing the other; a name that does not convert unit for unit is left out.
-// A search starts only at a character whose forms start a person's name in the dictionary.
-std::vector<TextPair> PersonNamesIn(TextServices& services, CharsetConverter& converter,
-                                    const std::u16string& text, const TranslateOptions& options);
+// a typed family name and given name whose characters, in their traditional (`traditional`,
+// the text's character mapping) or typed forms or those forms' Japanese forms, the dictionary
+// holds as one person; a search goes on only while the dictionary holds a person's name so
+// begun. Each comes with the family and given names converted as the boxes would convert
+// them, each knowing the other, once each; a name that does not convert unit for unit is left
+// out.
+std::vector<TextPair> PersonNamesIn(TextServices& services, const std::u16string& text,
+                                    const std::u16string& traditional,
+                                    const TranslateOptions& options);
 
 }  // namespace zuvikan

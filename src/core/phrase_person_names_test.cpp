@@ -63,9 +63,9 @@ TEST(PhrasePersonNamesTest, WholePersonsAsTheBoxesWriteThemAndNothingElse) {
 // dictionary, or in a name part (the boxes' own conversion settles those).
 TEST(PhrasePersonNamesTest, FindsEachNameOnceAndOnlyInABiographyWithPhrases) {
   BuiltinTextServices services;
-  auto converter = services.CreateCharsetConverter();
   const std::u16string text = u"岛津家久击败龙造寺隆信，岛津家久";
-  const std::vector<TextPair> found = PersonNamesIn(services, *converter, text, Options(true));
+  const std::u16string traditional = services.MapToTraditional(text);
+  const std::vector<TextPair> found = PersonNamesIn(services, text, traditional, Options(true));
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(Utf16ToUtf8(found[0].From), "岛津家久");
   EXPECT_EQ(Utf16ToUtf8(found[0].To), "島津家久");
@@ -73,8 +73,8 @@ TEST(PhrasePersonNamesTest, FindsEachNameOnceAndOnlyInABiographyWithPhrases) {
   EXPECT_EQ(Utf16ToUtf8(found[1].To), "龍造寺隆信");
   TranslateOptions no_phrases = Options(true);
   no_phrases.Phrases = false;
-  EXPECT_TRUE(PersonNamesIn(services, *converter, text, no_phrases).empty());
-  EXPECT_TRUE(PersonNamesIn(services, *converter, text, Options(false)).empty());
+  EXPECT_TRUE(PersonNamesIn(services, text, traditional, no_phrases).empty());
+  EXPECT_TRUE(PersonNamesIn(services, text, traditional, Options(false)).empty());
   EXPECT_FALSE(UsesPersonNames(Options(true), NamePart::kFamily));
   EXPECT_TRUE(UsesPersonNames(Options(true), NamePart::kUnknown));
 }
