@@ -1,6 +1,7 @@
 // The convert command's time and the tool's memory, each beside a figure of the same run: the
 // first convert of a run beside the later ones (of the names alone, and in a start of its own,
-// of names with a 300-character biography), a convert with a 300-character biography beside
+// of names with a 300-character biography, each convert's biography new to the run), a convert
+// with a 300-character biography beside
 // one of the names alone, and the memory idle and after a convert beside the start-up floor (a
 // program that only shows a window, with the same manifest). Every run starts both programs
 // afresh, taking turns.
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,11 +137,26 @@ bool MeasureOneStart(Program& program, const std::string& configuration,
   return true;
 }
 
+// Biographies of 300 characters, each of other sentences, cut from the dev sentences of the
+// phrases benchmark (bench/phrases_dev.tsv, read from the repository's root, where the script
+// runs): each convert of a start with biographies shows characters the result box has not
+// laid out before, as a player's next general's does.
+std::vector<std::wstring> DistinctBiographies() {
+  std::ifstream file("bench/phrases_dev.tsv", std::ios::binary);
+  std::wstring text;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line[0] != '#') text += driver::Widen(line.substr(0, line.find('\t')));
+  }
+  std::vector<std::wstring> out;
+  for (size_t at = 0; at + 300 <= text.size(); at += 300) out.push_back(text.substr(at, 300));
+  return out;
+}
+
 // A start whose first convert holds a biography, as a player's first convert of a general with
 // one: after the same wait as the first convert above, beside later ones after that wait, each
-// of other names and another biography, in turn.
+// of other names and a biography of its own. Each start begins at another biography (`run`).
 bool MeasureBiographyStart(Program& program, const std::string& configuration,
-                           const std::wstring (&biographies)[2]) {
+                           const std::vector<std::wstring>& biographies, int run) {
   const std::wstring folder = ProgramFolder(program, configuration, L"convert-bench-biography");
   if (folder.empty()) return false;
   driver::Tool tool(folder, L"", program.exe.empty());
@@ -149,7 +166,7 @@ bool MeasureBiographyStart(Program& program, const std::string& configuration,
     driver::Pause(kWaitMs);
     tool.SetText("edText1", kNames[i % 2][0]);
     tool.SetText("edText2", kNames[i % 2][1]);
-    tool.SetText("edText3", biographies[i % 2]);
+    tool.SetText("edText3", biographies[static_cast<size_t>(run + i) % biographies.size()]);
     const double ms = TimeConvert(tool);
     (i == 0 ? program.first_with_biography : program.later_with_biography_waited)
         .values.push_back(ms);
@@ -178,6 +195,10 @@ int main(int argc, char** argv) {
   }
   const std::wstring biography = Wide(zuvikan_bench::Biography());
   const std::wstring biographies[2] = {biography.substr(0, 300), biography.substr(300, 300)};
+  const std::vector<std::wstring> distinct = DistinctBiographies();
+  if (distinct.size() < static_cast<size_t>(kLaterConverts + 1)) {
+    return std::fprintf(stderr, "bench/phrases_dev.tsv: too few sentences\n"), 1;
+  }
 
   Figures floor_memory;
   for (int run = 0; run < runs; ++run) {
@@ -193,7 +214,7 @@ int main(int argc, char** argv) {
     }
     for (Program& program : programs) {
       if (!MeasureOneStart(program, configuration, biographies)) return 1;
-      if (!MeasureBiographyStart(program, configuration, biographies)) return 1;
+      if (!MeasureBiographyStart(program, configuration, distinct, run)) return 1;
     }
   }
 
@@ -213,8 +234,8 @@ int main(int argc, char** argv) {
     PrintRow("later converts (names), ms", p.later);
     PrintRow("later converts after a wait (names), ms", p.later_waited);
     PrintRow("later converts, names + 300-char bio, ms", p.with_biography);
-    PrintRow("first convert of a run (names + bio), ms", p.first_with_biography);
-    PrintRow("later after a wait (names + bio), ms", p.later_with_biography_waited);
+    PrintRow("first convert (names + new bio), ms", p.first_with_biography);
+    PrintRow("later after a wait (names + new bio), ms", p.later_with_biography_waited);
   }
   // The built one's ratios last.
   for (size_t k = programs.size(); k-- > 0;) {
@@ -222,7 +243,7 @@ int main(int argc, char** argv) {
     std::printf(
         "%s: idle memory / floor %.2f; after a convert / floor %.2f; first convert / later"
         " after the same wait %.2f (/ later back to back %.2f); names + 300-character"
-        " biography / names alone %.2f; first convert with the biography / later after the"
+        " biography / names alone %.2f; first convert with a new biography / later after the"
         " same wait %.2f (medians)\n",
         p.exe.empty() ? "Zuvikan.exe built here" : driver::Narrow(p.exe).c_str(),
         p.idle_memory.Median() / floor_memory.Median(),
