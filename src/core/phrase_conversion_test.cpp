@@ -5,26 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "builtin/builtin_text_services.h"
-#include "builtin/phrase_table.h"
-#include "builtin/variant_data.h"
 #include "core/jis_translate.h"
+#include "core/phrase_test_options.h"
 #include "core/rescue_display.h"
 #include "core/utf.h"
 
 namespace zuvikan {
 namespace {
 
-const BuiltinVariantData kVariants;
-
-TranslateOptions Options(bool phrases) {
-  TranslateOptions options;
-  options.VariantRescue = true;
-  options.JapaneseForms = true;
-  options.Variants = &kVariants;
-  options.Phrases = phrases;
-  options.PhraseData = &BuiltinPhraseTables();
-  return options;
-}
+TranslateOptions Options(bool phrases) { return BuiltinPhraseOptions(phrases); }
 
 struct Case {
   const char* rule;

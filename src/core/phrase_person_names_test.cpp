@@ -6,25 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "builtin/builtin_text_services.h"
-#include "builtin/phrase_table.h"
 #include "builtin/proper_names.h"
-#include "builtin/variant_data.h"
 #include "core/jis_translate.h"
+#include "core/phrase_test_options.h"
 #include "core/rescue_display.h"
 #include "core/utf.h"
 
 namespace zuvikan {
 namespace {
 
-const BuiltinVariantData kVariants;
-
 TranslateOptions Options(bool names) {
-  TranslateOptions options;
-  options.VariantRescue = true;
-  options.JapaneseForms = true;
-  options.Variants = &kVariants;
-  options.Phrases = true;
-  options.PhraseData = &BuiltinPhraseTables();
+  TranslateOptions options = BuiltinPhraseOptions(true);
   options.NameForms = names;
   options.Names = names ? &ProperNames::BuiltIn() : nullptr;
   return options;
