@@ -72,15 +72,15 @@ const std::pair<const char*, TypingMessages> kTypingMessages[] = {
 
 void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std::string& value) {
   // Empty pieces add nothing.
-  std::vector<std::string> pieces;
-  for (std::string& piece : SplitTokens(value, ';')) {
-    if (!piece.empty()) pieces.push_back(std::move(piece));
-  }
+  std::vector<std::string_view> pieces;
+  ForEachToken(value, ';', [&pieces](std::string_view piece) {
+    if (!piece.empty()) pieces.push_back(piece);
+  });
   // A line that fails adds none of its names.
   if (pieces.size() > kMaxPresetNames - settings.PresetNames.size()) {
     throw AppError::Ansi("Too many preset names: more than " + std::to_string(kMaxPresetNames));
   }
-  for (const std::string& piece : pieces) settings.PresetNames.push_back(widen(piece));
+  for (std::string_view piece : pieces) settings.PresetNames.push_back(widen(std::string(piece)));
 }
 
 std::vector<std::u16string> One(std::u16string text) { return {std::move(text)}; }
@@ -237,7 +237,7 @@ const KeyRule kKeyRules[] = {
 
 std::span<const KeyRule> ConfigKeyRules() { return kKeyRules; }
 
-void SplitConfigLine(const std::string& raw_line, const AnsiWidener& widen, ConfigEncoding encoding,
+void SplitConfigLine(std::string_view raw_line, const AnsiWidener& widen, ConfigEncoding encoding,
                      std::string& key, std::string& value) {
   const std::string_view line = TrimControlView(raw_line);
   size_t equals = line.find('=');
@@ -322,12 +322,15 @@ bool TryConfigBool(const std::string& value, bool& result) {
 ConfigReader::ConfigReader(FormSettings& settings, AnsiWidener widen, ConfigEncoding encoding)
     : settings_(settings), widen_(std::move(widen)), encoding_(encoding) {}
 
-void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
+void ConfigReader::ApplyConfigLine(std::string_view raw_line) {
   if (TrimControlView(raw_line).empty()) return;
   std::string key, value;
   SplitConfigLine(raw_line, widen_, encoding_, key, value);
+  ApplyConfigValue(ClassifyConfigKey(key), key, value);
+}
 
-  const ConfigKey what = ClassifyConfigKey(key);
+void ConfigReader::ApplyConfigValue(const ConfigKey& what, const std::string& key,
+                                    const std::string& value) {
   switch (what.kind) {
     case ConfigKey::kSwitch:
       ParseHotKey(settings_.HotKey(kSwitchSlot), value);
@@ -351,9 +354,8 @@ void ConfigReader::ApplyConfigLine(const std::string& raw_line) {
 }
 
 void ConfigReader::ApplyConfigText(const std::string& text) {
-  ForEachConfigLine(text, [this](std::string_view line, std::string_view) {
-    ApplyConfigLine(std::string(line));
-  });
+  ForEachConfigLine(text,
+                    [this](std::string_view line, std::string_view) { ApplyConfigLine(line); });
 }
 
 void ApplyConfig(const std::string& text, FormSettings& settings, const AnsiWidener& widen) {

@@ -52,7 +52,7 @@ enum class ConfigEncoding { kAnsi, kUtf8 };
 
 // The key of a line as the reader takes it, and its value: the line trimmed, then cut at its
 // first "=", or a full-width "＝" that comes before any "=" (none: all key, an empty value).
-void SplitConfigLine(const std::string& line, const AnsiWidener& widen, ConfigEncoding encoding,
+void SplitConfigLine(std::string_view line, const AnsiWidener& widen, ConfigEncoding encoding,
                      std::string& key, std::string& value);
 
 // How a key's values stand in the file, which is how the writer puts them back.
@@ -98,7 +98,9 @@ class ConfigReader {
   // before any "="). Raises the line's error with nothing of the line applied;
   // a value quoted in the message is widened with `widen`, apart from the message's own text
   // (a hot key text's error stays 8-bit).
-  void ApplyConfigLine(const std::string& line);
+  void ApplyConfigLine(std::string_view line);
+  // The same for a line already split (SplitConfigLine) and its key classified.
+  void ApplyConfigValue(const ConfigKey& what, const std::string& key, const std::string& value);
   // Applies the lines of the whole file in order. The first error stops it: the lines before
   // keep their effect, that line and the later ones are not applied.
   void ApplyConfigText(const std::string& text);

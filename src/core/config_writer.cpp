@@ -2,6 +2,7 @@
 #include "core/config_writer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,11 +21,12 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 // A new file, or one without any line end, gets the system's own.
 const std::string kDefaultLineEnd = "\r\n";
 
-// The file cut as the reader cuts it, each line with its own end.
+// The file cut as the reader cuts it, each line with its own end: views into the bytes cut,
+// which outlive it.
 struct FileLines {
-  std::string mark;  // the byte-order mark, kept in front of the first line
-  std::vector<std::pair<std::string, std::string>> lines;  // text, end ("" for none)
-  std::string tail;  // from a zero byte on, which the reader never reads
+  std::string_view mark;  // the byte-order mark, kept in front of the first line
+  std::vector<std::pair<std::string_view, std::string_view>> lines;  // text, end ("" for none)
+  std::string_view tail;  // from a zero byte on, which the reader never reads
 };
 
 FileLines CutLines(const std::string& bytes) {
@@ -33,7 +35,7 @@ FileLines CutLines(const std::string& bytes) {
   if (marked) file.mark = kByteOrderMark;
   const std::string_view text = std::string_view(bytes).substr(file.mark.size());
   const size_t end = ForEachConfigLine(text, [&file](std::string_view line, std::string_view ends) {
-    file.lines.emplace_back(std::string(line), std::string(ends));
+    file.lines.emplace_back(line, ends);
   });
   file.tail = text.substr(end);
   return file;
@@ -104,7 +106,15 @@ struct LineInfo {
   std::vector<std::u16string> entries;  // kRule of a list key: the entries the line adds
 };
 
-LineInfo Classify(const std::string& text, const AnsiWidener& widen, ConfigEncoding encoding) {
+const FormSettings& DefaultSettings() {
+  static const FormSettings defaults;
+  return defaults;
+}
+
+// `alone` is any settings, made the defaults again before the line is applied to them: an
+// assignment keeps their buffers, which a new FormSettings for every line would not.
+LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncoding encoding,
+                  FormSettings& alone) {
   LineInfo info;
   std::string value;
   SplitConfigLine(text, widen, encoding, info.key, value);
@@ -114,9 +124,9 @@ LineInfo Classify(const std::string& text, const AnsiWidener& widen, ConfigEncod
   info.rule = what.rule;
   // A key the reader does not know it passes over: nothing to apply, nothing to refuse.
   if (what.kind == ConfigKey::kOther) return info;
-  FormSettings alone;
+  alone = DefaultSettings();
   try {
-    ConfigReader(alone, widen, encoding).ApplyConfigLine(text);
+    ConfigReader(alone, widen, encoding).ApplyConfigValue(what, info.key, value);
   } catch (const AppError&) {
     info.kind = LineKind::kBroken;
     return info;
@@ -129,9 +139,10 @@ LineInfo Classify(const std::string& text, const AnsiWidener& widen, ConfigEncod
   const KeyRule& rule = ConfigKeyRules()[static_cast<size_t>(info.rule)];
   info.kind = LineKind::kRule;
   if (rule.values != nullptr && rule.shape != KeyShape::kSingle) {
-    const auto before = rule.values(FormSettings());
-    const auto after = rule.values(alone);
-    info.entries.assign(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end());
+    const auto before = static_cast<std::ptrdiff_t>(rule.values(DefaultSettings()).size());
+    auto after = rule.values(alone);
+    info.entries.assign(std::make_move_iterator(after.begin() + before),
+                        std::make_move_iterator(after.end()));
   }
   return info;
 }
@@ -145,7 +156,7 @@ bool EntriesAt(const std::vector<std::u16string>& list, size_t at,
   return true;
 }
 
-bool HasNonAscii(const std::string& bytes) {
+bool HasNonAscii(std::string_view bytes) {
   return std::any_of(bytes.begin(), bytes.end(),
                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
@@ -158,8 +169,10 @@ class Rewrite {
           ConfigEncoding write_encoding)
       : file_(file), codec_(write_encoding, ansi) {
     const ValueCodec read(read_encoding, ansi);
+    const AnsiWidener widen = read.Widener();
+    FormSettings alone;
     for (const auto& line : file.lines) {
-      infos_.push_back(Classify(line.first, read.Widener(), read_encoding));
+      infos_.push_back(Classify(line.first, widen, read_encoding, alone));
     }
     edits_.resize(infos_.size());
   }
@@ -182,10 +195,10 @@ class Rewrite {
   const LineInfo& info(size_t line) const { return infos_[line]; }
 
   void Replace(size_t line, const std::string& value) {
-    const std::string& text = file_.lines[line].first;
+    const std::string_view text = file_.lines[line].first;
     size_t indent = 0;
     while (indent < text.size() && static_cast<unsigned char>(text[indent]) <= 32) ++indent;
-    edits_[line].text = text.substr(0, indent) + infos_[line].key + "=" + value;
+    edits_[line].text = std::string(text.substr(0, indent)) + infos_[line].key + "=" + value;
   }
   void Remove(size_t line) { edits_[line].removed = true; }
   void InsertBefore(size_t line, std::vector<std::string> texts) {
@@ -217,7 +230,7 @@ class Rewrite {
   void NoteRefused(const std::function<bool(const LineInfo&)>& of_key) {
     for (size_t i = 0; i < infos_.size(); ++i) {
       if (infos_[i].kind == LineKind::kBroken && of_key(infos_[i]) && !edits_[i].text) {
-        edits_[i].text = "#" + file_.lines[i].first;
+        edits_[i].text = "#" + std::string(file_.lines[i].first);
       }
     }
   }
@@ -227,7 +240,7 @@ class Rewrite {
     std::vector<std::string> kept;
     for (size_t i = 0; i < infos_.size(); ++i) {
       if (infos_[i].kind == LineKind::kBroken && !edits_[i].text && !edits_[i].removed) {
-        kept.push_back(file_.lines[i].first);
+        kept.emplace_back(file_.lines[i].first);
       }
     }
     return kept;
@@ -246,21 +259,21 @@ class Rewrite {
   }
 
   std::string Text() const {
-    std::string line_end = kDefaultLineEnd;
+    std::string_view line_end = kDefaultLineEnd;
     for (const auto& line : file_.lines) {
       if (!line.second.empty()) {
         line_end = line.second;
         break;
       }
     }
-    std::vector<std::pair<std::string, std::string>> out;
+    std::vector<std::pair<std::string_view, std::string_view>> out;
     auto add_new = [&](const std::vector<std::string>& texts) {
       for (const auto& text : texts) out.emplace_back(text, line_end);
     };
     for (size_t i = 0; i < file_.lines.size(); ++i) {
       add_new(edits_[i].before);
       if (!edits_[i].removed) {
-        out.emplace_back(edits_[i].text ? *edits_[i].text : file_.lines[i].first,
+        out.emplace_back(edits_[i].text ? std::string_view(*edits_[i].text) : file_.lines[i].first,
                          file_.lines[i].second);
       }
       add_new(edits_[i].after);
@@ -269,16 +282,19 @@ class Rewrite {
     const bool ends_open = !file_.lines.empty() && file_.lines.back().second.empty();
     std::string bytes;
     for (size_t i = 0; i < out.size(); ++i) {
-      std::string end = out[i].second.empty() ? line_end : out[i].second;
-      if (i + 1 == out.size() && ends_open) end.clear();
-      bytes += out[i].first + end;
+      std::string_view end = out[i].second.empty() ? line_end : out[i].second;
+      if (i + 1 == out.size() && ends_open) end = {};
+      bytes += out[i].first;
+      bytes += end;
     }
     // With the lines above it gone, a line may open the file like a byte order mark, and the
     // next start would read the whole file in another encoding: an empty line goes first.
     if (file_.mark.empty() && ReadByteOrderMark(bytes).encoding != TextEncoding::kUnmarked) {
-      bytes = line_end + bytes;
+      bytes.insert(0, line_end);
     }
-    return file_.mark + bytes + file_.tail;
+    bytes.insert(0, file_.mark);
+    bytes += file_.tail;
+    return bytes;
   }
 
  private:
@@ -575,10 +591,11 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
   std::string bytes = Compose(file, old, settings, old_values, wanted_values, codec, encoding,
                               encoding, keeps_non_ascii, kept_refused);
   ConfigEncoding written = encoding;
+  // How the next start reads the new bytes: worked out again only when they change.
+  ConfigEncoding read_as = DetectConfigEncoding(bytes, codec.widen);
   // The next start chooses the encoding from the new bytes: code-page text that reads as
   // plausible UTF-8 would read as other characters.
-  if (encoding == ConfigEncoding::kAnsi &&
-      DetectConfigEncoding(bytes, codec.widen) == ConfigEncoding::kUtf8) {
+  if (encoding == ConfigEncoding::kAnsi && read_as == ConfigEncoding::kUtf8) {
     if (keeps_non_ascii) {
       throw AppError::Wide(
           u"新写的字会让整个配置文件被当成 UTF-8 读，文件里原有的按系统代码页写的中文就会读错，"
@@ -587,17 +604,17 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
     // Nothing of the old file but ASCII stays, which is the same in UTF-8.
     bytes = Compose(file, old, settings, old_values, wanted_values, codec, encoding,
                     ConfigEncoding::kUtf8, keeps_non_ascii, kept_refused);
+    read_as = DetectConfigEncoding(bytes, codec.widen);
     written = ConfigEncoding::kUtf8;
   }
   // UTF-8 without its mark that the next start would take for code-page text (what is left
   // reads better so) gets the mark, which the reader takes at its word.
-  const std::string text = bytes.substr(0, bytes.find('\0'));
-  if (written == ConfigEncoding::kUtf8 && HasNonAscii(text) &&
-      DetectConfigEncoding(bytes, codec.widen) == ConfigEncoding::kAnsi) {
+  const std::string_view text = std::string_view(bytes).substr(0, bytes.find('\0'));
+  if (written == ConfigEncoding::kUtf8 && HasNonAscii(text) && read_as == ConfigEncoding::kAnsi) {
     bytes = kByteOrderMark + bytes;
+    read_as = ConfigEncoding::kUtf8;  // the mark says so
   }
-  CheckReadsBack(bytes, settings, wanted_values,
-                 ValueCodec(DetectConfigEncoding(bytes, codec.widen), codec), kept_refused);
+  CheckReadsBack(bytes, settings, wanted_values, ValueCodec(read_as, codec), kept_refused);
   return marked.encoding == TextEncoding::kUtf16 ? Utf8ConfigAsUtf16(bytes, marked.order) : bytes;
 }
 

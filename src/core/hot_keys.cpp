@@ -87,8 +87,8 @@ bool HexVirtualKey(const std::string& token, uint16_t& virtual_key) {
 
 }  // namespace
 
-bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtual_key) {
-  std::string lower = token;
+bool LookupToken(std::string_view token, uint16_t& modifiers, uint16_t& virtual_key) {
+  std::string lower(token);
   for (char& c : lower) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -130,14 +130,14 @@ std::string TrimControl(const std::string& text) { return std::string(TrimContro
 void ParseHotKey(TMyHotKey& slot, const std::string& text) {
   uint16_t modifiers = 0;
   uint16_t chosen_key = 0;
-  const std::string trimmed = TrimControl(text);
-  for (const std::string& token : SplitTokens(trimmed, '+')) {
+  const std::string_view trimmed = TrimControlView(text);
+  ForEachToken(trimmed, '+', [&](std::string_view token) {
     uint16_t key = 0;
     if (!LookupToken(token, modifiers, key)) {
-      throw AppError::Ansi("The hot key is not recognized: " + trimmed);
+      throw AppError::Ansi("The hot key is not recognized: " + std::string(trimmed));
     }
     if (key != 0) chosen_key = key;  // the last key named wins
-  }
+  });
   slot.Modifiers = modifiers;
   slot.VirtualKey = chosen_key;
 }

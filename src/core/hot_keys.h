@@ -59,7 +59,7 @@ void FreeHotKeyNames();
 // True when the lower-cased token is a name of the table, or a key written in hexadecimal
 // ("0x22", as HotKeyText writes a key without a name); ORs its modifiers into `modifiers` and
 // gives its key. Untouched outputs when false.
-bool LookupToken(const std::string& token, uint16_t& modifiers, uint16_t& virtual_key);
+bool LookupToken(std::string_view token, uint16_t& modifiers, uint16_t& virtual_key);
 // Sets the slot from a text like "ctrl+alt+num1", or raises "The hot key is not recognized: "
 // with the trimmed text; the slot is untouched on error.
 void ParseHotKey(TMyHotKey& slot, const std::string& text);
