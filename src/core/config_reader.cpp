@@ -83,7 +83,13 @@ void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std:
   for (std::string_view piece : pieces) settings.PresetNames.push_back(widen(std::string(piece)));
 }
 
-std::vector<std::u16string> One(std::u16string text) { return {std::move(text)}; }
+using Values = std::vector<std::u16string>;
+
+// A key's one value; the vector keeps its buffers for the next key.
+void One(Values& values, std::u16string_view text) {
+  values.resize(1);
+  values[0].assign(text);
+}
 
 // A key with a few named values: the value a name stands for, and the name of a value (each
 // value of the enumeration has one).
@@ -99,14 +105,16 @@ void ApplyChoice(const std::pair<const char*, Value> (&choices)[N], const AnsiWi
   RaiseValueError(widen, error_format, name);
 }
 template <typename Value, size_t N>
-std::vector<std::u16string> ChoiceValue(const std::pair<const char*, Value> (&choices)[N],
-                                        Value value) {
+void ChoiceValue(const std::pair<const char*, Value> (&choices)[N], Value value, Values& values) {
   for (const auto& choice : choices) {
-    if (value == choice.second) return One(Utf8ToUtf16(choice.first));
+    if (value == choice.second) {
+      One(values, Utf8ToUtf16(choice.first));
+      return;
+    }
   }
-  return One(Utf8ToUtf16(choices[0].first));
+  One(values, Utf8ToUtf16(choices[0].first));
 }
-std::u16string BoolText(bool value) { return value ? u"true" : u"false"; }
+std::u16string_view BoolText(bool value) { return value ? u"true" : u"false"; }
 // A slot that is off is written empty, whatever its modifiers.
 std::u16string HotKeyValue(const TMyHotKey& key) {
   return key.VirtualKey == 0 ? std::u16string() : Utf8ToUtf16(HotKeyText(key));
@@ -116,58 +124,61 @@ std::u16string HotKeyValue(const TMyHotKey& key) {
 // window writes it too.
 const KeyRule kKeyRules[] = {
     {"kanji1", &AddPresetNames, KeyShape::kPieces,
-     [](const FormSettings& s) { return s.PresetNames; }},
+     [](const FormSettings& s, Values& v) { v = s.PresetNames; }},
     {"default_hira",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FDefaultHira = ConfigBoolValue(widen, v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FDefaultHira)); }},
+     KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FDefaultHira)); }},
     {"default_random",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FDefaultRandom = ConfigBoolValue(widen, v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FDefaultRandom)); }},
+     KeyShape::kSingle,
+     [](const FormSettings& s, Values& v) { One(v, BoolText(s.FDefaultRandom)); }},
     {"target_exe",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FTargetExe = widen(v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(s.FTargetExe); }},
+     KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, s.FTargetExe); }},
     {"target_window_class",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FTargetWindowClass = widen(v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(s.FTargetWindowClass); }},
+     KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, s.FTargetWindowClass); }},
     {"target_window_text",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FTargetWindowText = widen(v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(s.FTargetWindowText); }},
+     KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, s.FTargetWindowText); }},
     {"reading_source",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        ApplyChoice(kSources, widen, v, "'%s' is not a valid reading source", s.FReadingSource);
      },
      KeyShape::kSingle,
-     [](const FormSettings& s) { return ChoiceValue(kSources, s.FReadingSource); }},
+     [](const FormSettings& s, Values& v) { ChoiceValue(kSources, s.FReadingSource, v); }},
     {"variant_rescue",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FVariantRescue = ConfigBoolValue(widen, v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FVariantRescue)); }},
+     KeyShape::kSingle,
+     [](const FormSettings& s, Values& v) { One(v, BoolText(s.FVariantRescue)); }},
     {"japanese_forms",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FJapaneseForms = ConfigBoolValue(widen, v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FJapaneseForms)); }},
+     KeyShape::kSingle,
+     [](const FormSettings& s, Values& v) { One(v, BoolText(s.FJapaneseForms)); }},
     {"name_forms",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FNameForms = ConfigBoolValue(widen, v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FNameForms)); }},
+     KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FNameForms)); }},
     {"phrases",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FPhrases = ConfigBoolValue(widen, v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FPhrases)); }},
+     KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FPhrases)); }},
     {"charset",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        if (v == "cp932") {
@@ -179,58 +190,57 @@ const KeyRule kKeyRules[] = {
        }
      },
      KeyShape::kSingle,
-     [](const FormSettings& s) {
-       return One(s.FCharset == Charset::kJis0208 ? u"jis0208" : u"cp932");
+     [](const FormSettings& s, Values& v) {
+       One(v, s.FCharset == Charset::kJis0208 ? u"jis0208" : u"cp932");
      }},
     {"reading",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FOwnReadings.push_back(ParseOwnReading(v, widen));
      },
      KeyShape::kEntryPerLine,
-     [](const FormSettings& s) {
-       std::vector<std::u16string> entries;
-       for (const OwnReading& reading : s.FOwnReadings) {
-         entries.push_back(reading.Kanji + u":" + reading.Kana);
-       }
-       return entries;
+     [](const FormSettings& s, Values& v) {
+       v.clear();
+       for (const OwnReading& reading : s.FOwnReadings)
+         v.push_back(reading.Kanji + u":" + reading.Kana);
      }},
     {"word",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FOwnWords.push_back(ParseOwnWord(v, widen));
      },
      KeyShape::kEntryPerLine,
-     [](const FormSettings& s) {
-       std::vector<std::u16string> entries;
-       for (const TextPair& word : s.FOwnWords) entries.push_back(word.From + u":" + word.To);
-       return entries;
+     [](const FormSettings& s, Values& v) {
+       v.clear();
+       for (const TextPair& word : s.FOwnWords) v.push_back(word.From + u":" + word.To);
      }},
     {"roster",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FRoster = widen(TrimControl(v));
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(s.FRoster); }},
+     KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, s.FRoster); }},
     {"typing_messages",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        ApplyChoice(kTypingMessages, widen, v, "'%s' is not a valid typing_messages value",
                    s.FTypingMessages);
      },
      KeyShape::kSingle,
-     [](const FormSettings& s) { return ChoiceValue(kTypingMessages, s.FTypingMessages); }},
+     [](const FormSettings& s, Values& v) { ChoiceValue(kTypingMessages, s.FTypingMessages, v); }},
     {"roster_next",
      [](FormSettings& s, const AnsiWidener&, const std::string& v) {
        ParseHotKey(s.FRosterNext, v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(HotKeyValue(s.FRosterNext)); }},
+     KeyShape::kSingle,
+     [](const FormSettings& s, Values& v) { One(v, HotKeyValue(s.FRosterNext)); }},
     {"roster_prev",
      [](FormSettings& s, const AnsiWidener&, const std::string& v) {
        ParseHotKey(s.FRosterPrev, v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(HotKeyValue(s.FRosterPrev)); }},
+     KeyShape::kSingle,
+     [](const FormSettings& s, Values& v) { One(v, HotKeyValue(s.FRosterPrev)); }},
     {"game_notice",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
        s.FGameNotice = ConfigBoolValue(widen, v);
      },
-     KeyShape::kSingle, [](const FormSettings& s) { return One(BoolText(s.FGameNotice)); }},
+     KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FGameNotice)); }},
 };
 
 }  // namespace

@@ -63,12 +63,13 @@ enum class KeyShape {
 };
 
 // One key of the file besides the hot key slots: how the reader applies a value, and the
-// value or entries the writer writes for the settings (null: the writer leaves it alone).
+// value or entries the writer writes for the settings (null: the writer leaves it alone), put
+// in place of what `values` held, so that one vector serves key after key.
 struct KeyRule {
   const char* key;
   void (*apply)(FormSettings& settings, const AnsiWidener& widen, const std::string& value);
   KeyShape shape = KeyShape::kSingle;
-  std::vector<std::u16string> (*values)(const FormSettings& settings) = nullptr;
+  void (*values)(const FormSettings& settings, std::vector<std::u16string>& values) = nullptr;
 };
 
 // The keys compared whole, in the order they are tried.

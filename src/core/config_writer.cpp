@@ -139,10 +139,10 @@ LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncodin
   const KeyRule& rule = ConfigKeyRules()[static_cast<size_t>(info.rule)];
   info.kind = LineKind::kRule;
   if (rule.values != nullptr && rule.shape != KeyShape::kSingle) {
-    const auto before = static_cast<std::ptrdiff_t>(rule.values(DefaultSettings()).size());
-    auto after = rule.values(alone);
-    info.entries.assign(std::make_move_iterator(after.begin() + before),
-                        std::make_move_iterator(after.end()));
+    rule.values(DefaultSettings(), info.entries);
+    const auto before = static_cast<std::ptrdiff_t>(info.entries.size());
+    rule.values(alone, info.entries);
+    info.entries.erase(info.entries.begin(), info.entries.begin() + before);
   }
   return info;
 }
@@ -442,23 +442,9 @@ void WriteList(Rewrite& rewrite, size_t rule_index, const std::vector<std::u16st
   rewrite.NoteRefused([index](const LineInfo& l) { return l.rule == index; });
 }
 
-// Each key's values in the settings, by its index into ConfigKeyRules() (none for a key the
-// settings window does not write): worked out once for every pass over the file.
-using KeyValues = std::vector<std::vector<std::u16string>>;
-
-KeyValues ValuesOf(const FormSettings& settings) {
-  KeyValues values;
-  for (const KeyRule& rule : ConfigKeyRules()) {
-    values.push_back(rule.values != nullptr ? rule.values(settings)
-                                            : std::vector<std::u16string>());
-  }
-  return values;
-}
-
 // Raises, naming the key, when the new file would not give the settings asked for, or when
 // the reader refuses a line other than the refused lines the file kept.
-void CheckReadsBack(const std::string& bytes, const FormSettings& wanted,
-                    const KeyValues& wanted_values, const ValueCodec& codec,
+void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const ValueCodec& codec,
                     std::vector<std::string> kept_refused) {
   FormSettings read;
   ConfigReader reader(read, codec.Widener(), codec.encoding());
@@ -483,10 +469,13 @@ void CheckReadsBack(const std::string& bytes, const FormSettings& wanted,
   if (read.FSwitchKeyName != wanted.FSwitchKeyName) {
     RaiseForKey("hotkey_switch", "写进文件后读回来不一样，没有保存。");
   }
-  const auto rules = ConfigKeyRules();
-  for (size_t r = 0; r < rules.size(); ++r) {
-    if (rules[r].values != nullptr && rules[r].values(read) != wanted_values[r]) {
-      RaiseForKey(rules[r].key, "写进文件后读回来不一样（值的开头或末尾不能是空格），没有保存。");
+  std::vector<std::u16string> read_values, wanted_values;
+  for (const KeyRule& rule : ConfigKeyRules()) {
+    if (rule.values == nullptr) continue;
+    rule.values(read, read_values);
+    rule.values(wanted, wanted_values);
+    if (read_values != wanted_values) {
+      RaiseForKey(rule.key, "写进文件后读回来不一样（值的开头或末尾不能是空格），没有保存。");
     }
   }
 }
@@ -540,7 +529,6 @@ namespace {
 
 // The file's lines with the settings' edits, new values in `write_encoding`.
 std::string Compose(const FileLines& file, const FormSettings& old, const FormSettings& settings,
-                    const KeyValues& old_values, const KeyValues& wanted_values,
                     const AnsiCodec& codec, ConfigEncoding read_encoding,
                     ConfigEncoding write_encoding, bool& keeps_non_ascii,
                     std::vector<std::string>& kept_refused) {
@@ -552,10 +540,12 @@ std::string Compose(const FileLines& file, const FormSettings& old, const FormSe
   }
   WriteSwitch(rewrite, old, settings);
   const auto rules = ConfigKeyRules();
+  std::vector<std::u16string> old_values, wanted;
   for (size_t r = 0; r < rules.size(); ++r) {
     if (rules[r].values == nullptr) continue;
-    const auto& wanted = wanted_values[r];
-    if (wanted == old_values[r]) continue;
+    rules[r].values(old, old_values);
+    rules[r].values(settings, wanted);
+    if (wanted == old_values) continue;
     if (rules[r].shape == KeyShape::kSingle) {
       const int index = static_cast<int>(r);
       rewrite.SetSingle([index](const LineInfo& l) { return l.rule == index; }, rules[r].key,
@@ -584,12 +574,10 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
   const FileLines file = CutLines(old_bytes);
   const ConfigEncoding encoding = DetectConfigEncoding(old_bytes, codec.widen);
   const FormSettings old = ReadLinesLeniently(file, ValueCodec(encoding, codec));
-  const KeyValues old_values = ValuesOf(old);
-  const KeyValues wanted_values = ValuesOf(settings);
   bool keeps_non_ascii = false;
   std::vector<std::string> kept_refused;
-  std::string bytes = Compose(file, old, settings, old_values, wanted_values, codec, encoding,
-                              encoding, keeps_non_ascii, kept_refused);
+  std::string bytes =
+      Compose(file, old, settings, codec, encoding, encoding, keeps_non_ascii, kept_refused);
   ConfigEncoding written = encoding;
   // How the next start reads the new bytes: worked out again only when they change.
   ConfigEncoding read_as = DetectConfigEncoding(bytes, codec.widen);
@@ -602,8 +590,8 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
           u"没有保存。请先用记事本把配置文件另存为 UTF-8，再保存设置。");
     }
     // Nothing of the old file but ASCII stays, which is the same in UTF-8.
-    bytes = Compose(file, old, settings, old_values, wanted_values, codec, encoding,
-                    ConfigEncoding::kUtf8, keeps_non_ascii, kept_refused);
+    bytes = Compose(file, old, settings, codec, encoding, ConfigEncoding::kUtf8, keeps_non_ascii,
+                    kept_refused);
     read_as = DetectConfigEncoding(bytes, codec.widen);
     written = ConfigEncoding::kUtf8;
   }
@@ -614,7 +602,7 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
     bytes = kByteOrderMark + bytes;
     read_as = ConfigEncoding::kUtf8;  // the mark says so
   }
-  CheckReadsBack(bytes, settings, wanted_values, ValueCodec(read_as, codec), kept_refused);
+  CheckReadsBack(bytes, settings, ValueCodec(read_as, codec), kept_refused);
   return marked.encoding == TextEncoding::kUtf16 ? Utf8ConfigAsUtf16(bytes, marked.order) : bytes;
 }
 
