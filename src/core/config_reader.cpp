@@ -1,6 +1,7 @@
 // Applies the configuration file's lines to the main form's settings.
 #include "core/config_reader.h"
 
+#include <array>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
@@ -243,6 +244,16 @@ const KeyRule kKeyRules[] = {
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FGameNotice)); }},
 };
 
+// The rules' keys as views: measured once, not at every line classified.
+const std::array<std::string_view, std::size(kKeyRules)>& RuleKeys() {
+  static const auto keys = [] {
+    std::array<std::string_view, std::size(kKeyRules)> views;
+    for (size_t r = 0; r < views.size(); ++r) views[r] = kKeyRules[r].key;
+    return views;
+  }();
+  return keys;
+}
+
 }  // namespace
 
 std::span<const KeyRule> ConfigKeyRules() { return kKeyRules; }
@@ -278,8 +289,9 @@ ConfigKey ClassifyConfigKey(std::string_view key) {
     if (last >= '1' && last - '0' <= kHotKeySlotCount) result.slot = last - '0';
     return result;
   }
-  for (size_t r = 0; r < std::size(kKeyRules); ++r) {
-    if (key == kKeyRules[r].key) {
+  const auto& keys = RuleKeys();
+  for (size_t r = 0; r < keys.size(); ++r) {
+    if (key == keys[r]) {
       result.kind = ConfigKey::kRule;
       result.rule = static_cast<int>(r);
       return result;

@@ -1,6 +1,7 @@
 // Applies the configuration file's lines to the main form's settings.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -26,10 +27,14 @@ template <typename Handler>
 size_t ForEachConfigLine(std::string_view text, Handler&& handler) {
   const size_t zero = text.find('\0');
   const size_t size = zero == std::string_view::npos ? text.size() : zero;
+  // The next CR and the next LF at or after `start`, each looked for again once passed: the
+  // text is searched once whatever its number of lines.
+  size_t cr = std::min(text.find('\r'), size), lf = std::min(text.find('\n'), size);
   size_t start = 0;
   while (start < size) {
-    size_t stop = start;
-    while (stop < size && text[stop] != '\r' && text[stop] != '\n') ++stop;
+    if (cr < start) cr = std::min(text.find('\r', start), size);
+    if (lf < start) lf = std::min(text.find('\n', start), size);
+    const size_t stop = std::min(cr, lf);
     size_t next = stop;
     if (next < size) {
       next += text[next] == '\r' && next + 1 < size && text[next + 1] == '\n' ? 2 : 1;
