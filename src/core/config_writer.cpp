@@ -147,6 +147,20 @@ LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncodin
   return info;
 }
 
+// Every line of the file as the reader takes it alone, in the file's encoding. A line refused
+// alone is refused after any other lines too (no key's check grows more lenient as lines are
+// applied), so the reads that follow need not try it again.
+std::vector<LineInfo> ClassifyLines(const FileLines& file, const AnsiCodec& ansi,
+                                    ConfigEncoding encoding) {
+  const ValueCodec read(encoding, ansi);
+  const AnsiWidener widen = read.Widener();
+  FormSettings alone;
+  std::vector<LineInfo> infos;
+  infos.reserve(file.lines.size());
+  for (const auto& line : file.lines) infos.push_back(Classify(line.first, widen, encoding, alone));
+  return infos;
+}
+
 bool EntriesAt(const std::vector<std::u16string>& list, size_t at,
                const std::vector<std::u16string>& entries) {
   if (at + entries.size() > list.size()) return false;
@@ -165,15 +179,10 @@ bool HasNonAscii(std::string_view bytes) {
 // are read in the file's encoding, new values written in `write_encoding`.
 class Rewrite {
  public:
-  Rewrite(const FileLines& file, const AnsiCodec& ansi, ConfigEncoding read_encoding,
+  // `infos` are the file's lines as ClassifyLines takes them.
+  Rewrite(const FileLines& file, const std::vector<LineInfo>& infos, const AnsiCodec& ansi,
           ConfigEncoding write_encoding)
-      : file_(file), codec_(write_encoding, ansi) {
-    const ValueCodec read(read_encoding, ansi);
-    const AnsiWidener widen = read.Widener();
-    FormSettings alone;
-    for (const auto& line : file.lines) {
-      infos_.push_back(Classify(line.first, widen, read_encoding, alone));
-    }
+      : file_(file), codec_(write_encoding, ansi), infos_(infos) {
     edits_.resize(infos_.size());
   }
 
@@ -305,7 +314,7 @@ class Rewrite {
   };
   const FileLines& file_;
   ValueCodec codec_;
-  std::vector<LineInfo> infos_;
+  const std::vector<LineInfo>& infos_;
   std::vector<Edit> edits_;
   std::vector<std::string> appended_;
 };
@@ -444,11 +453,20 @@ void WriteList(Rewrite& rewrite, size_t rule_index, const std::vector<std::u16st
 
 // Raises, naming the key, when the new file would not give the settings asked for, or when
 // the reader refuses a line other than the refused lines the file kept.
+// `kept_refused_again`: the bytes read in the encoding the kept lines were refused in, where
+// they are refused again, and need not be tried.
 void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const ValueCodec& codec,
-                    std::vector<std::string> kept_refused) {
+                    std::vector<std::string> kept_refused, bool kept_refused_again) {
   FormSettings read;
   ConfigReader reader(read, codec.Widener(), codec.encoding());
   for (const auto& line : CutLines(bytes).lines) {
+    if (kept_refused_again) {
+      const auto kept = std::find(kept_refused.begin(), kept_refused.end(), line.first);
+      if (kept != kept_refused.end()) {
+        kept_refused.erase(kept);
+        continue;
+      }
+    }
     try {
       reader.ApplyConfigLine(line.first);
     } catch (const AppError& error) {
@@ -504,14 +522,16 @@ bool SameHotKey(const TMyHotKey& a, const TMyHotKey& b) {
 
 namespace {
 
-FormSettings ReadLinesLeniently(const FileLines& file, const ValueCodec& values) {
+FormSettings ReadLinesLeniently(const FileLines& file, const std::vector<LineInfo>& infos,
+                                const ValueCodec& values) {
   FormSettings settings;
   ConfigReader reader(settings, values.Widener(), values.encoding());
-  for (const auto& line : file.lines) {
+  for (size_t i = 0; i < file.lines.size(); ++i) {
+    // Refused lines change nothing; the writer keeps them as notes.
+    if (infos[i].kind == LineKind::kBroken) continue;
     try {
-      reader.ApplyConfigLine(line.first);
+      reader.ApplyConfigLine(file.lines[i].first);
     } catch (const AppError&) {
-      // Refused lines change nothing; the writer keeps them as notes.
     }
   }
   return settings;
@@ -528,11 +548,11 @@ FormSettings ReadConfigLeniently(const std::string& file_bytes, const AnsiCodec&
 namespace {
 
 // The file's lines with the settings' edits, new values in `write_encoding`.
-std::string Compose(const FileLines& file, const FormSettings& old, const FormSettings& settings,
-                    const AnsiCodec& codec, ConfigEncoding read_encoding,
+std::string Compose(const FileLines& file, const std::vector<LineInfo>& infos,
+                    const FormSettings& old, const FormSettings& settings, const AnsiCodec& codec,
                     ConfigEncoding write_encoding, bool& keeps_non_ascii,
                     std::vector<std::string>& kept_refused) {
-  Rewrite rewrite(file, codec, read_encoding, write_encoding);
+  Rewrite rewrite(file, infos, codec, write_encoding);
   for (int slot = 1; slot < kSwitchSlot; ++slot) {
     if (!SameHotKey(old.HotKey(slot), settings.HotKey(slot))) {
       WriteSlot(rewrite, slot, settings.HotKey(slot));
@@ -573,11 +593,12 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
   const std::string old_bytes = ConfigBytesAsUtf8(file_bytes);
   const FileLines file = CutLines(old_bytes);
   const ConfigEncoding encoding = DetectConfigEncoding(old_bytes, codec.widen);
-  const FormSettings old = ReadLinesLeniently(file, ValueCodec(encoding, codec));
+  const std::vector<LineInfo> infos = ClassifyLines(file, codec, encoding);
+  const FormSettings old = ReadLinesLeniently(file, infos, ValueCodec(encoding, codec));
   bool keeps_non_ascii = false;
   std::vector<std::string> kept_refused;
   std::string bytes =
-      Compose(file, old, settings, codec, encoding, encoding, keeps_non_ascii, kept_refused);
+      Compose(file, infos, old, settings, codec, encoding, keeps_non_ascii, kept_refused);
   ConfigEncoding written = encoding;
   // How the next start reads the new bytes: worked out again only when they change.
   ConfigEncoding read_as = DetectConfigEncoding(bytes, codec.widen);
@@ -590,7 +611,7 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
           u"没有保存。请先用记事本把配置文件另存为 UTF-8，再保存设置。");
     }
     // Nothing of the old file but ASCII stays, which is the same in UTF-8.
-    bytes = Compose(file, old, settings, codec, encoding, ConfigEncoding::kUtf8, keeps_non_ascii,
+    bytes = Compose(file, infos, old, settings, codec, ConfigEncoding::kUtf8, keeps_non_ascii,
                     kept_refused);
     read_as = DetectConfigEncoding(bytes, codec.widen);
     written = ConfigEncoding::kUtf8;
@@ -602,7 +623,7 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
     bytes = kByteOrderMark + bytes;
     read_as = ConfigEncoding::kUtf8;  // the mark says so
   }
-  CheckReadsBack(bytes, settings, ValueCodec(read_as, codec), kept_refused);
+  CheckReadsBack(bytes, settings, ValueCodec(read_as, codec), kept_refused, read_as == encoding);
   return marked.encoding == TextEncoding::kUtf16 ? Utf8ConfigAsUtf16(bytes, marked.order) : bytes;
 }
 
