@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "core/config_bytes_reader.h"
 #include "core/config_reader.h"
@@ -105,14 +106,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FormSettings by_line;
   ConfigReader reader(by_line, Latin1);
   std::string line_message;
-  for (const std::string& line : SplitConfigLines(text)) {
+  bool stopped = false;
+  ForEachConfigLine(text, [&](std::string_view line, std::string_view) {
+    if (stopped) return;
     try {
       reader.ApplyConfigLine(line);
     } catch (const AppError& e) {
       line_message = MessageOf(e);
-      break;
+      stopped = true;
     }
-  }
+  });
   if (line_message != message || !SameSettings(whole, by_line)) std::abort();
 
   // Read as the program reads the file: a file taken in the ANSI code page gives the same
