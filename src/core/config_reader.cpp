@@ -1,10 +1,10 @@
 // Applies the configuration file's lines to the main form's settings.
 #include "core/config_reader.h"
 
-#include <array>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "core/errors.h"
@@ -52,8 +52,9 @@ bool ConfigBoolValue(const AnsiWidener& widen, const std::string& value) {
 // double-byte ANSI code page, three in UTF-8.
 void TakeFullWidthEquals(std::string_view line, const AnsiWidener& widen, ConfigEncoding encoding,
                          size_t& equals, size_t& length) {
+  const size_t limit = std::min(equals, line.size());
   size_t at = 0;
-  while (at < line.size() && at < equals && static_cast<unsigned char>(line[at]) < 0x80) ++at;
+  while (at < limit && static_cast<unsigned char>(line[at]) < 0x80) ++at;
   const size_t size = encoding == ConfigEncoding::kUtf8 ? 3 : 2;
   if (at >= equals || at + size > line.size()) return;
   if (widen(std::string(line.substr(at, size))) == u"\uFF1D") {
@@ -244,14 +245,17 @@ const KeyRule kKeyRules[] = {
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FGameNotice)); }},
 };
 
-// The rules' keys as views: measured once, not at every line classified.
-const std::array<std::string_view, std::size(kKeyRules)>& RuleKeys() {
-  static const auto keys = [] {
-    std::array<std::string_view, std::size(kKeyRules)> views;
-    for (size_t r = 0; r < views.size(); ++r) views[r] = kKeyRules[r].key;
-    return views;
+// Each rule's index by its key, built once: a line's key is looked up, not compared with
+// every key in turn. Of two rules with one key, the first would count, as in the table.
+const std::unordered_map<std::string_view, int>& RuleIndex() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, int> keys;
+    for (size_t r = 0; r < std::size(kKeyRules); ++r) {
+      keys.emplace(kKeyRules[r].key, static_cast<int>(r));
+    }
+    return keys;
   }();
-  return keys;
+  return index;
 }
 
 }  // namespace
@@ -289,13 +293,10 @@ ConfigKey ClassifyConfigKey(std::string_view key) {
     if (last >= '1' && last - '0' <= kHotKeySlotCount) result.slot = last - '0';
     return result;
   }
-  const auto& keys = RuleKeys();
-  for (size_t r = 0; r < keys.size(); ++r) {
-    if (key == keys[r]) {
-      result.kind = ConfigKey::kRule;
-      result.rule = static_cast<int>(r);
-      return result;
-    }
+  const auto& index = RuleIndex();
+  if (const auto rule = index.find(key); rule != index.end()) {
+    result.kind = ConfigKey::kRule;
+    result.rule = rule->second;
   }
   return result;
 }
