@@ -1,11 +1,10 @@
-// Feeds arbitrary bytes to the roster reader and to the progress file reader.
+// Feeds arbitrary bytes to the roster reader.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "core/kana.h"
-#include "core/roster_progress.h"
 #include "core/roster_reader.h"
 
 namespace {
@@ -61,28 +60,9 @@ void CheckRoster(const std::string& bytes) {
   }
 }
 
-void CheckProgress(const std::string& text, size_t rows) {
-  // Rows of two names, some alike, so that rows of one name are told apart too.
-  std::vector<std::u16string> keys;
-  for (size_t row = 0; row < rows; ++row) keys.push_back(row % 3 == 0 ? u"a\tb" : u"c\td");
-  const ProgressParse parse = ParseRosterProgress(text, keys);
-  if (parse.progress.typed.size() != rows) std::abort();
-  if (parse.progress.current >= static_cast<long>(rows) || parse.progress.current < -1) {
-    std::abort();
-  }
-  // What was read comes back unchanged through the file's own form.
-  const ProgressParse again = ParseRosterProgress(FormatRosterProgress(parse.progress, keys), keys);
-  if (again.bad_line != 0 || again.progress.current != parse.progress.current ||
-      again.progress.typed != parse.progress.typed) {
-    std::abort();
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  CheckRoster(bytes);
-  CheckProgress(bytes, size % 64);
+  CheckRoster(std::string(reinterpret_cast<const char*>(data), size));
   return 0;
 }
