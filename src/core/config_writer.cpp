@@ -189,13 +189,16 @@ class Rewrite {
   const ValueCodec& codec() const { return codec_; }
 
   // The last line the reader applies for the key, and the last line of the key at all.
-  std::optional<size_t> LastApplied(const std::function<bool(const LineInfo&)>& of_key) const {
+  // `of_key` tells the key's lines: a lambda, called inline for every line.
+  template <typename OfKey>
+  std::optional<size_t> LastApplied(const OfKey& of_key) const {
     for (size_t i = infos_.size(); i-- > 0;) {
       if (infos_[i].kind != LineKind::kBroken && of_key(infos_[i])) return i;
     }
     return std::nullopt;
   }
-  std::optional<size_t> LastOfKey(const std::function<bool(const LineInfo&)>& of_key) const {
+  template <typename OfKey>
+  std::optional<size_t> LastOfKey(const OfKey& of_key) const {
     for (size_t i = infos_.size(); i-- > 0;) {
       if (of_key(infos_[i])) return i;
     }
@@ -222,8 +225,9 @@ class Rewrite {
   // A single value: written in the key's last line, which is its applying line or a refused
   // line after it (where the start stopped reading), else added at the end; the key's other
   // refused lines become notes. The line written, none when added.
-  std::optional<size_t> SetSingle(const std::function<bool(const LineInfo&)>& of_key,
-                                  const std::string& key, const std::string& value) {
+  template <typename OfKey>
+  std::optional<size_t> SetSingle(const OfKey& of_key, const std::string& key,
+                                  const std::string& value) {
     const std::optional<size_t> line = LastOfKey(of_key);
     if (line) {
       Replace(*line, value);
@@ -236,7 +240,8 @@ class Rewrite {
 
   // The refused lines of a key the settings change, as notes ("#" in front): they would stop
   // the reader at the next start. Refused lines of keys left alone stay as they are.
-  void NoteRefused(const std::function<bool(const LineInfo&)>& of_key) {
+  template <typename OfKey>
+  void NoteRefused(const OfKey& of_key) {
     for (size_t i = 0; i < infos_.size(); ++i) {
       if (infos_[i].kind == LineKind::kBroken && of_key(infos_[i]) && !edits_[i].text) {
         edits_[i].text = "#" + std::string(file_.lines[i].first);
