@@ -57,13 +57,17 @@ void ApplyFileLines(const std::string& file_bytes, FormSettings& settings, const
   const bool utf8 = DetectConfigEncoding(bytes, ansi) == ConfigEncoding::kUtf8;
   const AnsiWidener widen = utf8 ? AnsiWidener(&Utf8ToUtf16) : ansi;
   ConfigReader reader(settings, widen, utf8 ? ConfigEncoding::kUtf8 : ConfigEncoding::kAnsi);
-  const std::string text = StartsWithBom(bytes) ? bytes.substr(3) : bytes;
+  const std::string_view text = std::string_view(bytes).substr(StartsWithBom(bytes) ? 3 : 0);
   // Half a UTF-16 unit at the end: the last line may be cut, and is not applied.
   const bool cut = ReadByteOrderMark(file_bytes).odd_length;
-  const size_t cut_line = cut ? LineOfEnd(text) : 0;
+  const size_t cut_line = cut ? LineOfEnd(std::string(text)) : 0;
   size_t number = 0;
-  for (const std::string& line : SplitConfigLines(text)) {
-    if (++number == cut_line) break;
+  bool stopped = false;
+  ForEachConfigLine(text, [&](std::string_view line, std::string_view) {
+    if (stopped || ++number == cut_line) {
+      stopped = true;
+      return;
+    }
     try {
       reader.ApplyConfigLine(line);
     } catch (const AppError& e) {
@@ -71,7 +75,7 @@ void ApplyFileLines(const std::string& file_bytes, FormSettings& settings, const
       const std::u16string hint = ConfigErrorHint(message);
       refused(number, hint.empty() ? message : message + u"\r\n" + hint);
     }
-  }
+  });
   if (cut) {
     refused(cut_line,
             u"文件是 UTF-16（Unicode）编码的，末尾却多出半个字（字节数是奇数），"
