@@ -149,7 +149,8 @@ LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncodin
 
 // Every line of the file as the reader takes it alone, in the file's encoding. A line refused
 // alone is refused after any other lines too (no key's check grows more lenient as lines are
-// applied), so the reads that follow need not try it again.
+// applied), so the lenient read need not try it again; the read-back check still tries
+// every line.
 std::vector<LineInfo> ClassifyLines(const FileLines& file, const AnsiCodec& ansi,
                                     ConfigEncoding encoding) {
   const ValueCodec read(encoding, ansi);
@@ -458,20 +459,13 @@ void WriteList(Rewrite& rewrite, size_t rule_index, const std::vector<std::u16st
 
 // Raises, naming the key, when the new file would not give the settings asked for, or when
 // the reader refuses a line other than the refused lines the file kept.
-// `kept_refused_again`: the bytes read in the encoding the kept lines were refused in, where
-// they are refused again, and need not be tried.
+// Every line is tried here, the kept refused ones too: this check does not trust what the
+// writer took the file's lines to be.
 void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const ValueCodec& codec,
-                    std::vector<std::string> kept_refused, bool kept_refused_again) {
+                    std::vector<std::string> kept_refused) {
   FormSettings read;
   ConfigReader reader(read, codec.Widener(), codec.encoding());
   for (const auto& line : CutLines(bytes).lines) {
-    if (kept_refused_again) {
-      const auto kept = std::find(kept_refused.begin(), kept_refused.end(), line.first);
-      if (kept != kept_refused.end()) {
-        kept_refused.erase(kept);
-        continue;
-      }
-    }
     try {
       reader.ApplyConfigLine(line.first);
     } catch (const AppError& error) {
@@ -628,7 +622,7 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
     bytes = kByteOrderMark + bytes;
     read_as = ConfigEncoding::kUtf8;  // the mark says so
   }
-  CheckReadsBack(bytes, settings, ValueCodec(read_as, codec), kept_refused, read_as == encoding);
+  CheckReadsBack(bytes, settings, ValueCodec(read_as, codec), kept_refused);
   return marked.encoding == TextEncoding::kUtf16 ? Utf8ConfigAsUtf16(bytes, marked.order) : bytes;
 }
 
