@@ -2,7 +2,6 @@
 #include "core/config_writer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
