@@ -179,9 +179,10 @@ TEST_F(HotKeysTest, HungGameDoesNotFreezeTheTool) {
   ASSERT_TRUE(WaitTraces(2, 9000));
   EXPECT_EQ(Traces(), (std::vector<std::string>{kEnter, "Handle hot key LEAVE...(timeout)"}));
   // The game is still asleep (for four seconds and more), yet the tool answers. A loaded
-  // machine may keep it a moment from the message; three seconds still end before the game
-  // wakes.
-  EXPECT_TRUE(Answers(tool_->window(), 3000));
+  // machine may keep it a moment from the message, and until the tool takes its next message
+  // the system still counts it hung from its wait, so a message that finds it so is asked
+  // again; three seconds still end before the game wakes.
+  EXPECT_TRUE(driver::WaitFor([&] { return Answers(tool_->window(), 500); }, 3000));
   // The user is told by the tool's window flashing, and the game keeps the focus.
   EXPECT_TRUE(Flashed());
   EXPECT_EQ(GetForegroundWindow(), game_->window());
