@@ -9,7 +9,9 @@
 # Japanese rows show how many Japanese names read as Chinese): the first
 # reading candidate and the first three, the name reader alone, and MeCab with IPAdic
 # (`mecab -Oyomi`, Debian mecab + mecab-ipadic-utf8) on the same lists in the same run.
-# A name counts only when both parts are read exactly. Pass --misses to list the names missed.
+# A name counts only when both parts are read exactly. Pass --misses to list the names missed;
+# LISTS="bench/chinese_names.tsv" runs only the lists named (the apart lists' rows by kind are
+# name_forms_apart.chinese.tsv and so on, without bench/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build/native}
@@ -17,15 +19,19 @@ BUILD=${BUILD:-build/native}
 cmake --build "$BUILD" --target chinese_names_bench >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The apart list's rows by kind, as family, given and their readings in the Japanese forms.
+# The apart lists' rows by kind, as family, given and their readings in the Japanese forms.
 mkdir -p "$work/bench"
-grep -v '^#' bench/name_forms_apart.tsv |
-  awk -F'\t' -v out="$work/bench/name_forms_apart" 'BEGIN {OFS = "\t"}
-    {kind = $7 ~ /^(three-kingdoms|tang|song|ming)$/ ? "chinese" : "japanese"
-     print $3, $4, $5, $6 > (out "." kind ".tsv")}'
-for list in bench/historical_names.tsv bench/chinese_names.tsv bench/chinese_figures_dev.tsv \
-  bench/chinese_names_apart.tsv \
-  "$work/bench/name_forms_apart.chinese.tsv" "$work/bench/name_forms_apart.japanese.tsv"; do
+for apart in name_forms_apart name_forms_apart2; do
+  grep -v '^#' "bench/$apart.tsv" |
+    awk -F'\t' -v out="$work/bench/$apart" 'BEGIN {OFS = "\t"}
+      {kind = $7 ~ /^(three-kingdoms|tang|song|ming)$/ ? "chinese" : "japanese"
+       print $3, $4, $5, $6 > (out "." kind ".tsv")}'
+done
+LISTS=${LISTS:-bench/historical_names.tsv bench/chinese_names.tsv bench/chinese_figures_dev.tsv
+  bench/chinese_names_apart.tsv name_forms_apart.chinese.tsv name_forms_apart.japanese.tsv
+  name_forms_apart2.chinese.tsv name_forms_apart2.japanese.tsv}
+for list in $LISTS; do
+  [[ $list == bench/* ]] || list="$work/bench/$list"
   # MeCab reads the whole name at once, as it would in running text.
   grep -v '^#' "$list" | grep -v '^$' | awk -F'\t' '{print $1 $2}' |
     mecab -Oyomi -d /var/lib/mecab/dic/ipadic-utf8 > "$work/mecab.txt"
