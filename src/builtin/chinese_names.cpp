@@ -7,6 +7,7 @@
 
 #include "builtin/chinese_names_data.h"
 #include "core/kana.h"
+#include "core/on_reading_join.h"
 #include "core/utf.h"
 
 namespace zuvikan {
@@ -64,10 +65,17 @@ const std::unordered_set<std::u16string>& FamilyNames() {
 }  // namespace
 
 std::u16string ChineseOnReading(const std::u16string& text) {
-  std::u16string reading;
+  std::u16string reading, last;  // `last`: the reading's tail, while it is an on-reading
   for (char16_t unit : text) {
     const std::u16string on = OnReadingOf(unit);
-    reading += on.empty() ? ToHiragana(std::u16string(1, unit)) : on;
+    if (on.empty()) {
+      reading += ToHiragana(std::u16string(1, unit));
+      last.clear();
+      continue;
+    }
+    const std::u16string joined = JoinOnReadings(last, on);
+    reading.replace(reading.size() - last.size(), last.size(), joined);
+    last = joined.substr(joined.size() - on.size());
   }
   return reading;
 }

@@ -30,6 +30,9 @@ TEST(ChineseNames, OnReadingsAndFamilyNamesInBothForms) {
       // Kan-on where IPAdic's words prefer another reading.
       {"郭図", "かくと"},
       {"馮道", "ふうどう"},
+      // Within one part, on-readings join as words do.
+      {"僕固", "ぼっこ"},
+      {"独孤", "どっこ"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16ToUtf8(ChineseOnReading(U16(c.text))), c.reading);
   for (const char* name : {"諸葛", "司馬", "歐陽", "欧陽", "關", "関", "劉", "僕固", "洪"}) {

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "builtin/name_readings_data.h"
+#include "core/on_reading_join.h"
 #include "core/split.h"
 #include "core/utf.h"
 
@@ -64,6 +65,7 @@ struct Partial {
   std::u16string last;  // the last kanji's reading, for the iteration mark
   double score = 0;
   bool has_on = false, has_kun = false;
+  bool last_on = false;  // whether `last` is an on-reading, which the next one may join
 };
 
 void KeepBest(std::vector<Partial>& beam, size_t width) {
@@ -324,8 +326,15 @@ std::vector<ReadingCandidate> NameReader::ComposeKanji(const std::u16string& run
       for (const Partial& p : beam) {
         for (const KanjiReading& r : options) {
           Partial q = p;
-          q.reading += r.kana;
+          if (r.on && p.last_on) {
+            // Two on-readings join as words do (実休 じっきゅう): the tail as written so far.
+            const size_t tail = p.reading.size() - p.last.size();
+            q.reading.replace(tail, p.last.size(), JoinOnReadings(p.reading.substr(tail), r.kana));
+          } else {
+            q.reading += r.kana;
+          }
           q.last = r.kana;
+          q.last_on = r.on;
           q.score += std::log(r.weight);
           bool was_mixed = q.has_on && q.has_kun;
           (r.on ? q.has_on : q.has_kun) = true;

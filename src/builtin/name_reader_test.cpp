@@ -45,7 +45,10 @@ const char kFixture[] =
     "=single\n"
     "石\tせきo いしk\n"
     "国\tくにk こくo\n"
-    "分\tぶんo\n";
+    "分\tぶんo\n"
+    "実\tじつo\n"
+    "休\tきゅうo\n"
+    "勝\tかつk\n";
 
 std::u16string Best(const NameReader& reader, const char* text, NamePart part) {
   return reader.Read(U16(text), part, false);
@@ -66,6 +69,8 @@ TEST(NameReaderLookupTest, StepsInOrder) {
       {"東海", NamePart::kGiven, "とうかい", "mixing on and kun is penalised"},
       {"石田", NamePart::kFamily, "いしだ", "single readings, last-position voicing"},
       {"田石", NamePart::kFamily, "たいし", "first-position reading"},
+      {"実休", NamePart::kGiven, "じっきゅう", "two on-readings join with a small tsu"},
+      {"勝休", NamePart::kGiven, "かつきゅう", "a kun-reading keeps its tsu"},
       {"太郎", NamePart::kFamily, "太郎",
        "another part's entry is not used; no reading passes through"},
   };

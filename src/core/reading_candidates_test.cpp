@@ -97,7 +97,7 @@ TEST(ReadingCandidates, JapaneseNameKeepsTheReaderOrderThenTheOnReadingWithoutRe
   ExpectList(RankReadings(Family("吉川", "元春"), reader, own), {{"よしかわ", S::kNameDictionary},
                                                                  {"きっかわ", S::kNameDictionary},
                                                                  {"きちかわ", S::kComposed},
-                                                                 {"きちせん", S::kOnReading}});
+                                                                 {"きっせん", S::kOnReading}});
 }
 
 TEST(ReadingCandidates, PlayersTableComesFirstAndTheInputMethodBeforeIt) {
@@ -107,14 +107,14 @@ TEST(ReadingCandidates, PlayersTableComesFirstAndTheInputMethodBeforeIt) {
   ExpectList(RankReadings(Family("吉川", "元春"), reader, own), {{"きっかわ", S::kPlayerTable},
                                                                  {"よしかわ", S::kNameDictionary},
                                                                  {"きちかわ", S::kComposed},
-                                                                 {"きちせん", S::kOnReading}});
+                                                                 {"きっせん", S::kOnReading}});
   // In katakana, the input method's reading as it came, and no second copy of it.
   NameQuery query = Family("吉川", "元春");
   query.Katakana = true;
   ExpectList(RankReadings(query, reader, own, U16("ヨシカワ")), {{"ヨシカワ", S::kInputMethod},
                                                                  {"キッカワ", S::kPlayerTable},
                                                                  {"キチカワ", S::kComposed},
-                                                                 {"キチセン", S::kOnReading}});
+                                                                 {"キッセン", S::kOnReading}});
 }
 
 TEST(ReadingCandidates, LaterTableLineForTheSameKanjiWins) {
@@ -164,7 +164,7 @@ TEST(ReadingCandidates, JapaneseNamesWithAChineseFamilyNameStayJapanese) {
   ExpectList(RankReadings(Family("林", "秀貞"), reader, own),
              {{"はやし", S::kNameDictionary}, {"りん", S::kOnReading}});
   ExpectList(RankReadings(Given("関", "一政"), reader, own),
-             {{"かずまさ", S::kNameDictionary}, {"いちせい", S::kOnReading}});
+             {{"かずまさ", S::kNameDictionary}, {"いっせい", S::kOnReading}});
   // With no given name, a family name the dictionary knows is read as Japanese.
   EXPECT_FALSE(ReadsAsChineseName(U16("関"), u"", reader));
   EXPECT_TRUE(ReadsAsChineseName(U16("関"), U16("羽"), reader));

@@ -81,7 +81,7 @@ TEST_F(CandidatesTest, RightClickOffersTheCandidatesAndTheSecondReplacesTheRedBo
   Pick("edKata1", 0);
   EXPECT_EQ(tool_->Text("edKata1"), W("よしかわ?"));
   Pick("edKata1", 2);
-  EXPECT_EQ(tool_->Text("edKata1"), W("きちせん?"));
+  EXPECT_EQ(tool_->Text("edKata1"), W("きっせん?"));
 }
 
 TEST_F(CandidatesTest, SourceLabelsStandInAColumnClearOfTheReadings) {
