@@ -43,8 +43,10 @@ enamdict marks no frequency, so a reading's rank is weighed from what the instal
     that can, unless a person with life dates bears it;
   - a person's entries with life dates weigh double; an entry whose kana its own romaji
     contradicts takes the attested reading the romaji spells (平賀源内 ひらか, "Hiraga"); an
-    undated person takes the family reading its dated kin agree on; ties go to the reading
-    the family's persons and the given name's entries most attest.
+    undated person takes the family reading its dated kin agree on, and a part's own first
+    reading where the person's differs from it only in voicing or in a long o's spelling
+    (遠山景元 とおやま, not "Touyama"); ties go to the reading the family's persons and the
+    given name's entries most attest.
 The weight of a name, which decides between its written forms, counts its own entries once (a
 place twice more), and for a family name its persons too (the family writes 龍造寺, not 竜造寺);
 a given name's persons do not count: they are often written in old forms (寺沢廣高), which would
@@ -288,6 +290,19 @@ LIFE_DATES = re.compile(r"\((?:c\. ?)?\??\d{3,4}|\(\?-\d{3,4}")
 VOICED = dict(zip("かきくけこさしすせそたちつてとはひふへほ", "がぎぐげござじずぜぞだぢづでどばびぶべぼ"))
 
 
+def same_but_spelling(a, b):
+    """Whether two readings differ only where romaji loses the difference: one kana's voicing
+    (さわ ざわ) or a long o written う or お (とうやま とおやま)."""
+    if a == b or len(a) != len(b):
+        return False
+    unvoiced = {v: k for k, v in VOICED.items()}
+    differing = [(x, y) for x, y in zip(a, b) if x != y]
+    if len(differing) != 1:
+        return False
+    x, y = differing[0]
+    return unvoiced.get(x) == y or unvoiced.get(y) == x or {x, y} == {"う", "お"}
+
+
 def kanji_readings_of(fields):
     """A kanjidic line's readings of its kanji, each "on" or "kun" (name readings count as kun):
     katakana are on-readings; a kun-reading stands also without its okurigana."""
@@ -460,10 +475,13 @@ def main():
 
     # An undated person takes the family reading of the family's dated persons, where those
     # agree (尼子: one entry with dates reads あまご, the others あまこ).
+    dated_persons = set()
     for fam, giv, fam_kana, giv_kana, weight, dated in dated_split:
         if not dated and len(historical.get(fam, ())) == 1:
             fam_kana = next(iter(historical[fam]))
         person_readings[fam + " " + giv][fam_kana + " " + giv_kana] += weight
+        if weight > 1:
+            dated_persons.add(fam + " " + giv)
 
     # Most unclassified names are given names of persons (顕如, 頼通); they count as given names.
     for key, readings in unclassified.items():
@@ -522,6 +540,7 @@ def main():
             fam, giv, fam_kana, giv_kana = line.rstrip("\n").split("\t")[:4]
             counter = person_readings[fam + " " + giv]
             counter[fam_kana + " " + giv_kana] = max(counter.values(), default=0) + 1
+            dated_persons.add(fam + " " + giv)
 
     for key, counter in family.items():
         family[key] = prefer_dzu(key, counter, counter)
@@ -591,8 +610,29 @@ def main():
     out.write("# tools/make_proper_names.py from enamdict and kanjidic (EDRDG, CC BY-SA 3.0,\n")
     out.write("# licences/EDRDG.txt); this data keeps that licence. Do not edit.\n")
     out.write("=person\n")
+    first_readings = {}
+
+    def first_reading(section, key):
+        if (section, key) not in first_readings:
+            table = family if section == "family" else given_rank
+            readings = ranked_by_evidence(section, key, table[key]) if key in table else []
+            first_readings[(section, key)] = readings[0] if readings else None
+        return first_readings[(section, key)]
+
+    def respelt(key, reading):
+        parts = []
+        for section, name, kana in zip(("family", "given"), key.split(" "), reading.split(" ")):
+            first = first_reading(section, name)
+            parts.append(first if first and same_but_spelling(first, kana) else kana)
+        return " ".join(parts)
+
     for key in sorted(person_readings):
         readings = ranked(person_readings[key], lambda r: person_evidence(key, r))
+        if key not in dated_persons:
+            # An undated entry spells a part as the romaji it came from may (Touyama, Yanagizawa):
+            # where the part's own first reading differs from it only in voicing or in the
+            # spelling of a long o, that reading is meant (遠山景元 とおやま, 柳沢吉保 やなぎさわ).
+            readings = list(dict.fromkeys(respelt(key, r) for r in readings))
         out.write("%s\t%s\n" % (key, ",".join(readings[:KEEP_READINGS])))
     # Per kanji, the kun- or name reading two-kanji given names read it by first and last.
     positions = (collections.defaultdict(collections.Counter),

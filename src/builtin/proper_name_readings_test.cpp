@@ -231,6 +231,10 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
       {"島津", "忠良", "しまづ", "ただよし"},
       {"尼子", "国久", "あまご", "くにひさ"},
       {"大道寺", "盛昌", "だいどうじ", "もりまさ"},
+      // An undated person's part spelt as its romaji may be gives way to the part's own first
+      // reading where the two differ only in voicing or in a long o ("Touyama", "Yanagizawa").
+      {"遠山", "景元", "とおやま", "かげもと"},
+      {"柳沢", "吉保", "やなぎさわ", "よしやす"},
       // A given name's reading made of its kanji's readings before one entry's that is not.
       {"安東", "愛季", "あんどう", "ちかすえ"},
       // Undated persons, mostly of today, weigh little; a family name of the same kanji read by
