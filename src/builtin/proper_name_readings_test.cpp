@@ -237,6 +237,10 @@ TEST(ProperNameReadingsTest, BuiltInDataReadsHistoricalPersons) {
       {"柳沢", "吉保", "やなぎさわ", "よしやす"},
       // A given name's reading made of its kanji's readings before one entry's that is not.
       {"安東", "愛季", "あんどう", "ちかすえ"},
+      // Between kun-readings, the kanji as given names read them in their places (教 last
+      // mostly のり); an art name read by on-readings keeps them.
+      {"遊佐", "信教", "ゆさ", "のぶのり"},
+      {"池", "大雅", "いけ", "たいが"},
       // Undated persons, mostly of today, weigh little; a family name of the same kanji read by
       // kun-readings speaks for the given name (宗治 むねはる, 重次 しげつぐ, 春海 はるみ).
       {"清水", "宗治", "しみず", "むねはる"},
