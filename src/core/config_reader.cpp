@@ -24,27 +24,37 @@ constexpr int kAssertLine = 958;
 
 // The value is widened alone, apart from the message's own text: a value that ends in the
 // first byte of a double-byte character would otherwise take the closing quote with it.
-[[noreturn]] void RaiseValueError(const AnsiWidener& widen, const char* format,
-                                  const std::string& value) {
+AppError ValueError(const AnsiWidener& widen, const char* format, const std::string& value) {
   const std::string text(format);
   const size_t at = text.find("%s");
-  throw AppError::Wide(Utf8ToUtf16(text.substr(0, at)) + widen(value) +
-                       Utf8ToUtf16(text.substr(at + 2)));
+  return AppError::Wide(Utf8ToUtf16(text.substr(0, at)) + widen(value) +
+                        Utf8ToUtf16(text.substr(at + 2)));
+}
+// The value's error, raised or only answered with false.
+bool RefuseValue(const ValueRefusal& refuse, const AnsiWidener& widen, const char* format,
+                 const std::string& value) {
+  return refuse([&] { return ValueError(widen, format, value); });
 }
 
-[[noreturn]] void RaiseSlotAssertion() {
+AppError SlotAssertion() {
   char message[96];
   std::snprintf(message, sizeof(message), "%s (%s, line %d)", "Assertion failure", kAssertUnit,
                 kAssertLine);
-  throw AppError::Ansi(message);
+  return AppError::Ansi(message);
 }
 
-bool ConfigBoolValue(const AnsiWidener& widen, const std::string& value) {
-  bool result = false;
-  if (!TryConfigBool(value, result)) {
-    RaiseValueError(widen, "'%s' is not a valid boolean value", value);
-  }
-  return result;
+bool ApplyBool(const AnsiWidener& widen, const std::string& value, const ValueRefusal& refuse,
+               bool& setting) {
+  if (TryConfigBool(value, setting)) return true;
+  return RefuseValue(refuse, widen, "'%s' is not a valid boolean value", value);
+}
+
+// A hot key text's error stays 8-bit.
+bool ApplyHotKey(const std::string& value, const ValueRefusal& refuse, TMyHotKey& slot) {
+  if (TryParseHotKey(slot, value)) return true;
+  return refuse([&] {
+    return AppError::Ansi("The hot key is not recognized: " + std::string(TrimControlView(value)));
+  });
 }
 
 // A full-width "＝" typed where "=" is meant counts as "=" when it comes first. Keys are ASCII,
@@ -72,7 +82,8 @@ const std::pair<const char*, TypingMessages> kTypingMessages[] = {
     {"bytes", TypingMessages::kBytes},
     {"unicode", TypingMessages::kUnicode}};
 
-void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std::string& value) {
+bool AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std::string& value,
+                    const ValueRefusal& refuse) {
   // Empty pieces add nothing.
   std::vector<std::string_view> pieces;
   ForEachToken(value, ';', [&pieces](std::string_view piece) {
@@ -80,9 +91,12 @@ void AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std:
   });
   // A line that fails adds none of its names.
   if (pieces.size() > kMaxPresetNames - settings.PresetNames.size()) {
-    throw AppError::Ansi("Too many preset names: more than " + std::to_string(kMaxPresetNames));
+    return refuse([] {
+      return AppError::Ansi("Too many preset names: more than " + std::to_string(kMaxPresetNames));
+    });
   }
   for (std::string_view piece : pieces) settings.PresetNames.push_back(widen(std::string(piece)));
+  return true;
 }
 
 using Values = std::vector<std::u16string>;
@@ -96,15 +110,16 @@ void One(Values& values, std::u16string_view text) {
 // A key with a few named values: the value a name stands for, and the name of a value (each
 // value of the enumeration has one).
 template <typename Value, size_t N>
-void ApplyChoice(const std::pair<const char*, Value> (&choices)[N], const AnsiWidener& widen,
-                 const std::string& name, const char* error_format, Value& value) {
+bool ApplyChoice(const std::pair<const char*, Value> (&choices)[N], const AnsiWidener& widen,
+                 const std::string& name, const ValueRefusal& refuse, const char* error_format,
+                 Value& value) {
   for (const auto& choice : choices) {
     if (name == choice.first) {
       value = choice.second;
-      return;
+      return true;
     }
   }
-  RaiseValueError(widen, error_format, name);
+  return RefuseValue(refuse, widen, error_format, name);
 }
 template <typename Value, size_t N>
 void ChoiceValue(const std::pair<const char*, Value> (&choices)[N], Value value, Values& values) {
@@ -128,76 +143,85 @@ const KeyRule kKeyRules[] = {
     {"kanji1", &AddPresetNames, KeyShape::kPieces,
      [](const FormSettings& s, Values& v) { v = s.PresetNames; }},
     {"default_hira",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FDefaultHira = ConfigBoolValue(widen, v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       return ApplyBool(widen, v, r, s.FDefaultHira);
      },
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FDefaultHira)); }},
     {"default_random",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FDefaultRandom = ConfigBoolValue(widen, v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       return ApplyBool(widen, v, r, s.FDefaultRandom);
      },
      KeyShape::kSingle,
      [](const FormSettings& s, Values& v) { One(v, BoolText(s.FDefaultRandom)); }},
     {"target_exe",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal&) {
        s.FTargetExe = widen(v);
+       return true;
      },
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, s.FTargetExe); }},
     {"target_window_class",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal&) {
        s.FTargetWindowClass = widen(v);
+       return true;
      },
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, s.FTargetWindowClass); }},
     {"target_window_text",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal&) {
        s.FTargetWindowText = widen(v);
+       return true;
      },
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, s.FTargetWindowText); }},
     {"reading_source",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       ApplyChoice(kSources, widen, v, "'%s' is not a valid reading source", s.FReadingSource);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       return ApplyChoice(kSources, widen, v, r, "'%s' is not a valid reading source",
+                          s.FReadingSource);
      },
      KeyShape::kSingle,
      [](const FormSettings& s, Values& v) { ChoiceValue(kSources, s.FReadingSource, v); }},
     {"variant_rescue",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FVariantRescue = ConfigBoolValue(widen, v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       return ApplyBool(widen, v, r, s.FVariantRescue);
      },
      KeyShape::kSingle,
      [](const FormSettings& s, Values& v) { One(v, BoolText(s.FVariantRescue)); }},
     {"japanese_forms",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FJapaneseForms = ConfigBoolValue(widen, v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       return ApplyBool(widen, v, r, s.FJapaneseForms);
      },
      KeyShape::kSingle,
      [](const FormSettings& s, Values& v) { One(v, BoolText(s.FJapaneseForms)); }},
     {"name_forms",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FNameForms = ConfigBoolValue(widen, v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       return ApplyBool(widen, v, r, s.FNameForms);
      },
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FNameForms)); }},
     {"phrases",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FPhrases = ConfigBoolValue(widen, v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       return ApplyBool(widen, v, r, s.FPhrases);
      },
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FPhrases)); }},
     {"charset",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
        if (v == "cp932") {
          s.FCharset = Charset::kCp932;
        } else if (v == "jis0208") {
          s.FCharset = Charset::kJis0208;
        } else {
-         RaiseValueError(widen, "'%s' is not a valid charset", v);
+         return RefuseValue(r, widen, "'%s' is not a valid charset", v);
        }
+       return true;
      },
      KeyShape::kSingle,
      [](const FormSettings& s, Values& v) {
        One(v, s.FCharset == Charset::kJis0208 ? u"jis0208" : u"cp932");
      }},
     {"reading",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FOwnReadings.push_back(ParseOwnReading(v, widen));
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       const std::u16string text = v.empty() ? std::u16string() : widen(v);
+       OwnReading reading;
+       if (!TryParseOwnReading(text, reading)) return r([&] { return OwnReadingError(text); });
+       s.FOwnReadings.push_back(std::move(reading));
+       return true;
      },
      KeyShape::kEntryPerLine,
      [](const FormSettings& s, Values& v) {
@@ -206,8 +230,12 @@ const KeyRule kKeyRules[] = {
          v.push_back(reading.Kanji + u":" + reading.Kana);
      }},
     {"word",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FOwnWords.push_back(ParseOwnWord(v, widen));
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       const std::u16string text = v.empty() ? std::u16string() : widen(v);
+       TextPair word;
+       if (!TryParseOwnWord(text, word)) return r([&] { return OwnWordError(text); });
+       s.FOwnWords.push_back(std::move(word));
+       return true;
      },
      KeyShape::kEntryPerLine,
      [](const FormSettings& s, Values& v) {
@@ -215,32 +243,33 @@ const KeyRule kKeyRules[] = {
        for (const TextPair& word : s.FOwnWords) v.push_back(word.From + u":" + word.To);
      }},
     {"roster",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal&) {
        s.FRoster = widen(TrimControl(v));
+       return true;
      },
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, s.FRoster); }},
     {"typing_messages",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       ApplyChoice(kTypingMessages, widen, v, "'%s' is not a valid typing_messages value",
-                   s.FTypingMessages);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       return ApplyChoice(kTypingMessages, widen, v, r, "'%s' is not a valid typing_messages value",
+                          s.FTypingMessages);
      },
      KeyShape::kSingle,
      [](const FormSettings& s, Values& v) { ChoiceValue(kTypingMessages, s.FTypingMessages, v); }},
     {"roster_next",
-     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
-       ParseHotKey(s.FRosterNext, v);
+     [](FormSettings& s, const AnsiWidener&, const std::string& v, const ValueRefusal& r) {
+       return ApplyHotKey(v, r, s.FRosterNext);
      },
      KeyShape::kSingle,
      [](const FormSettings& s, Values& v) { One(v, HotKeyValue(s.FRosterNext)); }},
     {"roster_prev",
-     [](FormSettings& s, const AnsiWidener&, const std::string& v) {
-       ParseHotKey(s.FRosterPrev, v);
+     [](FormSettings& s, const AnsiWidener&, const std::string& v, const ValueRefusal& r) {
+       return ApplyHotKey(v, r, s.FRosterPrev);
      },
      KeyShape::kSingle,
      [](const FormSettings& s, Values& v) { One(v, HotKeyValue(s.FRosterPrev)); }},
     {"game_notice",
-     [](FormSettings& s, const AnsiWidener& widen, const std::string& v) {
-       s.FGameNotice = ConfigBoolValue(widen, v);
+     [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
+       return ApplyBool(widen, v, r, s.FGameNotice);
      },
      KeyShape::kSingle, [](const FormSettings& s, Values& v) { One(v, BoolText(s.FGameNotice)); }},
 };
@@ -345,35 +374,51 @@ bool TryConfigBool(const std::string& value, bool& result) {
 ConfigReader::ConfigReader(FormSettings& settings, AnsiWidener widen, ConfigEncoding encoding)
     : settings_(settings), widen_(std::move(widen)), encoding_(encoding) {}
 
-void ConfigReader::ApplyConfigLine(std::string_view raw_line) {
-  if (TrimControlView(raw_line).empty()) return;
-  std::string key, value;
-  SplitConfigLine(raw_line, widen_, encoding_, key, value);
-  ApplyConfigValue(ClassifyConfigKey(key), key, value);
-}
+void ConfigReader::ApplyConfigLine(std::string_view line) { ApplyLine(line, ValueRefusal(true)); }
 
 void ConfigReader::ApplyConfigValue(const ConfigKey& what, const std::string& key,
                                     const std::string& value) {
+  ApplyValue(what, key, value, ValueRefusal(true));
+}
+
+bool ConfigReader::TryApplyConfigLine(std::string_view line) {
+  return ApplyLine(line, ValueRefusal(false));
+}
+
+bool ConfigReader::TryApplyConfigValue(const ConfigKey& what, const std::string& key,
+                                       const std::string& value) {
+  return ApplyValue(what, key, value, ValueRefusal(false));
+}
+
+bool ConfigReader::ApplyLine(std::string_view raw_line, const ValueRefusal& refuse) {
+  if (TrimControlView(raw_line).empty()) return true;
+  std::string key, value;
+  SplitConfigLine(raw_line, widen_, encoding_, key, value);
+  return ApplyValue(ClassifyConfigKey(key), key, value, refuse);
+}
+
+bool ConfigReader::ApplyValue(const ConfigKey& what, const std::string& key,
+                              const std::string& value, const ValueRefusal& refuse) {
   switch (what.kind) {
     case ConfigKey::kSwitch:
-      ParseHotKey(settings_.HotKey(kSwitchSlot), value);
+      if (!ApplyHotKey(value, refuse, settings_.HotKey(kSwitchSlot))) return false;
       settings_.FSwitchKeyName = widen_(TrimControl(value));
-      return;
+      return true;
     case ConfigKey::kSlot: {
       const char last = key.back();
       if (last < '0' || last > '9') {
-        RaiseValueError(widen_, "'%s' is not a valid integer value", std::string(1, last));
+        return RefuseValue(refuse, widen_, "'%s' is not a valid integer value",
+                           std::string(1, last));
       }
-      if (what.slot == 0) RaiseSlotAssertion();
-      ParseHotKey(settings_.HotKey(what.slot), value);
-      return;
+      if (what.slot == 0) return refuse(&SlotAssertion);
+      return ApplyHotKey(value, refuse, settings_.HotKey(what.slot));
     }
     case ConfigKey::kRule:
-      kKeyRules[static_cast<size_t>(what.rule)].apply(settings_, widen_, value);
-      return;
+      return kKeyRules[static_cast<size_t>(what.rule)].apply(settings_, widen_, value, refuse);
     case ConfigKey::kOther:
-      return;
+      return true;
   }
+  return true;
 }
 
 void ConfigReader::ApplyConfigText(const std::string& text) {

@@ -67,12 +67,31 @@ enum class KeyShape {
   kEntryPerLine,  // one entry a line, each line adding its own
 };
 
-// One key of the file besides the hot key slots: how the reader applies a value, and the
-// value or entries the writer writes for the settings (null: the writer leaves it alone), put
-// in place of what `values` held, so that one vector serves key after key.
+// How a refused value is answered: with the line's error raised, as the reader does, or only
+// with false, for a caller that asks whether a line is refused (the writer asks of every line,
+// and an exception costs many times the line's reading).
+class ValueRefusal {
+ public:
+  explicit ValueRefusal(bool raises) : raises_(raises) {}
+  // False; raises the error `make()` gives first when raising, and makes none otherwise.
+  template <typename MakeError>
+  bool operator()(MakeError&& make) const {
+    if (raises_) throw make();
+    return false;
+  }
+
+ private:
+  bool raises_;
+};
+
+// One key of the file besides the hot key slots: how the reader applies a value (false, or the
+// error raised, for a value refused, with nothing of it applied), and the value or entries the
+// writer writes for the settings (null: the writer leaves it alone), put in place of what
+// `values` held, so that one vector serves key after key.
 struct KeyRule {
   const char* key;
-  void (*apply)(FormSettings& settings, const AnsiWidener& widen, const std::string& value);
+  bool (*apply)(FormSettings& settings, const AnsiWidener& widen, const std::string& value,
+                const ValueRefusal& refuse);
   KeyShape shape = KeyShape::kSingle;
   void (*values)(const FormSettings& settings, std::vector<std::u16string>& values) = nullptr;
 };
@@ -107,11 +126,18 @@ class ConfigReader {
   void ApplyConfigLine(std::string_view line);
   // The same for a line already split (SplitConfigLine) and its key classified.
   void ApplyConfigValue(const ConfigKey& what, const std::string& key, const std::string& value);
+  // As the two above, but a refused line gives false, nothing of it applied, and no error.
+  bool TryApplyConfigLine(std::string_view line);
+  bool TryApplyConfigValue(const ConfigKey& what, const std::string& key, const std::string& value);
   // Applies the lines of the whole file in order. The first error stops it: the lines before
   // keep their effect, that line and the later ones are not applied.
   void ApplyConfigText(const std::string& text);
 
  private:
+  bool ApplyLine(std::string_view line, const ValueRefusal& refuse);
+  bool ApplyValue(const ConfigKey& what, const std::string& key, const std::string& value,
+                  const ValueRefusal& refuse);
+
   FormSettings& settings_;
   AnsiWidener widen_;
   ConfigEncoding encoding_;

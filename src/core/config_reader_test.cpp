@@ -273,6 +273,17 @@ TEST_F(ConfigReaderTest, ErrorsStopAtTheirLineAndKeepThePrefix) {
       EXPECT_EQ(MessageOf(e), c.message);
     }
     ExpectSettings(actual, expected);
+
+    // Asked only whether a line is refused, the reader says so at the same line, raising
+    // nothing and applying nothing of it.
+    FormSettings tried;
+    ConfigReader reader(tried, FakeWiden);
+    bool refused = false;
+    ForEachConfigLine(c.text, [&](std::string_view line, std::string_view) {
+      if (!refused) refused = !reader.TryApplyConfigLine(line);
+    });
+    EXPECT_TRUE(refused);
+    ExpectSettings(tried, expected);
   }
 }
 
@@ -319,6 +330,8 @@ TEST_F(ConfigReaderTest, PresetNamesStopAtTheLimit) {
   }
   EXPECT_EQ(settings.PresetNames.size(), 4096u);
   EXPECT_EQ(Utf16ToUtf8(settings.PresetNames.back()), "b");
+  EXPECT_FALSE(ConfigReader(settings, FakeWiden).TryApplyConfigLine("kanji1=c"));
+  EXPECT_EQ(settings.PresetNames.size(), 4096u);
 
   // A line of many names is refused whole, after the names of earlier lines.
   FormSettings fresh;

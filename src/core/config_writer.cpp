@@ -124,9 +124,7 @@ LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncodin
   // A key the reader does not know it passes over: nothing to apply, nothing to refuse.
   if (what.kind == ConfigKey::kOther) return info;
   alone = DefaultSettings();
-  try {
-    ConfigReader(alone, widen, encoding).ApplyConfigValue(what, info.key, value);
-  } catch (const AppError&) {
+  if (!ConfigReader(alone, widen, encoding).TryApplyConfigValue(what, info.key, value)) {
     info.kind = LineKind::kBroken;
     return info;
   }
@@ -357,9 +355,7 @@ void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& 
   TMyHotKey from_switch = has_switch ? rewrite.info(*switch_line).hot_key : TMyHotKey();
   if (name != old.FSwitchKeyName) {
     const std::string bytes = rewrite.codec().Narrow("hotkey_switch", name);
-    try {
-      ParseHotKey(from_switch, bytes);
-    } catch (const AppError&) {
+    if (!TryParseHotKey(from_switch, bytes)) {
       throw AppError::Wide(u"切换键的名称" + Quoted(name) +
                            u"不是热键的写法：名称要像 break 或 ctrl+f12 这样写。");
     }
@@ -465,14 +461,16 @@ void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const 
   FormSettings read;
   ConfigReader reader(read, codec.Widener(), codec.encoding());
   for (const auto& line : CutLines(bytes).lines) {
+    if (reader.TryApplyConfigLine(line.first)) continue;
+    const auto kept = std::find(kept_refused.begin(), kept_refused.end(), line.first);
+    if (kept != kept_refused.end()) {
+      kept_refused.erase(kept);
+      continue;
+    }
+    // Refused with nothing applied: applied again, it raises the line's error to quote.
     try {
       reader.ApplyConfigLine(line.first);
     } catch (const AppError& error) {
-      const auto kept = std::find(kept_refused.begin(), kept_refused.end(), line.first);
-      if (kept != kept_refused.end()) {
-        kept_refused.erase(kept);
-        continue;
-      }
       const std::u16string reason = error.is_ansi() ? codec.Widen(error.ansi()) : error.wide();
       throw AppError::Wide(u"写出的配置文件读不回来，没有保存：" + reason);
     }
@@ -505,11 +503,7 @@ bool HotKeyConfigText(const TMyHotKey& key, std::string& text) {
   // not.
   text = HotKeyText(key);
   TMyHotKey read;
-  try {
-    ParseHotKey(read, text);
-  } catch (const AppError&) {
-    return false;
-  }
+  if (!TryParseHotKey(read, text)) return false;
   return read.Modifiers == key.Modifiers && read.VirtualKey == key.VirtualKey;
 }
 
@@ -527,10 +521,8 @@ FormSettings ReadLinesLeniently(const FileLines& file, const std::vector<LineInf
   for (size_t i = 0; i < file.lines.size(); ++i) {
     // Refused lines change nothing; the writer keeps them as notes.
     if (infos[i].kind == LineKind::kBroken) continue;
-    try {
-      reader.ApplyConfigLine(file.lines[i].first);
-    } catch (const AppError&) {
-    }
+    // A line refused after the others changes nothing either.
+    reader.TryApplyConfigLine(file.lines[i].first);
   }
   return settings;
 }

@@ -127,19 +127,28 @@ std::string_view TrimControlView(std::string_view text) {
 
 std::string TrimControl(const std::string& text) { return std::string(TrimControlView(text)); }
 
-void ParseHotKey(TMyHotKey& slot, const std::string& text) {
+bool TryParseHotKey(TMyHotKey& slot, std::string_view text) {
   uint16_t modifiers = 0;
   uint16_t chosen_key = 0;
-  const std::string_view trimmed = TrimControlView(text);
-  ForEachToken(trimmed, '+', [&](std::string_view token) {
+  bool known = true;
+  ForEachToken(TrimControlView(text), '+', [&](std::string_view token) {
     uint16_t key = 0;
-    if (!LookupToken(token, modifiers, key)) {
-      throw AppError::Ansi("The hot key is not recognized: " + std::string(trimmed));
+    if (!known || !LookupToken(token, modifiers, key)) {
+      known = false;
+      return;
     }
     if (key != 0) chosen_key = key;  // the last key named wins
   });
+  if (!known) return false;
   slot.Modifiers = modifiers;
   slot.VirtualKey = chosen_key;
+  return true;
+}
+
+void ParseHotKey(TMyHotKey& slot, const std::string& text) {
+  if (!TryParseHotKey(slot, text)) {
+    throw AppError::Ansi("The hot key is not recognized: " + std::string(TrimControlView(text)));
+  }
 }
 
 }  // namespace zuvikan

@@ -17,16 +17,24 @@ bool SplitOwnEntry(const std::u16string& text, std::u16string& left, std::u16str
   return true;
 }
 
+bool TryParseOwnReading(const std::u16string& text, OwnReading& reading) {
+  bool valid = SplitOwnEntry(text, reading.Kanji, reading.Kana);
+  // Only kana that Shift-JIS holds: any other would reach the game as "?" or as another kana.
+  for (size_t i = 0; valid && i < reading.Kana.size(); ++i) valid = IsShiftJisKana(reading.Kana[i]);
+  return valid;
+}
+
+// The value is widened alone, as the other configuration errors do: a value ending in a lead
+// byte must not take the closing quote with it.
+AppError OwnReadingError(const std::u16string& text) {
+  return AppError::Wide(u"'" + text + u"' is not a valid reading");
+}
+
 OwnReading ParseOwnReading(const std::string& value,
                            const std::function<std::u16string(const std::string&)>& widen) {
   const std::u16string text = value.empty() ? std::u16string() : widen(value);
   OwnReading reading;
-  bool valid = SplitOwnEntry(text, reading.Kanji, reading.Kana);
-  // Only kana that Shift-JIS holds: any other would reach the game as "?" or as another kana.
-  for (size_t i = 0; valid && i < reading.Kana.size(); ++i) valid = IsShiftJisKana(reading.Kana[i]);
-  // The value is widened alone, as the other configuration errors do: a value ending in a lead
-  // byte must not take the closing quote with it.
-  if (!valid) throw AppError::Wide(u"'" + text + u"' is not a valid reading");
+  if (!TryParseOwnReading(text, reading)) throw OwnReadingError(text);
   return reading;
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/errors.h"
+
 namespace zuvikan {
 
 // One line of the player's table: kanji as the player wrote them, kana in hiragana or katakana.
@@ -24,5 +26,9 @@ bool SplitOwnEntry(const std::u16string& text, std::u16string& left, std::u16str
 
 OwnReading ParseOwnReading(const std::string& value,
                            const std::function<std::u16string(const std::string&)>& widen);
+// The same check of the value already widened, without the error: false, `reading` then
+// holding nothing to use, where ParseOwnReading raises OwnReadingError(text).
+bool TryParseOwnReading(const std::u16string& text, OwnReading& reading);
+AppError OwnReadingError(const std::u16string& text);
 
 }  // namespace zuvikan

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/errors.h"
 #include "core/phrase_mapping.h"
 
 namespace zuvikan {
@@ -14,5 +15,9 @@ namespace zuvikan {
 // unit. Anything else raises "'%s' is not a valid word" with the whole value, widened.
 TextPair ParseOwnWord(const std::string& value,
                       const std::function<std::u16string(const std::string&)>& widen);
+// The same check of the value already widened, without the error: false, `word` then holding
+// nothing to use, where ParseOwnWord raises OwnWordError(text).
+bool TryParseOwnWord(const std::u16string& text, TextPair& word);
+AppError OwnWordError(const std::u16string& text);
 
 }  // namespace zuvikan
