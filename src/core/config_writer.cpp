@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -105,15 +106,29 @@ struct LineInfo {
   std::vector<std::u16string> entries;  // kRule of a list key: the entries the line adds
 };
 
+// The lines of one key, which the writer edits together: a slot's lines but the switch's,
+// the switch's, or one rule's (refused lines too). Group 0 is the lines of no key.
+constexpr int kSwitchGroup = kHotKeySlotCount + 1;
+int SlotGroup(int slot) { return slot; }
+int RuleGroup(size_t rule) { return kSwitchGroup + 1 + static_cast<int>(rule); }
+int GroupCount() { return RuleGroup(ConfigKeyRules().size()); }
+int GroupOf(const LineInfo& line) {
+  if (line.is_switch) return kSwitchGroup;
+  if (line.slot != 0) return SlotGroup(line.slot);
+  return line.rule >= 0 ? RuleGroup(static_cast<size_t>(line.rule)) : 0;
+}
+
 const FormSettings& DefaultSettings() {
   static const FormSettings defaults;
   return defaults;
 }
 
 // `alone` is any settings, made the defaults again before the line is applied to them: an
-// assignment keeps their buffers, which a new FormSettings for every line would not.
+// assignment keeps their buffers, which a new FormSettings for every line would not. A line
+// that applies alone is applied to `lenient` too, which reads the file as the settings window
+// does.
 LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncoding encoding,
-                  FormSettings& alone) {
+                  FormSettings& alone, ConfigReader& lenient) {
   LineInfo info;
   std::string value;
   SplitConfigLine(text, widen, encoding, info.key, value);
@@ -128,6 +143,8 @@ LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncodin
     info.kind = LineKind::kBroken;
     return info;
   }
+  // A line refused only after the others changes nothing either.
+  lenient.TryApplyConfigValue(what, info.key, value);
   if (what.kind != ConfigKey::kRule) {
     info.kind = LineKind::kSlot;
     info.hot_key = alone.HotKey(info.slot);
@@ -144,18 +161,22 @@ LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncodin
   return info;
 }
 
-// Every line of the file as the reader takes it alone, in the file's encoding. A line refused
-// alone is refused after any other lines too (no key's check grows more lenient as lines are
-// applied), so the lenient read need not try it again; the read-back check still tries
-// every line.
+// Every line of the file as the reader takes it alone, in the file's encoding, and the
+// settings the file gives (`old`) as the settings window reads it, where a refused line
+// changes nothing. A line refused alone is refused after any other lines too (no key's check
+// grows more lenient as lines are applied), so the lenient read need not try it again; the
+// read-back check still tries every line.
 std::vector<LineInfo> ClassifyLines(const FileLines& file, const AnsiCodec& ansi,
-                                    ConfigEncoding encoding) {
+                                    ConfigEncoding encoding, FormSettings& old) {
   const ValueCodec read(encoding, ansi);
   const AnsiWidener widen = read.Widener();
   FormSettings alone;
+  ConfigReader lenient(old, widen, encoding);
   std::vector<LineInfo> infos;
   infos.reserve(file.lines.size());
-  for (const auto& line : file.lines) infos.push_back(Classify(line.first, widen, encoding, alone));
+  for (const auto& line : file.lines) {
+    infos.push_back(Classify(line.first, widen, encoding, alone, lenient));
+  }
   return infos;
 }
 
@@ -182,25 +203,36 @@ class Rewrite {
           ConfigEncoding write_encoding)
       : file_(file), codec_(write_encoding, ansi), infos_(infos) {
     edits_.resize(infos_.size());
+    // Each key's lines in file order, found once: a key's edits look at its own lines only.
+    group_start_.assign(static_cast<size_t>(GroupCount()) + 1, 0);
+    for (const LineInfo& info : infos_) ++group_start_[static_cast<size_t>(GroupOf(info)) + 1];
+    for (size_t g = 1; g < group_start_.size(); ++g) group_start_[g] += group_start_[g - 1];
+    group_lines_.resize(infos_.size());
+    std::vector<size_t> next(group_start_.begin(), group_start_.end() - 1);
+    for (size_t i = 0; i < infos_.size(); ++i) {
+      group_lines_[next[static_cast<size_t>(GroupOf(infos_[i]))]++] = i;
+    }
   }
 
   const ValueCodec& codec() const { return codec_; }
 
+  // The key's lines (a group of GroupOf), in file order.
+  std::span<const size_t> Lines(int group) const {
+    const auto g = static_cast<size_t>(group);
+    return std::span<const size_t>(group_lines_)
+        .subspan(group_start_[g], group_start_[g + 1] - group_start_[g]);
+  }
   // The last line the reader applies for the key, and the last line of the key at all.
-  // `of_key` tells the key's lines: a lambda, called inline for every line.
-  template <typename OfKey>
-  std::optional<size_t> LastApplied(const OfKey& of_key) const {
-    for (size_t i = infos_.size(); i-- > 0;) {
-      if (infos_[i].kind != LineKind::kBroken && of_key(infos_[i])) return i;
+  std::optional<size_t> LastApplied(int group) const {
+    const auto lines = Lines(group);
+    for (size_t n = lines.size(); n-- > 0;) {
+      if (infos_[lines[n]].kind != LineKind::kBroken) return lines[n];
     }
     return std::nullopt;
   }
-  template <typename OfKey>
-  std::optional<size_t> LastOfKey(const OfKey& of_key) const {
-    for (size_t i = infos_.size(); i-- > 0;) {
-      if (of_key(infos_[i])) return i;
-    }
-    return std::nullopt;
+  std::optional<size_t> LastOfKey(int group) const {
+    const auto lines = Lines(group);
+    return lines.empty() ? std::nullopt : std::optional<size_t>(lines.back());
   }
   const LineInfo& info(size_t line) const { return infos_[line]; }
 
@@ -223,25 +255,22 @@ class Rewrite {
   // A single value: written in the key's last line, which is its applying line or a refused
   // line after it (where the start stopped reading), else added at the end; the key's other
   // refused lines become notes. The line written, none when added.
-  template <typename OfKey>
-  std::optional<size_t> SetSingle(const OfKey& of_key, const std::string& key,
-                                  const std::string& value) {
-    const std::optional<size_t> line = LastOfKey(of_key);
+  std::optional<size_t> SetSingle(int group, const std::string& key, const std::string& value) {
+    const std::optional<size_t> line = LastOfKey(group);
     if (line) {
       Replace(*line, value);
     } else {
       InsertAfter(std::nullopt, {key + "=" + value});
     }
-    NoteRefused(of_key);
+    NoteRefused(group);
     return line;
   }
 
   // The refused lines of a key the settings change, as notes ("#" in front): they would stop
   // the reader at the next start. Refused lines of keys left alone stay as they are.
-  template <typename OfKey>
-  void NoteRefused(const OfKey& of_key) {
-    for (size_t i = 0; i < infos_.size(); ++i) {
-      if (infos_[i].kind == LineKind::kBroken && of_key(infos_[i]) && !edits_[i].text) {
+  void NoteRefused(int group) {
+    for (const size_t i : Lines(group)) {
+      if (infos_[i].kind == LineKind::kBroken && !edits_[i].text) {
         edits_[i].text = "#" + std::string(file_.lines[i].first);
       }
     }
@@ -320,6 +349,8 @@ class Rewrite {
   const std::vector<LineInfo>& infos_;
   std::vector<Edit> edits_;
   std::vector<std::string> appended_;
+  // Group g's lines are group_lines_[group_start_[g]] up to group_start_[g + 1].
+  std::vector<size_t> group_start_, group_lines_;
 };
 
 std::string HotKeyValue(const TMyHotKey& key, const std::string& config_key) {
@@ -334,8 +365,7 @@ std::string HotKeyValue(const TMyHotKey& key, const std::string& config_key) {
 
 void WriteSlot(Rewrite& rewrite, int slot, const TMyHotKey& key) {
   const std::string config_key = "hotkey" + std::to_string(slot);
-  rewrite.SetSingle([slot](const LineInfo& l) { return l.slot == slot && !l.is_switch; },
-                    config_key, HotKeyValue(key, config_key));
+  rewrite.SetSingle(SlotGroup(slot), config_key, HotKeyValue(key, config_key));
 }
 
 // Slot 6 and the name on the switch button: "hotkey_switch" sets both, a later slot-6 line
@@ -344,10 +374,10 @@ void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& 
   const TMyHotKey& key = wanted.HotKey(kSwitchSlot);
   const std::u16string& name = wanted.FSwitchKeyName;
   if (SameHotKey(key, old.HotKey(kSwitchSlot)) && name == old.FSwitchKeyName) return;
-  auto is_switch = [](const LineInfo& l) { return l.is_switch; };
-  auto is_slot6 = [](const LineInfo& l) { return l.slot == kSwitchSlot && !l.is_switch; };
+  const int switch_group = kSwitchGroup;
+  const int slot6_group = SlotGroup(kSwitchSlot);
 
-  std::optional<size_t> switch_line = rewrite.LastApplied(is_switch);
+  std::optional<size_t> switch_line = rewrite.LastApplied(switch_group);
   // Where the switch line stands: past the end of the file when appended.
   const size_t past_end = static_cast<size_t>(-1);
   size_t switch_at = switch_line ? *switch_line : 0;
@@ -359,11 +389,11 @@ void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& 
       throw AppError::Wide(u"切换键的名称" + Quoted(name) +
                            u"不是热键的写法：名称要像 break 或 ctrl+f12 这样写。");
     }
-    const std::optional<size_t> written = rewrite.SetSingle(is_switch, "hotkey_switch", bytes);
+    const std::optional<size_t> written = rewrite.SetSingle(switch_group, "hotkey_switch", bytes);
     switch_at = written ? *written : past_end;
     has_switch = true;
   }
-  const std::optional<size_t> slot_line = rewrite.LastApplied(is_slot6);
+  const std::optional<size_t> slot_line = rewrite.LastApplied(slot6_group);
   const bool slot_line_counts =
       slot_line && (!has_switch || (switch_at != past_end && *slot_line > switch_at));
   TMyHotKey applied = FormSettings().HotKey(kSwitchSlot);
@@ -373,7 +403,7 @@ void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& 
     applied = from_switch;
   }
   if (SameHotKey(applied, key)) {
-    rewrite.NoteRefused(is_switch);
+    rewrite.NoteRefused(switch_group);
     return;
   }
   const std::string value = HotKeyValue(key, "hotkey6");
@@ -383,10 +413,10 @@ void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& 
     rewrite.InsertAfter(switch_at == past_end ? std::nullopt : std::optional<size_t>(switch_at),
                         {"hotkey6=" + value});
   } else {
-    rewrite.SetSingle(is_slot6, "hotkey6", value);
+    rewrite.SetSingle(slot6_group, "hotkey6", value);
   }
-  rewrite.NoteRefused(is_switch);
-  rewrite.NoteRefused(is_slot6);
+  rewrite.NoteRefused(switch_group);
+  rewrite.NoteRefused(slot6_group);
 }
 
 std::vector<std::string> ListLines(const KeyRule& rule, const std::vector<std::string>& entries) {
@@ -413,19 +443,18 @@ void WriteList(Rewrite& rewrite, size_t rule_index, const std::vector<std::u16st
     }
     bytes.push_back(rewrite.codec().Narrow(rule.key, entry));
   }
-  const int index = static_cast<int>(rule_index);
-  auto of_key = [index](const LineInfo& l) { return l.kind == LineKind::kRule && l.rule == index; };
   auto slice = [&bytes](size_t from, size_t to) {
     return std::vector<std::string>(bytes.begin() + static_cast<std::ptrdiff_t>(from),
                                     bytes.begin() + static_cast<std::ptrdiff_t>(to));
   };
   size_t at = 0;
-  const auto last = rewrite.LastOfKey([index](const LineInfo& l) { return l.rule == index; });
+  const int group = RuleGroup(rule_index);
+  const auto last = rewrite.LastOfKey(group);
   // A removed line since the last kept one: entries inserted next take its place.
   bool has_vacant = false;
   size_t vacant = 0;
-  for (size_t i = 0; last && i <= *last; ++i) {
-    if (!of_key(rewrite.info(i))) continue;
+  for (const size_t i : rewrite.Lines(group)) {
+    if (rewrite.info(i).kind != LineKind::kRule) continue;
     const auto& entries = rewrite.info(i).entries;
     if (EntriesAt(wanted, at, entries)) {
       at += entries.size();
@@ -449,7 +478,7 @@ void WriteList(Rewrite& rewrite, size_t rule_index, const std::vector<std::u16st
     }
   }
   rewrite.InsertAfter(last, ListLines(rule, slice(at, wanted.size())));
-  rewrite.NoteRefused([index](const LineInfo& l) { return l.rule == index; });
+  rewrite.NoteRefused(group);
 }
 
 // Raises, naming the key, when the new file would not give the settings asked for, or when
@@ -512,23 +541,6 @@ bool SameHotKey(const TMyHotKey& a, const TMyHotKey& b) {
   return a.VirtualKey == b.VirtualKey && a.Modifiers == b.Modifiers;
 }
 
-namespace {
-
-FormSettings ReadLinesLeniently(const FileLines& file, const std::vector<LineInfo>& infos,
-                                const ValueCodec& values) {
-  FormSettings settings;
-  ConfigReader reader(settings, values.Widener(), values.encoding());
-  for (size_t i = 0; i < file.lines.size(); ++i) {
-    // Refused lines change nothing; the writer keeps them as notes.
-    if (infos[i].kind == LineKind::kBroken) continue;
-    // A line refused after the others changes nothing either.
-    reader.TryApplyConfigLine(file.lines[i].first);
-  }
-  return settings;
-}
-
-}  // namespace
-
 FormSettings ReadConfigLeniently(const std::string& file_bytes, const AnsiCodec& codec) {
   FormSettings settings;
   ReadConfigFileLeniently(file_bytes, settings, codec.widen);
@@ -557,8 +569,7 @@ std::string Compose(const FileLines& file, const std::vector<LineInfo>& infos,
     rules[r].values(settings, wanted);
     if (wanted == old_values) continue;
     if (rules[r].shape == KeyShape::kSingle) {
-      const int index = static_cast<int>(r);
-      rewrite.SetSingle([index](const LineInfo& l) { return l.rule == index; }, rules[r].key,
+      rewrite.SetSingle(RuleGroup(r), rules[r].key,
                         rewrite.codec().Narrow(rules[r].key, wanted.front()));
     } else {
       WriteList(rewrite, r, wanted);
@@ -583,8 +594,8 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
   const std::string old_bytes = ConfigBytesAsUtf8(file_bytes);
   const FileLines file = CutLines(old_bytes);
   const ConfigEncoding encoding = DetectConfigEncoding(old_bytes, codec.widen);
-  const std::vector<LineInfo> infos = ClassifyLines(file, codec, encoding);
-  const FormSettings old = ReadLinesLeniently(file, infos, ValueCodec(encoding, codec));
+  FormSettings old;
+  const std::vector<LineInfo> infos = ClassifyLines(file, codec, encoding, old);
   bool keeps_non_ascii = false;
   std::vector<std::string> kept_refused;
   std::string bytes =
