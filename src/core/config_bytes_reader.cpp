@@ -39,11 +39,13 @@ ConfigEncoding DetectConfigEncoding(const std::string& bytes, const AnsiWidener&
     text = ansi(text_bytes);
     return true;
   };
-  // The reader reads nothing from a zero byte on.
-  return DetectTextEncoding(bytes.substr(0, bytes.find('\0')), widen).encoding ==
-                 TextEncoding::kUnmarked
-             ? ConfigEncoding::kAnsi
-             : ConfigEncoding::kUtf8;
+  // The reader reads nothing from a zero byte on; a text without one is not copied.
+  const size_t zero = bytes.find('\0');
+  const MarkedEncoding detected = zero == std::string::npos
+                                      ? DetectTextEncoding(bytes, widen)
+                                      : DetectTextEncoding(bytes.substr(0, zero), widen);
+  return detected.encoding == TextEncoding::kUnmarked ? ConfigEncoding::kAnsi
+                                                      : ConfigEncoding::kUtf8;
 }
 
 namespace {
@@ -53,7 +55,10 @@ namespace {
 template <typename Refused>
 void ApplyFileLines(const std::string& file_bytes, FormSettings& settings, const AnsiWidener& ansi,
                     Refused&& refused) {
-  const std::string bytes = ConfigBytesAsUtf8(file_bytes);
+  // Only a UTF-16 file is copied, into its UTF-8 form.
+  const bool utf16 = ReadByteOrderMark(file_bytes).encoding == TextEncoding::kUtf16;
+  const std::string utf8_form = utf16 ? ConfigBytesAsUtf8(file_bytes) : std::string();
+  const std::string& bytes = utf16 ? utf8_form : file_bytes;
   const bool utf8 = DetectConfigEncoding(bytes, ansi) == ConfigEncoding::kUtf8;
   const AnsiWidener widen = utf8 ? AnsiWidener(&Utf8ToUtf16) : ansi;
   ConfigReader reader(settings, widen, utf8 ? ConfigEncoding::kUtf8 : ConfigEncoding::kAnsi);

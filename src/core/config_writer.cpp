@@ -277,8 +277,8 @@ class Rewrite {
   }
 
   // The refused lines left as they were, which the next read refuses again.
-  std::vector<std::string> KeptRefused() const {
-    std::vector<std::string> kept;
+  std::vector<std::string_view> KeptRefused() const {
+    std::vector<std::string_view> kept;
     for (size_t i = 0; i < infos_.size(); ++i) {
       if (infos_[i].kind == LineKind::kBroken && !edits_[i].text && !edits_[i].removed) {
         kept.emplace_back(file_.lines[i].first);
@@ -308,6 +308,7 @@ class Rewrite {
       }
     }
     std::vector<std::pair<std::string_view, std::string_view>> out;
+    out.reserve(file_.lines.size() + appended_.size());
     auto add_new = [&](const std::vector<std::string>& texts) {
       for (const auto& text : texts) out.emplace_back(text, line_end);
     };
@@ -322,6 +323,10 @@ class Rewrite {
     add_new(appended_);
     const bool ends_open = !file_.lines.empty() && file_.lines.back().second.empty();
     std::string bytes;
+    size_t size = file_.mark.size() + line_end.size() + file_.tail.size();
+    for (const auto& line : out)
+      size += line.first.size() + std::max(line.second.size(), line_end.size());
+    bytes.reserve(size);
     for (size_t i = 0; i < out.size(); ++i) {
       std::string_view end = out[i].second.empty() ? line_end : out[i].second;
       if (i + 1 == out.size() && ends_open) end = {};
@@ -486,7 +491,7 @@ void WriteList(Rewrite& rewrite, size_t rule_index, const std::vector<std::u16st
 // Every line is tried here, the kept refused ones too: this check does not trust what the
 // writer took the file's lines to be.
 void CheckReadsBack(const std::string& bytes, const FormSettings& wanted, const ValueCodec& codec,
-                    std::vector<std::string> kept_refused) {
+                    std::vector<std::string_view> kept_refused) {
   FormSettings read;
   ConfigReader reader(read, codec.Widener(), codec.encoding());
   for (const auto& line : CutLines(bytes).lines) {
@@ -553,7 +558,7 @@ namespace {
 std::string Compose(const FileLines& file, const std::vector<LineInfo>& infos,
                     const FormSettings& old, const FormSettings& settings, const AnsiCodec& codec,
                     ConfigEncoding write_encoding, bool& keeps_non_ascii,
-                    std::vector<std::string>& kept_refused) {
+                    std::vector<std::string_view>& kept_refused) {
   Rewrite rewrite(file, infos, codec, write_encoding);
   for (int slot = 1; slot < kSwitchSlot; ++slot) {
     if (!SameHotKey(old.HotKey(slot), settings.HotKey(slot))) {
@@ -590,14 +595,17 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
         u"配置文件是 UTF-16（Unicode）编码的，末尾却多出半个字，文件可能没有存完整；"
         u"设置写进去会丢掉它，没有保存。请先用记事本打开配置文件检查、重新保存，再保存设置。");
   }
-  // A UTF-16 file is rewritten in its UTF-8 form and saved back as UTF-16, in its byte order.
-  const std::string old_bytes = ConfigBytesAsUtf8(file_bytes);
+  // A UTF-16 file is rewritten in its UTF-8 form and saved back as UTF-16, in its byte order;
+  // any other file is worked on where it lies, not copied.
+  const bool utf16 = marked.encoding == TextEncoding::kUtf16;
+  const std::string utf8_form = utf16 ? ConfigBytesAsUtf8(file_bytes) : std::string();
+  const std::string& old_bytes = utf16 ? utf8_form : file_bytes;
   const FileLines file = CutLines(old_bytes);
   const ConfigEncoding encoding = DetectConfigEncoding(old_bytes, codec.widen);
   FormSettings old;
   const std::vector<LineInfo> infos = ClassifyLines(file, codec, encoding, old);
   bool keeps_non_ascii = false;
-  std::vector<std::string> kept_refused;
+  std::vector<std::string_view> kept_refused;  // views into old_bytes
   std::string bytes =
       Compose(file, infos, old, settings, codec, encoding, keeps_non_ascii, kept_refused);
   ConfigEncoding written = encoding;
@@ -625,7 +633,7 @@ std::string WriteConfig(const std::string& file_bytes, const FormSettings& setti
     read_as = ConfigEncoding::kUtf8;  // the mark says so
   }
   CheckReadsBack(bytes, settings, ValueCodec(read_as, codec), kept_refused);
-  return marked.encoding == TextEncoding::kUtf16 ? Utf8ConfigAsUtf16(bytes, marked.order) : bytes;
+  return utf16 ? Utf8ConfigAsUtf16(bytes, marked.order) : bytes;
 }
 
 }  // namespace zuvikan
