@@ -67,7 +67,8 @@ class ValueCodec {
     }
     std::string bytes;
     if (encoding_ != ConfigEncoding::kAnsi) {
-      if (Utf8ToUtf16(Utf16ToUtf8(value)) == value) return Utf16ToUtf8(value);
+      bytes = Utf16ToUtf8(value);
+      if (Utf8ToUtf16(bytes) == value) return bytes;
     } else if (ansi_.narrow(value, bytes)) {
       return bytes;
     }
@@ -123,12 +124,12 @@ const FormSettings& DefaultSettings() {
   return defaults;
 }
 
-// `alone` is any settings, made the defaults again before the line is applied to them: an
-// assignment keeps their buffers, which a new FormSettings for every line would not. A line
-// that applies alone is applied to `lenient` too, which reads the file as the settings window
-// does.
+// `alone` is any settings, which `on_alone` applies lines to, made the defaults again before
+// the line is applied: an assignment keeps their buffers, which a new FormSettings for every
+// line would not. A line that applies alone is applied to `lenient` too, which reads the file
+// as the settings window does.
 LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncoding encoding,
-                  FormSettings& alone, ConfigReader& lenient) {
+                  FormSettings& alone, ConfigReader& on_alone, ConfigReader& lenient) {
   LineInfo info;
   std::string value;
   SplitConfigLine(text, widen, encoding, info.key, value);
@@ -139,7 +140,7 @@ LineInfo Classify(std::string_view text, const AnsiWidener& widen, ConfigEncodin
   // A key the reader does not know it passes over: nothing to apply, nothing to refuse.
   if (what.kind == ConfigKey::kOther) return info;
   alone = DefaultSettings();
-  if (!ConfigReader(alone, widen, encoding).TryApplyConfigValue(what, info.key, value)) {
+  if (!on_alone.TryApplyConfigValue(what, info.key, value)) {
     info.kind = LineKind::kBroken;
     return info;
   }
@@ -171,11 +172,11 @@ std::vector<LineInfo> ClassifyLines(const FileLines& file, const AnsiCodec& ansi
   const ValueCodec read(encoding, ansi);
   const AnsiWidener widen = read.Widener();
   FormSettings alone;
-  ConfigReader lenient(old, widen, encoding);
+  ConfigReader on_alone(alone, widen, encoding), lenient(old, widen, encoding);
   std::vector<LineInfo> infos;
   infos.reserve(file.lines.size());
   for (const auto& line : file.lines) {
-    infos.push_back(Classify(line.first, widen, encoding, alone, lenient));
+    infos.push_back(Classify(line.first, widen, encoding, alone, on_alone, lenient));
   }
   return infos;
 }
@@ -401,7 +402,7 @@ void WriteSwitch(Rewrite& rewrite, const FormSettings& old, const FormSettings& 
   const std::optional<size_t> slot_line = rewrite.LastApplied(slot6_group);
   const bool slot_line_counts =
       slot_line && (!has_switch || (switch_at != past_end && *slot_line > switch_at));
-  TMyHotKey applied = FormSettings().HotKey(kSwitchSlot);
+  TMyHotKey applied = DefaultSettings().HotKey(kSwitchSlot);
   if (slot_line_counts) {
     applied = rewrite.info(*slot_line).hot_key;
   } else if (has_switch) {
