@@ -99,6 +99,19 @@ bool AddPresetNames(FormSettings& settings, const AnsiWidener& widen, const std:
   return true;
 }
 
+// An entry that a line adds to a list ("reading=", "word="): the value widened (an empty one
+// is not), checked and split by `parse`, its error made by `error` when refused.
+template <typename Entry>
+bool AddEntry(std::vector<Entry>& list, const AnsiWidener& widen, const std::string& value,
+              const ValueRefusal& refuse, bool (*parse)(const std::u16string&, Entry&),
+              AppError (*error)(const std::u16string&)) {
+  const std::u16string text = value.empty() ? std::u16string() : widen(value);
+  Entry entry;
+  if (!parse(text, entry)) return refuse([&] { return error(text); });
+  list.push_back(std::move(entry));
+  return true;
+}
+
 using Values = std::vector<std::u16string>;
 
 // A key's one value; the vector keeps its buffers for the next key.
@@ -217,11 +230,7 @@ const KeyRule kKeyRules[] = {
      }},
     {"reading",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
-       const std::u16string text = v.empty() ? std::u16string() : widen(v);
-       OwnReading reading;
-       if (!TryParseOwnReading(text, reading)) return r([&] { return OwnReadingError(text); });
-       s.FOwnReadings.push_back(std::move(reading));
-       return true;
+       return AddEntry(s.FOwnReadings, widen, v, r, &TryParseOwnReading, &OwnReadingError);
      },
      KeyShape::kEntryPerLine,
      [](const FormSettings& s, Values& v) {
@@ -231,11 +240,7 @@ const KeyRule kKeyRules[] = {
      }},
     {"word",
      [](FormSettings& s, const AnsiWidener& widen, const std::string& v, const ValueRefusal& r) {
-       const std::u16string text = v.empty() ? std::u16string() : widen(v);
-       TextPair word;
-       if (!TryParseOwnWord(text, word)) return r([&] { return OwnWordError(text); });
-       s.FOwnWords.push_back(std::move(word));
-       return true;
+       return AddEntry(s.FOwnWords, widen, v, r, &TryParseOwnWord, &OwnWordError);
      },
      KeyShape::kEntryPerLine,
      [](const FormSettings& s, Values& v) {
