@@ -38,6 +38,10 @@ void PutOnClipboard(const std::wstring& text) {
 
 std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
+// Copies of the biography in a text that the box fills for long enough to be watched and
+// typed into, on a machine whose layout is fast too.
+constexpr int kWatchedCopies = 100;
+
 class LongTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -68,7 +72,7 @@ class LongTextTest : public ::testing::Test {
 TEST_F(LongTextTest, ShowsProgressStaysResponsiveAndTheResultArrivesWhole) {
   const std::wstring design_caption = driver::Widen(zuvikan::kMainFormSpec.caption);
   const std::wstring biography = Wide(zuvikan_bench::Biography());
-  ASSERT_NE(biography.back(), L'\n');  // so that forty of them convert as forty of its result
+  ASSERT_NE(biography.back(), L'\n');  // so that copies of it convert as copies of its result
   // A biography of 1,000 characters shows at once: its result, and no progress.
   tool_->SetText("edText3", biography);
   driver::Click(tool_->Control("btnTranslate"));
@@ -77,7 +81,7 @@ TEST_F(LongTextTest, ShowsProgressStaysResponsiveAndTheResultArrivesWhole) {
   EXPECT_EQ(Caption(), design_caption);
 
   std::wstring long_text, long_result;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < kWatchedCopies; ++i) {
     long_text += biography;
     long_result += result;
   }
@@ -161,7 +165,7 @@ TEST_F(LongTextTest, AnEditWhileTheBoxFillsKeepsTheEditAndTheWholeResult) {
   driver::Click(tool_->Control("btnTranslate"));
   ASSERT_TRUE(driver::WaitFor([&] { return !tool_->Text("memTranslated3").empty(); }));
   std::wstring long_text, long_result;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < kWatchedCopies; ++i) {
     long_text += biography;
     long_result += tool_->Text("memTranslated3");
   }
