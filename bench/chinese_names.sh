@@ -19,17 +19,17 @@ BUILD=${BUILD:-build/native}
 cmake --build "$BUILD" --target chinese_names_bench >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The apart lists' rows by kind, as family, given and their readings in the Japanese forms.
+# The held-out lists' rows by kind, as family, given and their readings in the Japanese forms.
 mkdir -p "$work/bench"
-for apart in name_forms_apart name_forms_apart2; do
-  grep -v '^#' "bench/$apart.tsv" |
-    awk -F'\t' -v out="$work/bench/$apart" 'BEGIN {OFS = "\t"}
+for held in name_forms_apart name_forms_held_out; do
+  grep -v '^#' "bench/$held.tsv" |
+    awk -F'\t' -v out="$work/bench/$held" 'BEGIN {OFS = "\t"}
       {kind = $7 ~ /^(three-kingdoms|tang|song|ming)$/ ? "chinese" : "japanese"
        print $3, $4, $5, $6 > (out "." kind ".tsv")}'
 done
 LISTS=${LISTS:-bench/historical_names.tsv bench/chinese_names.tsv bench/chinese_figures_dev.tsv
   bench/chinese_names_apart.tsv name_forms_apart.chinese.tsv name_forms_apart.japanese.tsv
-  name_forms_apart2.chinese.tsv name_forms_apart2.japanese.tsv}
+  name_forms_held_out.chinese.tsv name_forms_held_out.japanese.tsv}
 for list in $LISTS; do
   [[ $list == bench/* ]] || list="$work/bench/$list"
   # MeCab reads the whole name at once, as it would in running text.

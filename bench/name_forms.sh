@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Historical names typed in simplified Chinese, on four lists: bench/name_forms_names.tsv, the
 # oldest held-out measure, bench/name_forms_dev.tsv, the list the reading rules were tuned on, and
-# bench/name_forms_apart.tsv and bench/name_forms_apart2.tsv, each 300 names of every era and 60
+# bench/name_forms_apart.tsv and bench/name_forms_held_out.tsv, each 300 names of every era and 60
 # Chinese ones written before a round's rules and never used to choose them.
 # For each: the kanji forms with today's options, with name_forms and with the release's sample
 # configuration (resources/ZuvikanConf.utf8.txt: name_forms, japanese_forms, phrases); the
@@ -16,7 +16,7 @@ BUILD=${BUILD:-build/native}
 [ -f "$BUILD/CMakeCache.txt" ] || cmake --preset native -B "$BUILD" >/dev/null
 cmake --build "$BUILD" --target name_forms_bench >/dev/null
 LISTS=${LISTS:-bench/name_forms_names.tsv bench/name_forms_dev.tsv bench/name_forms_apart.tsv
-  bench/name_forms_apart2.tsv}
+  bench/name_forms_held_out.tsv}
 for NAMES in $LISTS; do
   echo "names: $(grep -vc '^#' "$NAMES") from $NAMES"
   "$BUILD/bench/name_forms_bench" "$NAMES" --sample resources/ZuvikanConf.utf8.txt "$@"
