@@ -65,17 +65,17 @@ const std::unordered_set<std::u16string>& FamilyNames() {
 }  // namespace
 
 std::u16string ChineseOnReading(const std::u16string& text) {
-  std::u16string reading, last;  // `last`: the reading's tail, while it is an on-reading
+  std::u16string reading;
+  size_t last_on = 0;  // the units of the reading's tail that are an on-reading
   for (char16_t unit : text) {
     const std::u16string on = OnReadingOf(unit);
     if (on.empty()) {
       reading += ToHiragana(std::u16string(1, unit));
-      last.clear();
+      last_on = 0;
       continue;
     }
-    const std::u16string joined = JoinOnReadings(last, on);
-    reading.replace(reading.size() - last.size(), last.size(), joined);
-    last = joined.substr(joined.size() - on.size());
+    AppendOnReading(reading, last_on, on);
+    last_on = on.size();
   }
   return reading;
 }

@@ -326,10 +326,9 @@ std::vector<ReadingCandidate> NameReader::ComposeKanji(const std::u16string& run
       for (const Partial& p : beam) {
         for (const KanjiReading& r : options) {
           Partial q = p;
-          if (r.on && p.last_on) {
-            // Two on-readings join as words do (実休 じっきゅう): the tail as written so far.
-            const size_t tail = p.reading.size() - p.last.size();
-            q.reading.replace(tail, p.last.size(), JoinOnReadings(p.reading.substr(tail), r.kana));
+          if (r.on) {
+            // Two on-readings join as words do (実休 じっきゅう).
+            AppendOnReading(q.reading, p.last_on ? p.last.size() : 0, r.kana);
           } else {
             q.reading += r.kana;
           }

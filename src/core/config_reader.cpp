@@ -49,12 +49,9 @@ bool ApplyBool(const AnsiWidener& widen, const std::string& value, const ValueRe
   return RefuseValue(refuse, widen, "'%s' is not a valid boolean value", value);
 }
 
-// A hot key text's error stays 8-bit.
 bool ApplyHotKey(const std::string& value, const ValueRefusal& refuse, TMyHotKey& slot) {
   if (TryParseHotKey(slot, value)) return true;
-  return refuse([&] {
-    return AppError::Ansi("The hot key is not recognized: " + std::string(TrimControlView(value)));
-  });
+  return refuse([&] { return HotKeyError(value); });
 }
 
 // A full-width "＝" typed where "=" is meant counts as "=" when it comes first. Keys are ASCII,

@@ -145,10 +145,13 @@ bool TryParseHotKey(TMyHotKey& slot, std::string_view text) {
   return true;
 }
 
+// The error stays 8-bit, as the text was read.
+AppError HotKeyError(std::string_view text) {
+  return AppError::Ansi("The hot key is not recognized: " + std::string(TrimControlView(text)));
+}
+
 void ParseHotKey(TMyHotKey& slot, const std::string& text) {
-  if (!TryParseHotKey(slot, text)) {
-    throw AppError::Ansi("The hot key is not recognized: " + std::string(TrimControlView(text)));
-  }
+  if (!TryParseHotKey(slot, text)) throw HotKeyError(text);
 }
 
 }  // namespace zuvikan

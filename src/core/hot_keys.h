@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/errors.h"
+
 namespace zuvikan {
 
 constexpr uint32_t MOD_ALT_FLAG = 1;
@@ -63,8 +65,10 @@ bool LookupToken(std::string_view token, uint16_t& modifiers, uint16_t& virtual_
 // Sets the slot from a text like "ctrl+alt+num1", or raises "The hot key is not recognized: "
 // with the trimmed text; the slot is untouched on error.
 void ParseHotKey(TMyHotKey& slot, const std::string& text);
-// The same without the error: false, the slot untouched, where ParseHotKey raises.
+// The same without the error: false, the slot untouched, where ParseHotKey raises
+// HotKeyError(text).
 bool TryParseHotKey(TMyHotKey& slot, std::string_view text);
+AppError HotKeyError(std::string_view text);
 
 // The slot as a configuration line writes it, modifiers first in the order ctrl, alt, shift,
 // win ("ctrl+alt+num1"); a key the name table lacks is written as its code ("0x6B").

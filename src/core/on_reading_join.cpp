@@ -28,4 +28,9 @@ std::u16string JoinOnReadings(const std::u16string& left, const std::u16string& 
   return left + right;
 }
 
+void AppendOnReading(std::u16string& reading, size_t tail, const std::u16string& on) {
+  const size_t at = reading.size() - tail;
+  reading.replace(at, tail, JoinOnReadings(reading.substr(at), on));
+}
+
 }  // namespace zuvikan
