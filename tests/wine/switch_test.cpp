@@ -170,9 +170,10 @@ TEST_F(SwitchTest, HungGameDoesNotFreezeTheTool) {
         [&] { return (GetForegroundWindow() == tool_->window()) == d.from_game; }, 8000));
     EXPECT_FALSE(IsIconic(game_->window()));  // a hung window is not touched
     // Input reaches the tool through its message loop, which the switch no longer holds.
-    // A loaded machine may keep the tool from its loop for a moment; a frozen one stays frozen
-    // until the game wakes.
-    EXPECT_TRUE(Answers(tool_->window(), 5000));
+    // A loaded machine may keep the tool from its loop for a moment, and until the tool takes
+    // its next message the system still counts it hung from its wait, so a message that finds
+    // it so is asked again; a frozen tool stays frozen until the game wakes.
+    EXPECT_TRUE(driver::WaitFor([&] { return Answers(tool_->window(), 500); }, 5000));
     PostMessageW(tool_->Control("edText2"), WM_CHAR, L'x', 0);
     EXPECT_TRUE(driver::WaitFor([&] { return tool_->Text("edText2") == L"x"; }, 2000));
     // All of it while the game still slept.
